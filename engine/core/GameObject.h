@@ -1,0 +1,106 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class Component;
+class Scene;
+
+// A node of the scene: name, tag, physics layer, activation, a transform and
+// components. Owned by its Scene; create with Scene::createObject or a
+// template, remove with Scene::destroy (takes effect at the end of the frame).
+class GameObject : public Object {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+
+    const std::string& name() const { return _name; }
+    void setName(std::string name) { _name = std::move(name); }
+    const std::string& tag() const { return _tag; }
+    void setTag(std::string tag) { _tag = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return _tag == tag; }
+    // Physics layer, 0..31.
+    int layer() const { return _layer; }
+    void setLayer(int layer);
+
+    bool activeSelf() const { return _activeSelf; }
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    void setActive(bool active);
+    // Marked for destruction at the end of this frame (still usable until then).
+    bool destroying() const { return _destroying; }
+
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
+    Scene& scene() const { return *_scene; }
+
+    template <class T, class... Args>
+    T* addComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        attachComponent(std::move(component));
+        return raw;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : _components)
+            if (auto* hit = dynamic_cast<T*>(c.get())) return hit;
+        return nullptr;
+    }
+    // Depth first, this object first; inactive objects only when asked.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (T* own = getComponent<T>()) return own;
+        for (Transform* child : _transform.children())
+            if (T* hit = child->gameObject().getComponentInChildren<T>(includeInactive)) return hit;
+        return nullptr;
+    }
+    template <class T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return;
+        for (const auto& c : _components)
+            if (auto* hit = dynamic_cast<T*>(c.get())) out.push_back(hit);
+        for (Transform* child : _transform.children())
+            child->gameObject().getComponentsInChildren<T>(out, includeInactive);
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (const Transform* t = &_transform; t; t = t->parent())
+            if (T* hit = t->gameObject().getComponent<T>()) return hit;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+
+private:
+    friend class Scene;
+    friend class Transform;
+    friend class Component;
+
+    void attachComponent(std::unique_ptr<Component> component);
+    // Recomputes activeInHierarchy for this subtree and sends enable/disable.
+    void refreshActiveInHierarchy();
+    void markDestroying();
+    std::unique_ptr<Component> releaseComponent(Component* component);
+
+    Scene* _scene;
+    std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _destroying = false;
+    bool _doomed = false; // being deleted by the scene right now
+    Transform _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+} // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/core/Object.h"
+
+#include <cstddef>
+#include <type_traits>
+
+namespace eng {
+
+// A weak, generation-checked pointer to an engine object. It reads as null
+// once the target has been destroyed, so long-lived holders (listeners,
+// singletons, targets of other objects) never touch freed memory.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {} // NOLINT: null converts implicitly, as with pointers
+    Ref(T* target) : _ptr(target), _id(target ? static_cast<const Object*>(target)->id() : ObjectId{}) {} // NOLINT
+
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {} // NOLINT: upcasts are implicit
+
+    T* get() const { return _ptr && Object::isAlive(_id) ? _ptr : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+    ObjectId id() const { return _id; }
+    // Two refs are equal when they were made from the same object, even after it died.
+    bool operator==(const Ref& other) const { return _id == other._id; }
+    bool operator==(std::nullptr_t) const { return get() == nullptr; }
+
+private:
+    T* _ptr = nullptr;
+    ObjectId _id;
+};
+
+} // namespace eng

@@ -1,0 +1,118 @@
+#pragma once
+#include "engine/core/SceneSystem.h"
+#include "engine/core/Template.h"
+#include "engine/core/Vec3.h"
+#include "engine/time/Invoker.h"
+#include "engine/time/RoutineRunner.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class Component;
+class GameObject;
+class Transform;
+
+// Owns every game object and runs the frame. One tick:
+//  1. systems' beginFrame (input)
+//  2. start() of components not yet started
+//  3. fixed steps of 0.02 s from an accumulator: fixedUpdate, then systems'
+//     fixedStep (physics: queued moves, Box2D step, trigger notices)
+//  4. update
+//  5. due delayed calls, then routines
+//  6. systems' animate (tweens, skeletons)
+//  7. lateUpdate (camera follow)
+//  8. end-of-frame destroys
+//  9. systems' render
+// Objects and components created during a phase join from the next phase
+// that has not started yet; nothing is removed from a list while it is walked.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene that templates and services create objects in: the most
+    // recently constructed live scene unless another was made active.
+    static Scene* active();
+    void makeActive();
+
+    GameObject* createObject(std::string name = "GameObject", Transform* parent = nullptr);
+    // Builds the template's tree, parents it and places it (world position),
+    // then wakes it. Null when the template is null.
+    GameObject* instantiate(const Template* tmpl, Transform* parent = nullptr);
+    GameObject* instantiate(const Template* tmpl, Vec3 position, Transform* parent = nullptr);
+
+    // Marks the object and its subtree for destruction at the end of the frame.
+    void destroy(GameObject* object);
+    void destroy(Component* component);
+    // Destroys at once; never call it on an object whose hooks are running.
+    void destroyImmediate(GameObject* object);
+
+    void tick(float dt);
+
+    template <class T>
+    T& system() {
+        auto it = _systemsByType.find(std::type_index(typeid(T)));
+        if (it != _systemsByType.end()) return static_cast<T&>(*it->second);
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        addSystem(std::type_index(typeid(T)), std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* findSystem() const {
+        auto it = _systemsByType.find(std::type_index(typeid(T)));
+        return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // First active root object with the name, or null.
+    GameObject* find(std::string_view name) const;
+    std::vector<GameObject*> rootObjects() const;
+    size_t objectCount() const { return _objects.size(); }
+
+    Invoker& invoker() { return _invoker; }
+    RoutineRunner& routines() { return _routines; }
+    float fixedAccumulator() const { return _fixedAccumulator; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void addSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
+    void registerComponent(Component* component);
+    void unregisterComponent(Component* component);
+    // Awake and enable, or queue them while a template is being built.
+    void wake(GameObject& object);
+    void wakeTree(GameObject& root);
+    void runStarts();
+    void runFixedSteps(float dt);
+    template <class Hook>
+    void forEachLiveComponent(Hook hook);
+    void flushDestroys();
+    void destroyNow(GameObject* object);
+    void destroyComponentNow(Component* component);
+    void compactComponents();
+
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _components; // in creation order; null once removed
+    std::vector<Ref<Component>> _pendingStart;
+    std::vector<Ref<GameObject>> _destroyQueue;
+    std::vector<Ref<Component>> _componentDestroyQueue;
+    std::vector<std::unique_ptr<SceneSystem>> _systems;
+    std::unordered_map<std::type_index, SceneSystem*> _systemsByType;
+    Invoker _invoker;
+    RoutineRunner _routines;
+    float _fixedAccumulator = 0.0f;
+    int _buildDepth = 0;
+    bool _componentsDirty = false;
+    bool _tearingDown = false;
+};
+
+} // namespace eng

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace eng {
+
+// Process-wide settings the game asks of the engine.
+class Application {
+public:
+    static int targetFrameRate() { return _targetFrameRate; }
+    static void setTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    static bool runInBackground() { return _runInBackground; }
+    static void setRunInBackground(bool run) { _runInBackground = run; }
+    // Asked by the loop: leave after this frame.
+    static void quit() { _quitRequested = true; }
+    static bool quitRequested() { return _quitRequested; }
+    static void resetQuit() { _quitRequested = false; }
+
+private:
+    static inline int _targetFrameRate = 60;
+    static inline bool _runInBackground = false;
+    static inline bool _quitRequested = false;
+};
+
+} // namespace eng

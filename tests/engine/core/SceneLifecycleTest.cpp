@@ -1,0 +1,223 @@
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Routine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Records every hook it receives into a shared journal.
+class Probe : public eng::Component {
+public:
+    explicit Probe(std::vector<std::string>& journal, std::string label = "p") : _journal(journal), _label(std::move(label)) {}
+    void awake() override { note("awake"); }
+    void onEnable() override { note("enable"); }
+    void start() override { note("start"); }
+    void update(float) override { note("update"); }
+    void lateUpdate(float) override { note("late"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+    int configured = 0;
+
+private:
+    void note(const char* what) { _journal.push_back(_label + ":" + what); }
+    std::vector<std::string>& _journal;
+    std::string _label;
+};
+
+std::vector<std::string> only(const std::vector<std::string>& journal, const std::string& what) {
+    std::vector<std::string> out;
+    for (const auto& line : journal)
+        if (line.find(what) != std::string::npos) out.push_back(line);
+    return out;
+}
+
+TEST(SceneLifecycle, StartRunsBeforeTheFirstUpdateAndHooksKeepTheirOrder) {
+    std::vector<std::string> journal;
+    eng::Scene scene;
+    auto* object = scene.createObject("a");
+    object->addComponent<Probe>(journal);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:awake", "p:enable"}));
+    scene.tick(kFrame);
+    scene.tick(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:late", "p:update",
+                                                 "p:late"}));
+}
+
+TEST(SceneLifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndTakesTheChildren) {
+    std::vector<std::string> journal;
+    eng::Scene scene;
+    auto* parent = scene.createObject("parent");
+    auto* child = scene.createObject("child", &parent->transform());
+    parent->addComponent<Probe>(journal, "parent");
+    child->addComponent<Probe>(journal, "child");
+    eng::Ref<eng::GameObject> childRef(child);
+    scene.tick(kFrame);
+
+    // Destroyed from inside an update: still usable for the rest of the frame.
+    class Killer : public eng::Component {
+    public:
+        eng::Ref<eng::GameObject> victim;
+        bool sawAlive = false;
+        void update(float) override {
+            if (!victim) return;
+            scene().destroy(victim.get());
+            sawAlive = static_cast<bool>(victim);
+        }
+    };
+    auto* killer = scene.createObject("killer")->addComponent<Killer>();
+    killer->victim = parent;
+    scene.tick(kFrame); // killer starts
+    scene.tick(kFrame);
+    EXPECT_TRUE(killer->sawAlive);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(only(journal, "destroy"), (std::vector<std::string>{"parent:destroy", "child:destroy"}));
+    EXPECT_EQ(scene.objectCount(), 1u);
+}
+
+TEST(SceneLifecycle, DeactivationDisablesTheSubtreeAndDefersAwakeOfInactiveObjects) {
+    std::vector<std::string> journal;
+    eng::Scene scene;
+    auto* parent = scene.createObject("parent");
+    auto* child = scene.createObject("child", &parent->transform());
+    parent->setActive(false);
+    child->addComponent<Probe>(journal);
+    EXPECT_TRUE(journal.empty()); // awake waits for activation
+    EXPECT_FALSE(child->activeInHierarchy());
+    parent->setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:awake", "p:enable"}));
+    scene.tick(kFrame);
+    parent->setActive(false);
+    scene.tick(kFrame);
+    EXPECT_EQ(only(journal, "update").size(), 1u);
+    EXPECT_EQ(journal.back(), "p:disable");
+}
+
+class Reader : public eng::Component {
+public:
+    int seenAtAwake = -1;
+    int value = 0;
+    void awake() override { seenAtAwake = value; }
+};
+
+TEST(SceneLifecycle, TemplatesSetTheirFieldsBeforeAwake) {
+    eng::Resources::add("Test/probe", [](eng::Scene& s) {
+        auto* root = s.createObject("probe");
+        root->addComponent<Reader>()->value = 7;
+        return root;
+    });
+    eng::Scene scene;
+    auto* parent = scene.createObject("content");
+    auto* instance = scene.instantiate(eng::Resources::load("Test/probe"), eng::Vec3{2, 3, 0}, &parent->transform());
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->transform().parent(), &parent->transform());
+    EXPECT_EQ(instance->transform().position(), (eng::Vec3{2, 3, 0}));
+    EXPECT_EQ(instance->getComponent<Reader>()->seenAtAwake, 7);
+    eng::Resources::remove("Test/probe");
+}
+
+TEST(Ref, ReadsNullOnceTheTargetIsDestroyedEvenWhenItsSlotIsReused) {
+    eng::Scene scene;
+    auto* first = scene.createObject("first");
+    eng::Ref<eng::GameObject> ref(first);
+    scene.destroyImmediate(first);
+    EXPECT_FALSE(ref);
+    auto* second = scene.createObject("second"); // likely reuses the slot
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(eng::Ref<eng::GameObject>(second));
+}
+
+class Invoking : public eng::Component {
+public:
+    int calls = 0;
+    std::vector<std::string> order;
+};
+
+TEST(Invoker, RunsByNameAfterTheDelayAndDiesWithItsComponent) {
+    eng::Scene scene;
+    auto* owner = scene.createObject("o")->addComponent<Invoking>();
+    owner->invoke("second", 0.2f, [owner] { owner->order.push_back("second"); });
+    owner->invoke("first", 0.1f, [owner] { owner->order.push_back("first"); });
+    owner->invoke("cancelled", 0.1f, [owner] { owner->order.push_back("cancelled"); });
+    owner->cancelInvoke("cancelled");
+    EXPECT_TRUE(owner->isInvoking("first"));
+    EXPECT_FALSE(owner->isInvoking("cancelled"));
+    for (int i = 0; i < 5; ++i) scene.tick(kFrame);
+    EXPECT_TRUE(owner->order.empty());
+    for (int i = 0; i < 20; ++i) scene.tick(kFrame);
+    EXPECT_EQ(owner->order, (std::vector<std::string>{"first", "second"}));
+
+    auto* doomed = scene.createObject("d")->addComponent<Invoking>();
+    int fired = 0;
+    doomed->invoke("later", 0.05f, [&fired] { ++fired; });
+    scene.destroy(&doomed->gameObject());
+    for (int i = 0; i < 10; ++i) scene.tick(kFrame);
+    EXPECT_EQ(fired, 0);
+}
+
+eng::Routine countEvery(int& counter, float seconds) {
+    for (;;) {
+        ++counter;
+        co_await eng::wait(seconds);
+    }
+}
+
+eng::Routine twoFrames(std::vector<uint64_t>& frames) {
+    frames.push_back(eng::Time::frameCount());
+    co_await eng::nextFrame();
+    frames.push_back(eng::Time::frameCount());
+    co_await eng::nextFrame();
+    frames.push_back(eng::Time::frameCount());
+}
+
+TEST(Routine, WaitsGameSecondsAndStopsWhenItsObjectIsDeactivated) {
+    eng::Scene scene;
+    auto* owner = scene.createObject("o")->addComponent<Invoking>();
+    int counter = 0;
+    owner->startRoutine(countEvery(counter, 0.1f));
+    EXPECT_EQ(counter, 1); // runs to its first wait at once
+    for (int i = 0; i < 30; ++i) scene.tick(kFrame); // 0.5 s
+    EXPECT_GE(counter, 5);
+    EXPECT_LE(counter, 6);
+    owner->gameObject().setActive(false);
+    int frozen = counter;
+    owner->gameObject().setActive(true);
+    for (int i = 0; i < 30; ++i) scene.tick(kFrame);
+    EXPECT_EQ(counter, frozen);
+    EXPECT_EQ(scene.routines().size(), 0u);
+}
+
+TEST(Routine, NextFrameResumesOncePerFrameAndFinishes) {
+    eng::Scene scene;
+    auto* owner = scene.createObject("o")->addComponent<Invoking>();
+    std::vector<uint64_t> frames;
+    owner->startRoutine(twoFrames(frames));
+    for (int i = 0; i < 4; ++i) scene.tick(kFrame);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[1], frames[0] + 1);
+    EXPECT_EQ(frames[2], frames[1] + 1);
+    EXPECT_EQ(scene.routines().size(), 0u);
+}
+
+TEST(Routine, StoppedWhenItsComponentIsDestroyed) {
+    eng::Scene scene;
+    auto* owner = scene.createObject("o")->addComponent<Invoking>();
+    int counter = 0;
+    owner->startRoutine(countEvery(counter, 0.0f));
+    scene.tick(kFrame);
+    scene.destroy(&owner->gameObject());
+    scene.tick(kFrame);
+    int after = counter;
+    scene.tick(kFrame);
+    EXPECT_EQ(counter, after);
+    EXPECT_EQ(scene.routines().size(), 0u);
+}
+
+} // namespace
