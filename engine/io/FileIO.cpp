@@ -1,0 +1,73 @@
+#include "engine/io/FileIO.h"
+
+#include "engine/core/Log.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace eng {
+
+bool FileIO::exists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec);
+}
+
+std::optional<std::string> FileIO::readAllText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return buffer.str();
+}
+
+namespace {
+
+bool writeFully(int fd, std::string_view text) {
+    const char* data = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+bool FileIO::writeAllTextAtomic(const std::filesystem::path& file, std::string_view text) {
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        logError("FileIO: cannot write " + temp.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = writeFully(fd, text) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && std::rename(temp.c_str(), file.c_str()) == 0) return true;
+    if (ok) savedErrno = errno;
+    logError("FileIO: cannot write " + file.string() + ": " + std::strerror(savedErrno));
+    std::remove(temp.c_str());
+    return false;
+}
+
+bool FileIO::appendLine(const std::filesystem::path& file, std::string_view line) {
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    if (!out) return false;
+    out << line << '\n';
+    return static_cast<bool>(out);
+}
+
+} // namespace eng

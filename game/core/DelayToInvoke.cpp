@@ -1,0 +1,36 @@
+#include "core/DelayToInvoke.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+#include <cassert>
+
+namespace cf {
+
+DelayToInvoke& DelayToInvoke::Instance() {
+    if (!_instance) {
+        eng::Scene* scene = eng::Scene::active();
+        assert(scene && "DelayToInvoke needs a scene");
+        _instance = scene->createObject("DelayToInvoke")->addComponent<DelayToInvoke>();
+    }
+    return *_instance;
+}
+
+void DelayToInvoke::awake() { _instance = this; }
+
+void DelayToInvoke::onDestroy() {
+    if (_instance.get() == this) _instance = nullptr;
+}
+
+eng::Routine DelayToInvoke::DelayToInvokeDo(std::function<void()> action, float delaySeconds) {
+    co_await eng::wait(delaySeconds);
+    action();
+}
+
+eng::RoutineHandle DelayToInvoke::Delay(std::function<void()> action, float delaySeconds) {
+    return startRoutine(DelayToInvokeDo(std::move(action), delaySeconds));
+}
+
+void DelayToInvoke::cancelDelay(eng::RoutineHandle handle) { stopRoutine(handle); }
+
+} // namespace cf

@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+
+namespace cf {
+
+// Every event of the global bus (and the keys of the per-object bus). The
+// values are fixed: they are the events' identities.
+enum class GameEvent : int32_t {
+    KillMonster = 0,
+    GetWeapon = 1,
+    UpdateWeapon = 2,
+    GetItem = 3,
+    UpdateItem = 4,
+    StartGame = 5,
+    GameOver = 6,
+    GamePause = 7,
+    GameResume = 8,
+    MapItemBoom = 9,
+    PlayXiangLianEffect = 10,
+    PlayerUpgrade = 11,
+    GetExp = 12,
+    GetGold = 13,
+    UpdatePlayerLevel = 14,
+    UpdateExp = 15,
+    UpdateGold = 16,
+    UpdateKillMonster = 17,
+    AddGameGold = 18,
+    SubGameGold = 19,
+    PlayerAddHp = 20,
+    PlayerSubHp = 21,
+    UpdatePlayerHp = 22,
+    PlayerDead = 23,
+    AddDefaultWeapon = 24,
+    AddWeapon = 25,
+    AddWeaponItem = 26,
+    UnlockAchievement = 27,
+    UnlockHero = 28,
+    UnlockWeapon = 29,
+    UnlockWeaponItem = 30,
+    AddTalent = 31,
+    OpenTalentUI = 32,
+    CloseTalentUI = 33,
+    TalentUIChooseTalent = 34,
+    OpenHeroUI = 35,
+    CloseHeroUI = 36,
+    HeroUIChooseHero = 37,
+    OpenMapUI = 38,
+    CloseMapUI = 39,
+    MapUIChooseMap = 40,
+    OpenAchievementUI = 41,
+    CloseAchievementUI = 42,
+    AchievementUIChooseAchievement = 43,
+    OpenStartUI = 44,
+    CloseStartUI = 45,
+    OpenMainUIButton = 46,
+    CloseMainUIButton = 47,
+    OpenPauseUI = 48,
+    ClosePauseUI = 49,
+    OpenBookUI = 50,
+    CloseBookUI = 51,
+    BookUIChooseBook = 52,
+    AddBook = 53,
+    CloseUpgradeUI = 54,
+    OpenUpgradeUI = 55,
+    OpenBoxUI = 56,
+    CloseBoxUI = 57,
+    EntityTest = 58,
+};
+
+inline constexpr int32_t kGameEventCount = 59;
+
+} // namespace cf

@@ -1,0 +1,84 @@
+#include "core/GameManager.h"
+
+#include "content/HeroConfig.h"
+#include "content/MapConfig.h"
+#include "core/Analytics.h"
+#include "core/EventManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+
+namespace cf {
+
+void GameManager::awake() { _instance = this; }
+
+void GameManager::start() {
+    eng::Application::setTargetFrameRate(60);
+    Analytics::setTrackInBackground(true);
+    Analytics::start(CF_ANALYTICS_APP_KEY, CF_ANALYTICS_CHANNEL, "cinderfallow");
+}
+
+void GameManager::onDestroy() {
+    if (_instance.get() == this) _instance = nullptr;
+}
+
+void GameManager::createGame() {
+    // Refuse before touching anything: a run needs both table rows.
+    const MapInfo* map = MapConfig::getMapInfoById(mapId);
+    const HeroInfo* hero = HeroConfig::getHeroInfoById(heroId);
+    if (!map || !hero) {
+        eng::logError("GameManager: cannot create a run for map " + std::to_string(static_cast<int>(mapId)) +
+                      " and hero " + std::to_string(static_cast<int>(heroId)) + ": no table row");
+        return;
+    }
+    if (_curGameContent) destroyCurGame();
+
+    eng::GameObject* content = scene().instantiate(eng::Resources::load(map->mapPath()), eng::Vec3{0, 0, 0});
+    if (!content) {
+        eng::logError("GameManager: map content \"" + map->mapPath() + "\" is missing");
+        return;
+    }
+    _curGameContent = content;
+    createHero();
+    EventManager::Instance().TriggerEvent(GameEvent::StartGame);
+}
+
+void GameManager::createHero() {
+    const HeroInfo* hero = HeroConfig::getHeroInfoById(heroId);
+    eng::GameObject* body = scene().instantiate(eng::Resources::load(hero->path), eng::Vec3{0, 0, 0});
+    if (!body) {
+        eng::logError("GameManager: hero body \"" + hero->path + "\" is missing");
+        return;
+    }
+    body->transform().setLocalRotation(0.0f);
+    body->transform().setParent(&_curGameContent->transform(), true);
+    body->transform().setLocalPosition({0, 0, 0});
+    body->transform().setLocalScale(eng::Vec3::one());
+}
+
+void GameManager::destroyCurGame() {
+    if (!_curGameContent) return;
+    scene().destroy(_curGameContent.get());
+    _curGameContent = nullptr;
+}
+
+void GameManager::setPause(bool v) {
+    pause = v;
+    EventManager::Instance().TriggerEvent(v ? GameEvent::GamePause : GameEvent::GameResume);
+}
+
+void GameManager::clickPauseBtn() {
+    if (pause) {
+        setPause(false);
+        return;
+    }
+    EventManager::Instance().TriggerEvent(GameEvent::OpenPauseUI);
+    setPause(true);
+}
+
+void GameManager::setCameraFollow(eng::GameObject* target) { _cameraTarget = target; }
+
+void GameManager::setBoundingShape(eng::Component* collider) { _boundingShape = collider; }
+
+} // namespace cf

@@ -1,0 +1,73 @@
+#include "core/LevelTimeManager.h"
+
+#include "core/Analytics.h"
+#include "core/BuildFlags.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+
+#include <cmath>
+
+namespace cf {
+
+// Registered at creation (not at the first update) so that a run started in
+// the very frame the clock was made is still seen.
+void LevelTimeManager::awake() {
+    _instance = this;
+    EventManager::Instance().Register(GameEvent::StartGame, Listener::of<&LevelTimeManager::startGame>(this));
+    EventManager::Instance().Register(GameEvent::GameOver, Listener::of<&LevelTimeManager::overGame>(this));
+    showTime();
+}
+
+void LevelTimeManager::startGame(const Payload&) {
+    inGame = true;
+    if constexpr (kDebugBuild) {
+        if (GameManager* gm = GameManager::Instance(); gm && gm->time != 0) time = static_cast<float>(gm->time);
+    }
+}
+
+void LevelTimeManager::overGame(const Payload&) {
+    time = 0.0f;
+    inGame = false;
+    m = 0;
+    showTime();
+}
+
+void LevelTimeManager::resetTime() {
+    m = 0;
+    time = 0.0f;
+    showTime();
+}
+
+void LevelTimeManager::update(float dt) {
+    GameManager* gm = GameManager::Instance();
+    if (!inGame || (gm && gm->isPause())) return;
+    time += dt;
+    int32_t wholeMinutes = static_cast<int32_t>(std::floor(time)) / 60;
+    if (m < wholeMinutes) {
+        m = wholeMinutes;
+        reportMinute();
+    }
+    showTime();
+}
+
+void LevelTimeManager::reportMinute() {
+    Analytics::event("PlayMinute" + std::to_string(m), 0);
+}
+
+void LevelTimeManager::showTime() {
+    _clockText = formatTime(time);
+    if (txt) txt(_clockText);
+}
+
+std::string LevelTimeManager::formatTime(float v) {
+    auto twoDigits = [](int n) {
+        if (n <= 0) return std::string("00");
+        if (n < 10) return "0" + std::to_string(n);
+        return std::to_string(n);
+    };
+    int minutes = static_cast<int>(std::floor(v / 60.0f)) % 60;
+    int seconds = static_cast<int>(std::floor(v)) % 60;
+    return twoDigits(minutes) + ":" + twoDigits(seconds);
+}
+
+} // namespace cf

@@ -1,0 +1,41 @@
+#pragma once
+#include "core/Payload.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace cf {
+
+// The run clock: counts game seconds while a run is on and not paused,
+// reports each new whole minute once, and shows itself as mm:ss.
+class LevelTimeManager : public eng::Component {
+public:
+    static LevelTimeManager* Instance() { return _instance.get(); }
+
+    float time = 0.0f;   // run time so far, seconds
+    bool inGame = false; // the clock is counting
+    int32_t m = 0;       // whole minutes already reported
+    // The label that shows the clock; the HUD binds it.
+    std::function<void(const std::string&)> txt;
+
+    void awake() override;
+    void update(float dt) override;
+
+    void startGame(const Payload& payload);
+    void overGame(const Payload& payload);
+    void resetTime();
+    float getTime() const { return time; }
+    static std::string formatTime(float v);
+    const std::string& clockText() const { return _clockText; }
+
+private:
+    void showTime();
+    void reportMinute();
+    static inline eng::Ref<LevelTimeManager> _instance;
+    std::string _clockText = "00:00";
+};
+
+} // namespace cf

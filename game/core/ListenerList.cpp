@@ -1,0 +1,24 @@
+#include "core/ListenerList.h"
+
+#include <algorithm>
+
+namespace cf {
+
+void ListenerList::remove(const Listener& listener) {
+    _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), listener), _listeners.end());
+}
+
+void DeliveryStack::deliver(const ListenerList& list, const Payload& payload) {
+    if (_snapshots.size() <= _depth) _snapshots.emplace_back();
+    // Index, not reference: a nested delivery may grow _snapshots.
+    size_t level = _depth++;
+    _snapshots[level].assign(list.listeners().begin(), list.listeners().end());
+    for (size_t i = 0; i < _snapshots[level].size(); ++i) {
+        const Listener listener = _snapshots[level][i];
+        if (listener.targetAlive()) listener(payload);
+    }
+    _snapshots[level].clear();
+    --_depth;
+}
+
+} // namespace cf
