@@ -1,0 +1,241 @@
+#include "authored/AuthoredContent.h"
+#include "core/Analytics.h"
+#include "core/DelayToInvoke.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "core/Helper.h"
+#include "core/LevelTimeManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/FileIO.h"
+#include "engine/platform/Screen.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cf {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// One listener per event, so the journal says which event arrived.
+template <GameEvent E>
+struct Tap {
+    std::vector<std::string>* lines;
+    const char* name;
+    void hit(const Payload&) { lines->push_back(name); }
+    void attach() { EventManager::Instance().Register(E, Listener::of<&Tap::hit>(this)); }
+};
+
+class RunControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EventManager::resetForTests();
+        Analytics::resetForTests();
+        eng::DataFolder::setOverride(dataDir.path());
+        registerAuthoredContent();
+        scene.instantiate(eng::Resources::load(kMainScenePath));
+        scene.tick(kFrame);
+        gm = GameManager::Instance();
+        clock = LevelTimeManager::Instance();
+    }
+    void TearDown() override {
+        eng::DataFolder::setOverride({});
+        EventManager::resetForTests();
+    }
+    void tickSeconds(float seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60.0f + 0.5f); i < n; ++i) scene.tick(kFrame);
+    }
+    std::vector<std::string> analyticsEvents() {
+        std::vector<std::string> names;
+        auto text = eng::FileIO::readAllText(dataDir.path() / "analytics.jsonl").value_or("");
+        for (size_t at = text.find("\"name\":\""); at != std::string::npos; at = text.find("\"name\":\"", at + 1)) {
+            size_t start = at + 8;
+            names.push_back(text.substr(start, text.find('"', start) - start));
+        }
+        return names;
+    }
+
+    testsupport::TempDir dataDir;
+    eng::Scene scene;
+    GameManager* gm = nullptr;
+    LevelTimeManager* clock = nullptr;
+    std::vector<std::string> lines;
+};
+
+TEST_F(RunControllerTest, PauseButtonOpensThePauseScreenThenPausesAndResumesOnTheSecondClick) {
+    Tap<GameEvent::OpenPauseUI> open{&lines, "OpenPauseUI"};
+    Tap<GameEvent::GamePause> paused{&lines, "GamePause"};
+    Tap<GameEvent::GameResume> resumed{&lines, "GameResume"};
+    open.attach();
+    paused.attach();
+    resumed.attach();
+    gm->clickPauseBtn();
+    EXPECT_TRUE(gm->isPause());
+    gm->clickPauseBtn();
+    EXPECT_FALSE(gm->isPause());
+    gm->setPause(true);
+    gm->setPause(true); // raised again although nothing changes
+    EXPECT_EQ(lines, (std::vector<std::string>{"OpenPauseUI", "GamePause", "GameResume", "GamePause", "GamePause"}));
+}
+
+// Looks at the run's content when StartGame arrives.
+struct StartWatcher {
+    GameManager* gm = nullptr;
+    bool contentExisted = false;
+    bool heroUnderContent = false;
+    void onStart(const Payload&) {
+        eng::GameObject* content = gm->curGameContent();
+        contentExisted = content != nullptr;
+        heroUnderContent = content && content->transform().childCount() == 1 &&
+                           content->transform().child(0)->gameObject().compareTag("Player");
+    }
+};
+
+TEST_F(RunControllerTest, CreateGameBuildsTheMapThenTheHeroThenRaisesStartGame) {
+    StartWatcher watcher{gm};
+    EventManager::Instance().Register(GameEvent::StartGame, Listener::of<&StartWatcher::onStart>(&watcher));
+    gm->setMapId(MapId::Grassland);
+    gm->setHeroId(HeroId::Hero2);
+    gm->createGame();
+    EXPECT_TRUE(watcher.contentExisted);
+    EXPECT_TRUE(watcher.heroUnderContent);
+    eng::GameObject* hero = &gm->curGameContent()->transform().child(0)->gameObject();
+    EXPECT_EQ(hero->name(), "Hero2");
+    EXPECT_EQ(hero->transform().localPosition(), (eng::Vec3{0, 0, 0}));
+    EXPECT_TRUE(clock->inGame);
+
+    eng::Ref<eng::GameObject> content(gm->curGameContent());
+    eng::Ref<eng::GameObject> heroRef(hero);
+    gm->destroyCurGame();
+    EXPECT_EQ(gm->curGameContent(), nullptr);
+    scene.tick(kFrame);
+    EXPECT_FALSE(content);
+    EXPECT_FALSE(heroRef);
+    gm->destroyCurGame(); // no run: nothing happens
+}
+
+TEST_F(RunControllerTest, CreateGameWithoutATableRowRefusesAndSaysSo) {
+    eng::LogCapture log;
+    Tap<GameEvent::StartGame> started{&lines, "StartGame"};
+    started.attach();
+    gm->setHeroId(HeroId::Hero9); // has no row
+    gm->createGame();
+    EXPECT_EQ(gm->curGameContent(), nullptr);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(log.contains("cannot create a run"));
+}
+
+TEST_F(RunControllerTest, ClockReportsEachMinuteOnceAndStartsOverAfterGameOver) {
+    gm->createGame();
+    tickSeconds(59.5f);
+    EXPECT_EQ(clock->m, 0);
+    EXPECT_EQ(clock->clockText(), "00:59");
+    tickSeconds(1.0f);
+    EXPECT_EQ(clock->m, 1);
+    gm->setPause(true);
+    tickSeconds(70.0f); // paused: the clock stands still
+    EXPECT_EQ(clock->m, 1);
+    gm->setPause(false);
+    tickSeconds(60.0f);
+    EXPECT_EQ(clock->m, 2);
+
+    EventManager::Instance().TriggerEvent(GameEvent::GameOver);
+    EXPECT_EQ(clock->clockText(), "00:00");
+    EXPECT_FALSE(clock->inGame);
+    tickSeconds(5.0f);
+    EXPECT_EQ(clock->getTime(), 0.0f);
+    gm->createGame();
+    tickSeconds(61.0f);
+    EXPECT_EQ(analyticsEvents(), (std::vector<std::string>{"PlayMinute1", "PlayMinute2", "PlayMinute1"}));
+}
+
+TEST_F(RunControllerTest, DelayedCallsRunDuringAPauseAndCancelledOnesNever) {
+    gm->setPause(true);
+    int fired = 0;
+    int cancelled = 0;
+    DelayToInvoke::Instance().Delay([&] { ++fired; }, 0.5f);
+    auto handle = DelayToInvoke::Instance().Delay([&] { ++cancelled; }, 0.5f);
+    tickSeconds(0.25f);
+    DelayToInvoke::Instance().cancelDelay(handle);
+    tickSeconds(0.4f);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(scene.find("DelayToInvoke"), &DelayToInvoke::Instance().gameObject());
+}
+
+TEST(LevelTimeManagerFormat, WritesMinutesAndSecondsWrappingEveryHour) {
+    const std::pair<float, const char*> cases[] = {
+        {0.0f, "00:00"}, {75.9f, "01:15"}, {59.99f, "00:59"}, {600.0f, "10:00"}, {3600.0f, "00:00"},
+        {3599.0f, "59:59"}, {-5.0f, "00:00"},
+    };
+    for (auto [seconds, text] : cases) EXPECT_EQ(LevelTimeManager::formatTime(seconds), text) << seconds;
+}
+
+TEST(HelperTest, OneDecimalStringCutsHundredthsThenRoundsUp) {
+    const std::pair<float, const char*> cases[] = {
+        {1.23f, "1.3"}, {0.5f, "0.5"}, {2.0f, "2.0"}, {0.0f, "0.0"}, {0.04f, "0.1"}, {12.34f, "12.4"}, {0.999f, "1.0"},
+    };
+    for (auto [value, text] : cases) EXPECT_EQ(Helper::oneDecimalString(value), text) << value;
+}
+
+TEST(HelperTest, ScreenShapeQueries) {
+    struct Case {
+        int w, h;
+        float dpi;
+        bool pad, shortScene;
+    };
+    const Case cases[] = {
+        {1080, 2340, 400.0f, false, false}, // a modern phone
+        {1536, 2048, 264.0f, true, true},   // a 9.7 inch tablet
+        {750, 1334, 326.0f, false, true},   // an older, shorter phone
+        {2048, 1536, 400.0f, true, true},   // small diagonal but landscape
+    };
+    for (const Case& c : cases) {
+        eng::Screen::set(c.w, c.h, c.dpi);
+        EXPECT_EQ(Helper::isPad(), c.pad) << c.w << "x" << c.h;
+        EXPECT_EQ(Helper::isShortScene(), c.shortScene) << c.w << "x" << c.h;
+    }
+    eng::Screen::set(1080, 2340, 400.0f, eng::Rect{0, 0, 1080, 2250});
+    EXPECT_EQ(Helper::getSafeAreaOffset(), 90);
+    eng::Screen::set(450, 975, 163.0f);
+}
+
+TEST(HelperTest, VerticalDirIsPerpendicularInTheGroundPlane) {
+    EXPECT_EQ(Helper::getVerticalDir({1, 0, 0}), (eng::Vec3{0, 0, -1}));
+    eng::Vec3 v = Helper::getVerticalDir({1, 0, 1});
+    EXPECT_NEAR(v.x, -0.7071f, 1e-4f);
+    EXPECT_NEAR(v.z, 0.7071f, 1e-4f);
+    EXPECT_EQ(Helper::getVerticalDir({0, 0, 2}), (eng::Vec3{-1, 0, 0})); // no division by zero
+}
+
+TEST(HelperTest, ObjectToFloatParsesNumbersAndGivesZeroOtherwise) {
+    EXPECT_EQ(Helper::ObjectToFloat(Payload(7)), 7.0f);
+    EXPECT_EQ(Helper::ObjectToFloat(Payload(0.35f)), 0.35f);
+    EXPECT_EQ(Helper::ObjectToFloat(Payload(GameEvent::GetExp)), 0.0f);
+    EXPECT_EQ(Helper::ObjectToFloat(Payload()), 0.0f);
+}
+
+TEST(AnalyticsTest, KeyIsNeverWrittenInClear) {
+    testsupport::TempDir dir;
+    eng::DataFolder::setOverride(dir.path());
+    eng::LogCapture log;
+    Analytics::resetForTests();
+    Analytics::start("0123456789abcdef0123456789abcdef", "store", "cinderfallow");
+    Analytics::start("not-a-key-secret", "store", "cinderfallow");
+    auto text = eng::FileIO::readAllText(dir.path() / "analytics.jsonl").value_or("");
+    EXPECT_EQ(text.find("0123456789abcdef0123"), std::string::npos);
+    EXPECT_NE(text.find("cdef"), std::string::npos);
+    for (const auto& line : log.lines()) EXPECT_EQ(line.find("not-a-key"), std::string::npos) << line;
+    EXPECT_TRUE(log.contains("is not 32 hex digits"));
+    eng::DataFolder::setOverride({});
+}
+
+} // namespace
+} // namespace cf
