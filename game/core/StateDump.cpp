@@ -1,13 +1,14 @@
 #include "core/StateDump.h"
 
-#include "core/GameManager.h"
+#include "profile/ProfileDump.h"
+#include "run/RunDump.h"
 
 namespace cf {
 
 nlohmann::json StateDump::capture() {
     nlohmann::json dump;
-    dump["profile"] = nullptr;
-    dump["run"] = nullptr;
+    dump["profile"] = profileDumpJson();
+    dump["run"] = runDumpJson();
     dump["screens"] = nlohmann::json::array();
     return dump;
 }
