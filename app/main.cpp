@@ -3,6 +3,7 @@
 #include "Script.h"
 
 #include "authored/AuthoredContent.h"
+#include "content/ContentLog.h"
 #include "core/StateDump.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     eng::Random::seed(options->seed.value_or(static_cast<uint32_t>(std::time(nullptr))));
     if (!options->dataDir.empty()) eng::DataFolder::setOverride(options->dataDir);
 
+    cf::ContentLog::setSink([](std::string_view line) { eng::log(line); });
     eng::Scene scene;
     cf::registerAuthoredContent();
     scene.instantiate(eng::Resources::load(cf::kMainScenePath));

@@ -60,32 +60,24 @@ GameObject* Scene::createObject(std::string name, Transform* parent) {
 }
 
 GameObject* Scene::instantiate(const Template* tmpl, Transform* parent) {
+    return build(tmpl, parent, nullptr);
+}
+
+GameObject* Scene::instantiate(const Template* tmpl, Vec3 position, Transform* parent) {
+    return build(tmpl, parent, &position);
+}
+
+GameObject* Scene::build(const Template* tmpl, Transform* parent, const Vec3* position) {
     if (!tmpl) return nullptr;
     size_t firstNew = _objects.size();
     ++_buildDepth;
     GameObject* root = tmpl->build(*this);
     --_buildDepth;
     if (root && parent) root->transform().setParent(parent, false);
+    if (root && position) root->transform().setPosition(*position);
     if (_buildDepth == 0) {
         // Wake everything built, parents before children, now that the
         // factory has set every field.
-        for (size_t i = firstNew; i < _objects.size(); ++i)
-            if (_objects[i] && _objects[i]->activeInHierarchy()) wake(*_objects[i]);
-    }
-    return root;
-}
-
-GameObject* Scene::instantiate(const Template* tmpl, Vec3 position, Transform* parent) {
-    if (!tmpl) return nullptr;
-    size_t firstNew = _objects.size();
-    ++_buildDepth;
-    GameObject* root = tmpl->build(*this);
-    --_buildDepth;
-    if (root) {
-        if (parent) root->transform().setParent(parent, false);
-        root->transform().setPosition(position);
-    }
-    if (_buildDepth == 0) {
         for (size_t i = firstNew; i < _objects.size(); ++i)
             if (_objects[i] && _objects[i]->activeInHierarchy()) wake(*_objects[i]);
     }

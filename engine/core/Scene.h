@@ -86,6 +86,7 @@ private:
     friend class Component;
 
     void addSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
+    GameObject* build(const Template* tmpl, Transform* parent, const Vec3* position);
     void registerComponent(Component* component);
     void unregisterComponent(Component* component);
     // Awake and enable, or queue them while a template is being built.
