@@ -48,8 +48,22 @@ void Scene::makeActive() { g_active = this; }
 void Scene::addSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {
     _systemsByType[type] = system.get();
     _systems.push_back(std::move(system));
+    // A system made during a walk of the list (a first tween started by a
+    // callback) joins the sorted order once that walk is over.
+    if (_walkingSystems == 0) sortSystems();
+}
+
+void Scene::sortSystems() {
     std::stable_sort(_systems.begin(), _systems.end(),
                      [](const auto& a, const auto& b) { return a->order() < b->order(); });
+}
+
+template <class Hook>
+void Scene::forEachSystem(Hook hook) {
+    ++_walkingSystems;
+    size_t count = _systems.size();
+    for (size_t i = 0; i < count; ++i) hook(*_systems[i]);
+    if (--_walkingSystems == 0 && _systems.size() != count) sortSystems();
 }
 
 GameObject* Scene::createObject(std::string name, Transform* parent) {
@@ -156,7 +170,7 @@ void Scene::runFixedSteps(float dt) {
         _fixedAccumulator -= Time::fixedDeltaTime;
         Time::_deltaTime = Time::fixedDeltaTime;
         forEachLiveComponent([](Component& c) { c.fixedUpdate(Time::fixedDeltaTime); });
-        for (auto& s : _systems) s->fixedStep(Time::fixedDeltaTime);
+        forEachSystem([](SceneSystem& s) { s.fixedStep(Time::fixedDeltaTime); });
     }
     if (_fixedAccumulator < 0.0f) _fixedAccumulator = 0.0f;
     Time::_deltaTime = frameDelta;
@@ -169,17 +183,17 @@ void Scene::tick(float dt) {
     Time::_time += dt;
     ++Time::_frameCount;
 
-    for (auto& s : _systems) s->beginFrame(dt);
+    forEachSystem([dt](SceneSystem& s) { s.beginFrame(dt); });
     runStarts();
     runFixedSteps(dt);
     forEachLiveComponent([dt](Component& c) { c.update(dt); });
     _invoker.runDue(Time::_time);
     _routines.resumeDue(Time::_time, Time::_frameCount);
-    for (auto& s : _systems) s->animate(dt);
+    forEachSystem([dt](SceneSystem& s) { s.animate(dt); });
     forEachLiveComponent([dt](Component& c) { c.lateUpdate(dt); });
     flushDestroys();
     compactComponents();
-    for (auto& s : _systems) s->render();
+    forEachSystem([](SceneSystem& s) { s.render(); });
 }
 
 void Scene::destroy(GameObject* object) {

@@ -86,6 +86,9 @@ private:
     friend class Component;
 
     void addSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
+    void sortSystems();
+    template <class Hook>
+    void forEachSystem(Hook hook);
     GameObject* build(const Template* tmpl, Transform* parent, const Vec3* position);
     void registerComponent(Component* component);
     void unregisterComponent(Component* component);
@@ -112,6 +115,7 @@ private:
     RoutineRunner _routines;
     float _fixedAccumulator = 0.0f;
     int _buildDepth = 0;
+    int _walkingSystems = 0;
     bool _componentsDirty = false;
     bool _tearingDown = false;
 };

@@ -8,6 +8,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
+#include "profile/AchievementManager.h"
+#include "profile/GameInfo.h"
 
 namespace cf {
 
@@ -32,6 +34,12 @@ void GameManager::createGame() {
                       " and hero " + std::to_string(static_cast<int>(heroId)) + ": no table row");
         return;
     }
+    AchievementManager& achievements = GameInfo::Instance().achievementManager();
+    achievements.resetSingleGameAchievementConditionStatisticsData();
+    auto& runStats = achievements.singleGameAchievementConditionStatisticsData();
+    runStats.setMapId(mapId);
+    runStats.setHeroId(heroId);
+    runStats.setHeroLevel(1);
     if (_curGameContent) destroyCurGame();
 
     eng::GameObject* content = scene().instantiate(eng::Resources::load(map->mapPath()), eng::Vec3{0, 0, 0});

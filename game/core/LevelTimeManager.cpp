@@ -4,6 +4,8 @@
 #include "core/BuildFlags.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "profile/AchievementManager.h"
+#include "profile/GameInfo.h"
 
 #include <cmath>
 
@@ -52,6 +54,7 @@ void LevelTimeManager::update(float dt) {
 
 void LevelTimeManager::reportMinute() {
     Analytics::event("PlayMinute" + std::to_string(m), 0);
+    GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().setSurvivalTime(m);
 }
 
 void LevelTimeManager::showTime() {

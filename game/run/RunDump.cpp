@@ -1,7 +1,81 @@
 #include "run/RunDump.h"
 
+#include "content/EnumNames.h"
+#include "run/PlayerInfo.h"
+
+#include <string>
+
 namespace cf {
 
-nlohmann::json runDumpJson() { return nullptr; }
+namespace {
+
+nlohmann::json weaponsJson(const PropertyManager& build)
+{
+    nlohmann::json weapons = nlohmann::json::array();
+    for (const FireManagerInfo& weapon : build.getFireManagerInfos()) {
+        weapons.push_back({{"type", enumToString(weapon.type())},
+                           {"level", weapon.level()},
+                           {"superWeapon", weapon.superWeapon()}});
+    }
+    return weapons;
+}
+
+nlohmann::json itemsJson(const PropertyManager& build)
+{
+    nlohmann::json items = nlohmann::json::array();
+    for (const WeaponAssistItemInfo& item : build.getWeaponAssistItemInfos())
+        items.push_back({{"type", enumToString(item.type())}, {"level", item.level()}});
+    return items;
+}
+
+nlohmann::json statsJson(const PropertyManager& build)
+{
+    return {
+        {"hpPercentIncrease", build.hpPercentIncrease()},
+        {"def", build.def()},
+        {"damagePercentIncrease", build.damagePercentIncrease()},
+        {"recoverAmount", build.recoverAmount()},
+        {"fireManagerCDPercentReduce", build.fireManagerCDPercentReduce()},
+        {"attackRangePercentIncrease", build.attackRangePercentIncrease()},
+        {"bulletMoveSpeedPercentIncrease", build.bulletMoveSpeedPercentIncrease()},
+        {"skillDurationPercentIncrease", build.skillDurationPercentIncrease()},
+        {"fireManagerFireAmountIncrease", build.fireManagerFireAmountIncrease()},
+        {"moveSpeedPercentIncrease", build.moveSpeedPercentIncrease()},
+        {"pickRangePercentIncrease", build.pickRangePercentIncrease()},
+        {"luckPercent", build.luckPercent()},
+        {"expPercentIncrease", build.expPercentIncrease()},
+        {"goldPercentIncrease", build.goldPercentIncrease()},
+        {"resurrectionAmount", build.resurrectionAmount()},
+        {"doomsday", build.doomsday()},
+        {"doomsMoveSpeed", build.doomsMoveSpeed()},
+        {"doomsGenMonsterDurationReducePercent", build.doomsGenMonsterDurationReducePercent()},
+        {"doomsGenMonsterAmountIncreasePercent", build.doomsGenMonsterAmountIncreasePercent()},
+        {"doomsHpPercentIncrease", build.doomsHpPercentIncrease()},
+    };
+}
+
+} // namespace
+
+nlohmann::json runDumpJson()
+{
+    const PlayerInfo* run = PlayerInfo::current();
+    if (!run || !run->isInitialised()) return nullptr;
+    const PropertyManager& build = run->propertyManager();
+    const MapInfo* map = run->levelInfo() ? run->levelInfo()->mapInfo : nullptr;
+    return {
+        {"hero", enumToString(run->heroInfo()->id)},
+        {"map", map ? enumToString(map->id()) : std::string("Non")},
+        {"level", run->level()},
+        {"exp", run->exp()},
+        {"hp", run->hp()},
+        {"maxHp", run->maxHp()},
+        {"gold", run->gold()},
+        {"kills", run->killMonsterAmount()},
+        {"ended", run->runEnded()},
+        {"weapons", weaponsJson(build)},
+        {"items", itemsJson(build)},
+        {"stats", statsJson(build)},
+    };
+}
 
 } // namespace cf

@@ -1,0 +1,74 @@
+#include "profile/GameInfo.h"
+
+#include "core/EventManager.h"
+#include "profile/AchievementManager.h"
+#include "profile/BookManager.h"
+#include "profile/HeroManager.h"
+#include "profile/JsonFileManager.h"
+#include "profile/SaveManager.h"
+#include "profile/TalentManager.h"
+#include "profile/UnlockManager.h"
+
+#include <limits>
+
+namespace cf {
+namespace {
+// The profile lives until the process ends and is deliberately never
+// destroyed at exit: its managers would otherwise take their listeners off a
+// bus whose own static may already be gone.
+GameInfo*& slot() {
+    static GameInfo* instance = nullptr;
+    return instance;
+}
+
+// Gold is an int in the save file; a sum past its range stays at the edge
+// instead of wrapping round.
+int32_t clampToInt32(int64_t v) {
+    if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (v < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}
+} // namespace
+
+GameInfo& GameInfo::Instance() {
+    if (slot()) return *slot();
+    // Stored before anything else runs, so the load below (which reads
+    // Instance() itself) reaches this profile instead of making a second.
+    slot() = new GameInfo();
+    slot()->init();
+    SaveManager::load();
+    return *slot();
+}
+
+bool GameInfo::exists() { return slot() != nullptr; }
+
+void GameInfo::resetForTests() {
+    delete slot();
+    slot() = nullptr;
+    JsonFileManager::forgetPathForTests();
+}
+
+GameInfo::~GameInfo() = default;
+
+void GameInfo::init() {
+    _bookManager = std::make_unique<BookManager>();
+    _unlockManager = std::make_unique<UnlockManager>();
+    _talentManager = std::make_unique<TalentManager>();
+    _achievementManager = std::make_unique<AchievementManager>();
+    _heroManager = std::make_unique<HeroManager>();
+}
+
+void GameInfo::addGold(int32_t v) {
+    _gold = clampToInt32(static_cast<int64_t>(_gold) + v);
+    EventManager::Instance().TriggerEvent(GameEvent::AddGameGold);
+    SaveManager::save();
+}
+
+void GameInfo::subGold(int32_t v) {
+    if (!hasGold(v)) return;
+    _gold = clampToInt32(static_cast<int64_t>(_gold) - v);
+    EventManager::Instance().TriggerEvent(GameEvent::SubGameGold);
+    SaveManager::save();
+}
+
+} // namespace cf

@@ -1,0 +1,34 @@
+#include "profile/HeroManager.h"
+
+#include "content/HeroConfig.h"
+#include "content/UnLockConfig.h"
+#include "profile/AppendUnique.h"
+#include "profile/GameInfo.h"
+
+namespace cf {
+
+HeroManager::HeroManager() { initDefault(); }
+
+void HeroManager::initDefault() {
+    for (const UnlockInfo& row : UnLockConfig::unlockInfoDefaultList()) {
+        if (row.type == UnlockType::Hero) add(row.heroId);
+    }
+}
+
+void HeroManager::add(HeroId id) { appendUnique(_ownHeroList, id); }
+
+bool HeroManager::has(HeroId id) const { return listHolds(_ownHeroList, id); }
+
+bool HeroManager::buyHero(HeroId id) {
+    const HeroInfo* hero = HeroConfig::getHeroInfoById(id);
+    if (!hero) return false;
+    GameInfo& profile = GameInfo::Instance();
+    if (!profile.hasGold(hero->price)) return false;
+    // Owned before paying: the payment's save then stores both together,
+    // so the gold is never gone without the hero.
+    add(id);
+    profile.subGold(hero->price);
+    return true;
+}
+
+} // namespace cf

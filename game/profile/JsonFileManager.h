@@ -1,0 +1,57 @@
+#pragma once
+
+#include "profile/GameData.h"
+#include "profile/SaveTalentInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace cf {
+
+// The save file: text form of GameData, and reading and writing it under
+// the data folder. The reader is forgiving: whatever part of a file is
+// valid is kept, and everything skipped is logged.
+class JsonFileManager {
+public:
+    JsonFileManager() = delete;
+
+    // <data folder>/data.json, fixed on first use: the file that was read is
+    // the one every later save writes (the app sets --data-dir before the
+    // profile is first touched).
+    static std::filesystem::path path();
+    // <data folder>/data.json.damaged: where the newest damaged save is kept.
+    static std::filesystem::path damagedPath();
+
+    // The stored record, or nothing when there is no file or it is damaged
+    // (unreadable, not JSON, not an object); a damaged file is moved aside
+    // to damagedPath() so the next save cannot destroy it.
+    static std::optional<GameData> load();
+    // Logs "存档路径 <path>" and replaces the file atomically; a failed write
+    // is logged and leaves the old file whole.
+    static bool save(const GameData& data);
+
+    // The record as the file's JSON object (keys in file order).
+    static nlohmann::ordered_json toJson(const GameData& data);
+    // Indented text, as written to the file.
+    static std::string toText(const GameData& data);
+    static std::string toText(const SaveTalentInfo& info);
+
+    // Reads a parsed file into a record: a key of the wrong type reads as
+    // missing and identifiers outside their enumeration are skipped, each
+    // with a log line. `repaired` tells whether anything was skipped.
+    static GameData fromJson(const nlohmann::json& object, bool& repaired);
+    // One talentInfoList entry, or nothing (with a log line) when it cannot
+    // be parsed or names no talent row or a level outside 1..maxLevel.
+    static std::optional<SaveTalentInfo> parseTalentInfo(const std::string& text);
+
+private:
+    friend class GameInfo;
+    // Part of the profile's test-only reset: the next path() asks the data
+    // folder again.
+    static void forgetPathForTests();
+};
+
+} // namespace cf

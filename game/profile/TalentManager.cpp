@@ -1,0 +1,147 @@
+#include "profile/TalentManager.h"
+
+#include "content/TalentConfig.h"
+#include "core/EventManager.h"
+#include "engine/core/Log.h"
+#include "profile/GameInfo.h"
+#include "profile/SaveManager.h"
+
+#include <cassert>
+#include <utility>
+
+namespace cf {
+
+template <class T>
+T TalentManager::sum(T (Talent::*value)() const) const {
+    T total{};
+    for (const Talent& talent : _list) total += (talent.*value)();
+    return total;
+}
+
+void TalentManager::loadAdd(TalentId id, int32_t level) {
+    assert(TalentConfig::getTalentInfoById(id) && "TalentManager::loadAdd: talent without a table row");
+    Talent& talent = _list.emplace_back(id);
+    while (talent.level() < level) talent.addLevel();
+}
+
+bool TalentManager::buy(TalentId id) {
+    if (!TalentConfig::getTalentInfoById(id)) {
+        eng::logWarning("TalentManager: talent " + enumToString(id) + " has no table row and cannot be bought");
+        return false;
+    }
+    const int32_t price = getPrice(id);
+    GameInfo& profile = GameInfo::Instance();
+    if (!profile.hasGold(price)) return false;
+    add(id);
+    addCost(price);
+    profile.subGold(price);
+    return true;
+}
+
+// The multiple uses the total before this purchase: the tenth level bought
+// is still priced with multiple 1, the eleventh with 2.
+int32_t TalentManager::getPrice(TalentId id) const {
+    const TalentInfo* row = TalentConfig::getTalentInfoById(id);
+    if (!row) return 0;
+    const int32_t total = getTotalTalentLevel();
+    if (total == 0) return row->price;
+    const int32_t ownMultiple = hasTalent(id) ? getTalentLevel(id) + 1 : 1;
+    return row->price * (total / 10 + 1) * ownMultiple;
+}
+
+void TalentManager::clearAllTalent() {
+    _list.clear();
+    resetCost();
+    SaveManager::save();
+}
+
+const Talent* TalentManager::getTalent(TalentId id) const {
+    for (const Talent& talent : _list) {
+        if (talent.id() == id) return &talent;
+    }
+    return nullptr;
+}
+
+Talent* TalentManager::findTalent(TalentId id) { return const_cast<Talent*>(std::as_const(*this).getTalent(id)); }
+
+int32_t TalentManager::getTalentLevel(TalentId id) const {
+    const Talent* talent = getTalent(id);
+    return talent ? talent->level() : 0;
+}
+
+bool TalentManager::talentIsMaxLevel(TalentId id) const {
+    const Talent* talent = getTalent(id);
+    return talent && talent->isMaxLevel();
+}
+
+int32_t TalentManager::getTotalTalentLevel() const { return sum(&Talent::level); }
+
+// Saved before AddTalent is raised, so a talent cell that re-reads the
+// profile finds the new level stored.
+void TalentManager::add(TalentId id) {
+    if (Talent* talent = findTalent(id))
+        talent->addLevel();
+    else
+        _list.emplace_back(id);
+    SaveManager::save();
+    EventManager::Instance().TriggerEvent(GameEvent::AddTalent, id);
+}
+
+void TalentManager::addCost(int32_t v) { _cost += v; }
+
+// The cost is cleared before the refund's save, so the file never holds the
+// refunded gold together with the old cost (a second reset would pay twice).
+void TalentManager::resetCost() {
+    const int32_t refund = _cost;
+    _cost = 0;
+    GameInfo::Instance().addGold(refund);
+}
+
+float TalentManager::hpPercentIncrease() const { return sum(&Talent::hpPercentIncrease); }
+float TalentManager::def() const { return sum(&Talent::def); }
+float TalentManager::damagePercentIncrease() const { return sum(&Talent::damagePercentIncrease); }
+float TalentManager::recoverAmount() const { return sum(&Talent::recoverAmount); }
+float TalentManager::fireManagerCDPercentReduce() const { return sum(&Talent::fireManagerCDPercentReduce); }
+float TalentManager::attackRangePercentIncrease() const { return sum(&Talent::attackRangePercentIncrease); }
+float TalentManager::bulletMoveSpeedPercentIncrease() const { return sum(&Talent::bulletMoveSpeedPercentIncrease); }
+float TalentManager::skillDurationPercentIncrease() const { return sum(&Talent::skillDurationPercentIncrease); }
+float TalentManager::moveSpeedPercentIncrease() const { return sum(&Talent::moveSpeedPercentIncrease); }
+float TalentManager::pickRangePercentIncrease() const { return sum(&Talent::pickRangePercentIncrease); }
+float TalentManager::luckPercent() const { return sum(&Talent::luckPercent); }
+float TalentManager::expPercentIncrease() const { return sum(&Talent::expPercentIncrease); }
+float TalentManager::goldPercentIncrease() const { return sum(&Talent::goldPercentIncrease); }
+int32_t TalentManager::fireManagerFireAmountIncrease() const { return sum(&Talent::fireManagerFireAmountIncrease); }
+int32_t TalentManager::resurrectionAmount() const { return sum(&Talent::resurrectionAmount); }
+
+bool TalentManager::doomsday() const {
+    for (const Talent& talent : _list) {
+        if (talent.doomsday()) return true;
+    }
+    return false;
+}
+
+namespace {
+const DoomsdayInfo* cursed(const TalentManager& talents) {
+    const Talent* curse = talents.getTalent(TalentId::ZuZhou);
+    return curse && curse->doomsdayInfo ? &*curse->doomsdayInfo : nullptr;
+}
+} // namespace
+
+float TalentManager::doomsMoveSpeed() const {
+    const DoomsdayInfo* info = cursed(*this);
+    return info ? info->moveSpeed : 0.0f;
+}
+float TalentManager::doomsGenMonsterDurationReducePercent() const {
+    const DoomsdayInfo* info = cursed(*this);
+    return info ? info->genMonsterDurationReducePercent : 0.0f;
+}
+float TalentManager::doomsGenMonsterAmountIncreasePercent() const {
+    const DoomsdayInfo* info = cursed(*this);
+    return info ? info->genMonsterAmountIncreasePercent : 0.0f;
+}
+float TalentManager::doomsHpPercentIncrease() const {
+    const DoomsdayInfo* info = cursed(*this);
+    return info ? info->hpPercentIncrease : 0.0f;
+}
+
+} // namespace cf

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "content/TalentId.h"
+#include "profile/Talent.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace cf {
+
+// The bought talents (one entry per talent, in first-bought order), the gold
+// spent on them since the last reset, the price rule, and the summed bonuses
+// the run's stat aggregation adds to the hero's items.
+class TalentManager {
+public:
+    TalentManager() = default;
+
+    // Gold spent on talents since the last reset (saved as talentCost).
+    int32_t cost() const { return _cost; }
+    const std::vector<Talent>& list() const { return _list; }
+
+    // Save loader only: appends the talent raised to `level` step by step.
+    // The caller guarantees a table row and 1 <= level <= maxLevel.
+    // No event, no save, no price.
+    void loadAdd(TalentId id, int32_t level);
+    // The purchase at getPrice(id): level up (or first level), save, raise
+    // AddTalent, add to cost, subGold. False and no change when gold is short
+    // or the talent has no table row. The caller checks the maximum level.
+    bool buy(TalentId id);
+    // Price in gold: base x (total levels / 10 + 1) x (own level + 1), or the
+    // base price while nothing is bought; 0 for a talent without a row.
+    int32_t getPrice(TalentId id) const;
+    // Empties the list and refunds `cost` through addGold; saves.
+    void clearAllTalent();
+
+    const Talent* getTalent(TalentId id) const;
+    int32_t getTalentLevel(TalentId id) const;  // 0 when not bought
+    bool talentIsMaxLevel(TalentId id) const;   // false when not bought
+
+    // Totals over the bought talents (each talent gives its current level's
+    // value, not a sum over its levels). All 0 / false with no talents.
+    float hpPercentIncrease() const;
+    float def() const;
+    float damagePercentIncrease() const;
+    float recoverAmount() const;
+    float fireManagerCDPercentReduce() const;
+    float attackRangePercentIncrease() const;
+    float bulletMoveSpeedPercentIncrease() const;
+    float skillDurationPercentIncrease() const;
+    float moveSpeedPercentIncrease() const;
+    float pickRangePercentIncrease() const;
+    float luckPercent() const;
+    float expPercentIncrease() const;
+    float goldPercentIncrease() const;
+    int32_t fireManagerFireAmountIncrease() const;
+    int32_t resurrectionAmount() const;
+    bool doomsday() const;
+
+    // The doomsday values of a bought ZuZhou talent, else 0 (the table has no
+    // ZuZhou row, so 0 in play).
+    float doomsMoveSpeed() const;
+    float doomsGenMonsterDurationReducePercent() const;
+    float doomsGenMonsterAmountIncreasePercent() const;
+    float doomsHpPercentIncrease() const;
+
+private:
+    friend class SaveManager;  // restores cost
+
+    Talent* findTalent(TalentId id);
+    bool hasTalent(TalentId id) const { return getTalent(id) != nullptr; }
+    int32_t getTotalTalentLevel() const;
+    void add(TalentId id);
+    void addCost(int32_t v);
+    void resetCost();
+
+    template <class T>
+    T sum(T (Talent::*value)() const) const;
+
+    int32_t _cost = 0;
+    std::vector<Talent> _list;
+};
+
+} // namespace cf

@@ -1,0 +1,61 @@
+#include "profile/UnlockManager.h"
+
+#include "content/UnLockConfig.h"
+#include "core/EventManager.h"
+#include "profile/AppendUnique.h"
+
+namespace cf {
+
+UnlockManager::UnlockManager() {
+    initDefaultUnlock();
+    onEvent();
+}
+
+UnlockManager::~UnlockManager() { removeEvent(); }
+
+void UnlockManager::initDefaultUnlock() {
+    for (const UnlockInfo& row : UnLockConfig::unlockInfoDefaultList()) {
+        switch (row.type) {
+        case UnlockType::Weapon: addUnlockFireManager(row.fireManagerType); break;
+        case UnlockType::WeaponItem: addUnlockWeaponItem(row.weaponItemType); break;
+        case UnlockType::Hero: addUnlockHero(row.heroId); break;
+        case UnlockType::Map: addUnlockMap(row.mapId); break;
+        }
+    }
+}
+
+// Registered for the life of the profile, which in play is the process.
+void UnlockManager::onEvent() {
+    EventManager& bus = EventManager::Instance();
+    bus.Register(GameEvent::UnlockHero, Listener::of<&UnlockManager::onUnlockHero>(this));
+    bus.Register(GameEvent::UnlockWeapon, Listener::of<&UnlockManager::onUnlockWeapon>(this));
+    bus.Register(GameEvent::UnlockWeaponItem, Listener::of<&UnlockManager::onUnlockWeaponItem>(this));
+}
+
+// Only a test's reset of the profile gets here; the bus must not keep
+// listeners of a manager that is gone.
+void UnlockManager::removeEvent() {
+    if (!EventManager::exists()) return;
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListering(GameEvent::UnlockHero, Listener::of<&UnlockManager::onUnlockHero>(this));
+    bus.RemoveListering(GameEvent::UnlockWeapon, Listener::of<&UnlockManager::onUnlockWeapon>(this));
+    bus.RemoveListering(GameEvent::UnlockWeaponItem, Listener::of<&UnlockManager::onUnlockWeaponItem>(this));
+}
+
+void UnlockManager::onUnlockHero(const Payload& payload) { addUnlockHero(payload.asEnum<HeroId>()); }
+void UnlockManager::onUnlockWeapon(const Payload& payload) { addUnlockFireManager(payload.asEnum<FireManagerType>()); }
+void UnlockManager::onUnlockWeaponItem(const Payload& payload) {
+    addUnlockWeaponItem(payload.asEnum<WeaponItemType>());
+}
+
+void UnlockManager::addUnlockFireManager(FireManagerType type) { appendUnique(_unlockFireManagerList, type); }
+void UnlockManager::addUnlockHero(HeroId id) { appendUnique(_unlockHeroList, id); }
+void UnlockManager::addUnlockWeaponItem(WeaponItemType type) { appendUnique(_unlockWeaponItemList, type); }
+void UnlockManager::addUnlockMap(MapId id) { appendUnique(_unlockMapList, id); }
+
+bool UnlockManager::heroIsUnlock(HeroId id) const { return listHolds(_unlockHeroList, id); }
+bool UnlockManager::weaponIsUnlock(FireManagerType type) const { return listHolds(_unlockFireManagerList, type); }
+bool UnlockManager::weaponItemIsUnlock(WeaponItemType type) const { return listHolds(_unlockWeaponItemList, type); }
+bool UnlockManager::mapIsUnlock(MapId id) const { return listHolds(_unlockMapList, id); }
+
+} // namespace cf

@@ -1,0 +1,204 @@
+#include "run/PlayerInfo.h"
+
+#include "content/HeroConfig.h"
+#include "content/PlayerExpConfig.h"
+#include "core/EventManager.h"
+#include "engine/core/Log.h"
+#include "profile/AchievementManager.h"
+#include "profile/GameInfo.h"
+#include "profile/SaveManager.h"
+#include "run/RunMath.h"
+
+#include <algorithm>
+#include <string>
+
+namespace cf {
+
+PlayerInfo::~PlayerInfo()
+{
+    // The bus holds plain pointers to this object: they must go with it.
+    removeEvent();
+    if (_current == this) _current = nullptr;
+}
+
+bool PlayerInfo::init(MapId mapId, HeroId heroId)
+{
+    return init(mapId, heroId, RunOverrides::fromRunController());
+}
+
+bool PlayerInfo::init(MapId mapId, HeroId heroId, const RunOverrides& overrides)
+{
+    const HeroInfo* hero = HeroConfig::getHeroInfoById(heroId);
+    if (!hero) {
+        eng::logError("PlayerInfo: no hero row for " + enumToString(heroId) + "; the run state stays empty");
+        return false;
+    }
+    // A second init starts a fresh run state; listeners are never doubled.
+    removeEvent();
+    _runEnded = false;
+
+    _levelInfo.emplace(mapId);
+    _level = 1;
+    _propertyManager = std::make_unique<PropertyManager>(*this);
+    _gold = 0;
+    _killMonsterAmount = 0;
+    _exp = 0;
+    _heroInfo = hero;
+    _maxHp = hero->maxHp;
+    _hp = maxHp();  // permanent health talents count from the start
+    eng::log("_hp" + std::to_string(_hp));
+
+    if (overrides.hpMax != 0) _maxHp = overrides.hpMax;  // does not refill _hp
+    if (overrides.hp != 0) _hp = overrides.hp;
+    if (overrides.level != 0) _level = overrides.level;
+
+    eng::log("添加默认武器");
+    const FireManagerType weapon =
+        overrides.defaultWeapon != FireManagerType::Non ? overrides.defaultWeapon : hero->defauleFireType;
+    _propertyManager->addFireManagerByType(weapon);
+    for (int32_t i = 1; i < overrides.defaultWeaponLevel; ++i) _propertyManager->addFireManagerByType(weapon);
+
+    _current = this;
+    InitShow();
+    OnEvent();
+    return true;
+}
+
+void PlayerInfo::InitShow()
+{
+    EventManager& bus = EventManager::Instance();
+    bus.TriggerEvent(GameEvent::UpdateExp, _exp);
+    bus.TriggerEvent(GameEvent::UpdateGold, _gold);
+    bus.TriggerEvent(GameEvent::UpdateKillMonster, _killMonsterAmount);
+}
+
+void PlayerInfo::OnEvent()
+{
+    EventManager& bus = EventManager::Instance();
+    bus.Register(GameEvent::GetExp, Listener::of<&PlayerInfo::addExp>(this));
+    bus.Register(GameEvent::GetGold, Listener::of<&PlayerInfo::addGold>(this));
+    bus.Register(GameEvent::KillMonster, Listener::of<&PlayerInfo::addKillMonster>(this));
+    bus.Register(GameEvent::PlayerSubHp, Listener::of<&PlayerInfo::subHp>(this));
+    bus.Register(GameEvent::PlayerAddHp, Listener::of<&PlayerInfo::addHp>(this));
+    _listening = true;
+}
+
+void PlayerInfo::removeEvent()
+{
+    if (!_listening || !EventManager::exists()) return;
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListering(GameEvent::GetExp, Listener::of<&PlayerInfo::addExp>(this));
+    bus.RemoveListering(GameEvent::GetGold, Listener::of<&PlayerInfo::addGold>(this));
+    bus.RemoveListering(GameEvent::KillMonster, Listener::of<&PlayerInfo::addKillMonster>(this));
+    bus.RemoveListering(GameEvent::PlayerSubHp, Listener::of<&PlayerInfo::subHp>(this));
+    bus.RemoveListering(GameEvent::PlayerAddHp, Listener::of<&PlayerInfo::addHp>(this));
+    _listening = false;
+}
+
+int32_t PlayerInfo::maxHp() const
+{
+    const float increase = _propertyManager ? _propertyManager->hpPercentIncrease() : 0.0f;
+    return truncateDesignValue((1.0f + increase) * static_cast<float>(_maxHp));
+}
+
+float PlayerInfo::hpFraction() const
+{
+    const int32_t max = maxHp();
+    return max > 0 ? static_cast<float>(_hp) / static_cast<float>(max) : 0.0f;
+}
+
+bool PlayerInfo::heroReportsDead() const
+{
+    return _vitals ? _vitals->isDead() : isDead();
+}
+
+// ---- Levels
+
+void PlayerInfo::checkUpgrade()
+{
+    // The level-up screen's delayed check can arrive after the run ended;
+    // a level then would open a level-up screen over the results.
+    if (_runEnded || !isInitialised()) return;
+    const int32_t requirement = PlayerExpConfig::getExpInfoByLevel(_level);
+    if (_exp >= requirement) {
+        _exp -= requirement;
+        addLevel(1);
+    }
+    const int32_t next = PlayerExpConfig::getExpInfoByLevel(_level);
+    const float fill = next > 0 ? static_cast<float>(_exp) / static_cast<float>(next) : 0.0f;
+    EventManager::Instance().TriggerEvent(GameEvent::UpdateExp, fill);
+}
+
+void PlayerInfo::addLevel(int32_t v)
+{
+    _level = saturatingAdd(_level, v);
+    EventManager::Instance().TriggerEvent(GameEvent::UpdatePlayerLevel, _level);
+    GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().setHeroLevel(_level);
+}
+
+// ---- Listeners
+
+void PlayerInfo::addExp(const Payload& payload)
+{
+    _exp = saturatingAdd(_exp, payload.asInt());
+    if (!heroReportsDead()) checkUpgrade();
+}
+
+void PlayerInfo::addGold(const Payload& payload)
+{
+    const int32_t amount = payload.asInt();
+    _gold = saturatingAdd(_gold, amount);
+    GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().addGainGoldAmount(amount);
+    EventManager::Instance().TriggerEvent(GameEvent::UpdateGold, _gold);
+}
+
+void PlayerInfo::addKillMonster(const Payload& payload)
+{
+    _killMonsterAmount = saturatingAdd(_killMonsterAmount, payload.asInt());
+    EventManager::Instance().TriggerEvent(GameEvent::UpdateKillMonster, _killMonsterAmount);
+}
+
+void PlayerInfo::addHp(const Payload& payload)
+{
+    const int32_t amount = payload.asInt();
+    _hp = std::min(saturatingAdd(_hp, amount), maxHp());
+    if (_vitals) _vitals->showAddHpNumber(amount);
+    EventManager::Instance().TriggerEvent(GameEvent::UpdatePlayerHp, hpFraction());
+}
+
+void PlayerInfo::subHp(const Payload& payload)
+{
+    if (_hp <= 0) return;
+    const int32_t armour = truncateDesignValue(_propertyManager->def());
+    const int32_t loss = saturatingAdd(payload.asInt(), -armour);
+    if (loss > 0) _hp -= loss;
+    if (_hp <= 0) {
+        _hp = 0;
+        finish();
+        EventManager::Instance().TriggerEvent(GameEvent::PlayerDead);
+    }
+    EventManager::Instance().TriggerEvent(GameEvent::UpdatePlayerHp, hpFraction());
+}
+
+// ---- End of run
+
+void PlayerInfo::finish()
+{
+    // A run ends once: a second end would bank its gold twice.
+    if (_runEnded || !isInitialised()) return;
+    _runEnded = true;
+    GameInfo& profile = GameInfo::Instance();
+    profile.achievementManager().checkUnlockAchievement();
+    profile.addGold(_gold);
+    removeEvent();
+    SaveManager::save();
+}
+
+void PlayerInfo::forceFinish()
+{
+    if (_runEnded || !isInitialised()) return;
+    finish();
+    EventManager::Instance().TriggerEvent(GameEvent::PlayerDead);
+}
+
+} // namespace cf

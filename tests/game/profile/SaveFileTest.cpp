@@ -1,0 +1,285 @@
+#include "engine/core/Log.h"
+#include "game/profile/ProfileTestSupport.h"
+#include "profile/AchievementManager.h"
+#include "profile/BookManager.h"
+#include "profile/HeroManager.h"
+#include "profile/TalentManager.h"
+#include "profile/UnlockManager.h"
+
+namespace cf {
+namespace {
+
+using nlohmann::json;
+using profiletest::ProfileTest;
+
+using SaveFileTest = ProfileTest;
+
+const std::vector<FireManagerType> kDefaultWeapons = {
+    FireManagerType::DamascusKnife, FireManagerType::M1911, FireManagerType::MagneticFieldGenerator,
+    FireManagerType::Intercoms, FireManagerType::AK47, FireManagerType::TeslaCoil};
+
+std::vector<FireManagerType> defaultWeaponsAnd(std::initializer_list<FireManagerType> more) {
+    std::vector<FireManagerType> list = kDefaultWeapons;
+    list.insert(list.end(), more);
+    return list;
+}
+
+std::vector<std::pair<TalentId, int32_t>> talentLevels(const TalentManager& talents) {
+    std::vector<std::pair<TalentId, int32_t>> levels;
+    for (const Talent& t : talents.list()) levels.emplace_back(t.id(), t.level());
+    return levels;
+}
+
+TEST_F(SaveFileTest, ANewProfileIsWrittenWithEveryKeyInOrderAndIndented) {
+    profile().addGold(0);
+    const std::string text = saveText();
+    EXPECT_EQ(text, "{\n"
+                    "    \"gold\": 0,\n"
+                    "    \"talentCost\": 0,\n"
+                    "    \"ownHeroList\": [\n        1\n    ],\n"
+                    "    \"unlockAchievementList\": [],\n"
+                    "    \"unlockHeroList\": [\n        1\n    ],\n"
+                    "    \"unlockWeaponList\": [\n        1,\n        5,\n        4,\n        7,\n        8,\n        2\n    ],\n"
+                    "    \"unlockWeaponItemList\": [\n        1\n    ],\n"
+                    "    \"talentInfoList\": [],\n"
+                    "    \"bookList\": [\n        1\n    ],\n"
+                    "    \"destroyCandlestickAmount\": 0,\n"
+                    "    \"killMonsterAmount\": 0\n"
+                    "}");
+}
+
+TEST_F(SaveFileTest, TalentEntriesAreIndentedJsonTextInsideStrings) {
+    profile().talentManager().loadAdd(TalentId::XingYunZhi, 3);
+    profile().addGold(0);
+    const json saved = savedJson();
+    ASSERT_EQ(saved["talentInfoList"].size(), 1u);
+    EXPECT_EQ(saved["talentInfoList"][0], "{\n    \"id\": 12,\n    \"level\": 3\n}");
+    EXPECT_NE(saveText().find(R"("{\n    \"id\": 12,\n    \"level\": 3\n}")"), std::string::npos)
+        << "line breaks are escaped inside the outer file";
+}
+
+TEST_F(SaveFileTest, AProfileComesBackWholeAfterARestart) {
+    GameInfo& p = profile();
+    p.addGold(5000);
+    ASSERT_TRUE(p.talentManager().buy(TalentId::JinBiHuoQuLiang));
+    ASSERT_TRUE(p.talentManager().buy(TalentId::HuJia));
+    ASSERT_TRUE(p.talentManager().buy(TalentId::JinBiHuoQuLiang));
+    AchievementManager& achievements = p.achievementManager();
+    achievements.resetSingleGameAchievementConditionStatisticsData();
+    achievements.singleGameAchievementConditionStatisticsData().setHeroId(HeroId::Hero1);
+    achievements.singleGameAchievementConditionStatisticsData().setHeroLevel(20);
+    achievements.singleGameAchievementConditionStatisticsData().addDestroyCandlestickAmount();
+    achievements.totalGameAchievementAccumulateStatisticsData().addKillMonster(MonsterId::Boss2);
+    achievements.checkUnlockAchievement();
+    EventManager::Instance().TriggerEvent(GameEvent::AddBook, BookId::SanYeCao);
+    p.heroManager().add(HeroId::Hero2);
+    p.addGold(17);
+    const json before = liveRecord();
+    EXPECT_EQ(before, savedJson());
+    const int32_t gold = p.gold();
+
+    GameInfo& next = restart();
+    EXPECT_EQ(liveRecord(), before);
+    EXPECT_EQ(next.gold(), gold);
+    EXPECT_EQ(talentLevels(next.talentManager()),
+              (std::vector<std::pair<TalentId, int32_t>>{{TalentId::JinBiHuoQuLiang, 2}, {TalentId::HuJia, 1}}));
+    EXPECT_FLOAT_EQ(next.talentManager().goldPercentIncrease(), 0.2f);
+    EXPECT_EQ(next.talentManager().cost(), 200 + 600 + 200 * 1 * 2);
+    EXPECT_TRUE(next.unlockManager().heroIsUnlock(HeroId::Hero2));
+    EXPECT_EQ(next.achievementManager().totalGameAchievementAccumulateStatisticsData().destroyCandlestickAmount, 1);
+    EXPECT_EQ(next.achievementManager().totalGameAchievementAccumulateStatisticsData().killMonsterAmount, 1);
+}
+
+TEST_F(SaveFileTest, LoadingMergesTheFileBehindTheDefaultsInTheStepOrder) {
+    writeSave(R"({
+        "ownHeroList": [3, 1],
+        "unlockAchievementList": [2, 1],
+        "unlockHeroList": [4],
+        "unlockWeaponList": [3, 1, 3],
+        "unlockWeaponItemList": [5, 1, 10],
+        "bookList": [25, 1, 9]
+    })");
+    GameInfo& p = profile();
+    EXPECT_EQ(p.heroManager().ownHeroList(), (std::vector<HeroId>{HeroId::Hero1, HeroId::Hero3}));
+    // The stored achievements re-raise their unlocks (step 3) before the
+    // stored unlock lists are merged (steps 4 to 6).
+    EXPECT_EQ(p.achievementManager().unlockAchievementList(),
+              (std::vector<AchievementID>{AchievementID::HeroArriveLevel2, AchievementID::HeroArriveLevel1}));
+    EXPECT_EQ(p.unlockManager().getUnlockWeaponItemList(),
+              (std::vector<WeaponItemType>{WeaponItemType::DanYaoBao, WeaponItemType::YaLing, WeaponItemType::PaoXie,
+                                           WeaponItemType::LuoSi}));
+    EXPECT_EQ(p.unlockManager().getUnlockHeroList(), (std::vector<HeroId>{HeroId::Hero1, HeroId::Hero4}));
+    EXPECT_EQ(p.unlockManager().getUnlockFireManagerList(), defaultWeaponsAnd({FireManagerType::LightningRod}));
+    EXPECT_EQ(p.bookManager().list(), (std::vector<BookId>{BookId::DamascusKnife, BookId::Gold, BookId::HandGrenade}));
+    EXPECT_EQ(p.achievementManager().tmpUnlockAchievementList().size(), 2u) << "the load fills it too";
+}
+
+TEST_F(SaveFileTest, AStoredAchievementUnlocksItsHeroEvenWhenTheFileLacksIt) {
+    writeSave(R"({"unlockAchievementList": [3], "unlockHeroList": []})");
+    eng::LogCapture log;
+    EXPECT_EQ(profile().unlockManager().getUnlockHeroList(), (std::vector<HeroId>{HeroId::Hero1, HeroId::Hero2}));
+    EXPECT_TRUE(log.contains("解锁了成就 HeroArriveLevel3"));
+    EXPECT_FALSE(log.contains("存档路径 ")) << "loading never saves";
+}
+
+TEST_F(SaveFileTest, TalentEntriesRestoreTheirLevelsValues) {
+    writeSave(R"({"talentInfoList": ["{\"id\": 2, \"level\": 3}", "{\"level\":1,\"id\":4}"], "talentCost": 1800})");
+    const TalentManager& talents = profile().talentManager();
+    EXPECT_EQ(talentLevels(talents),
+              (std::vector<std::pair<TalentId, int32_t>>{{TalentId::HuJia, 3}, {TalentId::ZiYu, 1}}));
+    EXPECT_FLOAT_EQ(talents.def(), 3.0f);
+    EXPECT_FLOAT_EQ(talents.recoverAmount(), 0.1f);
+    EXPECT_EQ(talents.cost(), 1800);
+}
+
+TEST_F(SaveFileTest, AnyJsonWhitespaceIsAccepted) {
+    writeSave("{\"gold\":12,\"bookList\":[1,2],\r\n\t\"killMonsterAmount\"  :  \n 4}");
+    EXPECT_EQ(profile().gold(), 12);
+    EXPECT_TRUE(profile().bookManager().isUnLock(BookId::TeslaCoil));
+    EXPECT_EQ(profile().achievementManager().totalGameAchievementAccumulateStatisticsData().killMonsterAmount, 4);
+}
+
+TEST_F(SaveFileTest, ACanonicalFileIsLoadedWholeAndWrittenBackUnchanged) {
+    installFixture("valid.json");
+    eng::LogCapture log;
+    GameInfo& p = profile();
+    EXPECT_EQ(p.gold(), 1234);
+    EXPECT_EQ(p.heroManager().ownHeroList(), (std::vector<HeroId>{HeroId::Hero1, HeroId::Hero2}));
+    EXPECT_EQ(talentLevels(p.talentManager()),
+              (std::vector<std::pair<TalentId, int32_t>>{{TalentId::LiLiang, 2}, {TalentId::HuJia, 1}}));
+    EXPECT_FALSE(log.contains("JsonFileManager: skipped"));
+    EXPECT_FALSE(eng::FileIO::exists(damagedFile())) << "nothing was repaired";
+    p.addGold(0);
+    EXPECT_EQ(saveText() + "\n", fixture("valid.json"));
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsKeptAsideAndTheProfileStartsNew) {
+    const std::vector<std::pair<const char*, std::string>> damaged = {
+        {"truncated", fixture("damaged.json")},
+        {"empty", ""},
+        {"an array", "[1, 2, 3]"},
+        {"a string", "\"gold\""},
+        {"binary", std::string("\x00\xff\xfe{", 4)},
+    };
+    for (const auto& [what, text] : damaged) {
+        SCOPED_TRACE(what);
+        forgetProcessState();
+        writeSave(text);
+        eng::LogCapture log;
+        GameInfo& p = profile();
+        EXPECT_EQ(p.gold(), 0);
+        EXPECT_EQ(p.unlockManager().getUnlockFireManagerList(), kDefaultWeapons);
+        EXPECT_TRUE(log.contains("is damaged")) << "the log says so";
+        EXPECT_TRUE(log.contains(damagedFile().string()));
+        EXPECT_EQ(eng::FileIO::readAllText(damagedFile()), text) << "the newest damaged file is kept";
+
+        p.addGold(3);
+        EXPECT_EQ(savedJson()["gold"], 3) << "the next save writes the live profile";
+        EXPECT_EQ(eng::FileIO::readAllText(damagedFile()), text);
+    }
+}
+
+TEST_F(SaveFileTest, APartialFileFillsOnlyItsKeys) {
+    installFixture("partial.json");
+    eng::LogCapture log;
+    GameInfo& p = profile();
+    EXPECT_EQ(p.gold(), 50);
+    EXPECT_EQ(p.unlockManager().getUnlockFireManagerList(), defaultWeaponsAnd({FireManagerType::LightningRod}));
+    EXPECT_EQ(p.heroManager().ownHeroList(), std::vector<HeroId>{HeroId::Hero1});
+    EXPECT_EQ(p.talentManager().cost(), 0);
+    EXPECT_FALSE(eng::FileIO::exists(damagedFile())) << "missing keys are no damage";
+    EXPECT_FALSE(log.contains("JsonFileManager: key"));
+}
+
+TEST_F(SaveFileTest, KeysOfTheWrongTypeReadAsMissingAndTheRestLoads) {
+    installFixture("wrong_types.json");
+    eng::LogCapture log;
+    GameInfo& p = profile();
+    EXPECT_EQ(p.gold(), 0);
+    EXPECT_EQ(p.talentManager().cost(), 0);
+    EXPECT_EQ(p.heroManager().ownHeroList(), std::vector<HeroId>{HeroId::Hero1});
+    EXPECT_TRUE(p.achievementManager().unlockAchievementList().empty());
+    EXPECT_EQ(p.unlockManager().getUnlockFireManagerList(), kDefaultWeapons);
+    EXPECT_TRUE(p.talentManager().list().empty());
+    EXPECT_EQ(p.achievementManager().totalGameAchievementAccumulateStatisticsData().destroyCandlestickAmount, 0);
+    // The keys that are right still load.
+    EXPECT_TRUE(p.unlockManager().heroIsUnlock(HeroId::Hero2));
+    EXPECT_EQ(p.unlockManager().getUnlockWeaponItemList(),
+              (std::vector<WeaponItemType>{WeaponItemType::DanYaoBao, WeaponItemType::DanBaiFen}));
+    EXPECT_TRUE(p.bookManager().isUnLock(BookId::Gold));
+    EXPECT_EQ(p.achievementManager().totalGameAchievementAccumulateStatisticsData().killMonsterAmount, 3000);
+    for (const char* key : {"\"gold\"", "\"talentCost\"", "\"ownHeroList\"", "\"unlockAchievementList\"",
+                            "\"unlockWeaponList\"", "\"talentInfoList\"", "\"destroyCandlestickAmount\""})
+        EXPECT_TRUE(log.contains(std::string("key ") + key)) << key;
+    EXPECT_EQ(eng::FileIO::readAllText(damagedFile()), fixture("wrong_types.json")) << "a copy of the original";
+    EXPECT_TRUE(eng::FileIO::exists(saveFile())) << "the repaired file stays in use";
+}
+
+TEST_F(SaveFileTest, BadTalentEntriesAreSkippedOneByOne) {
+    installFixture("bad_talents.json");
+    eng::LogCapture log;
+    GameInfo& p = profile();
+    EXPECT_EQ(p.gold(), 10);
+    EXPECT_EQ(talentLevels(p.talentManager()),
+              (std::vector<std::pair<TalentId, int32_t>>{{TalentId::LiLiang, 3}, {TalentId::ZiYu, 2}}));
+    EXPECT_EQ(log.count("skipped talent entry"), 11u);
+    EXPECT_TRUE(log.contains("no talent 15"));
+    EXPECT_TRUE(log.contains("level 4 outside 1..3"));
+    EXPECT_TRUE(log.contains("level 0 outside 1..3"));
+    EXPECT_TRUE(log.contains("second entry for talent LiLiang"));
+    p.addGold(0);
+    EXPECT_EQ(savedJson()["talentInfoList"].size(), 2u);
+}
+
+TEST_F(SaveFileTest, UnknownKeysAreIgnoredAndNotWrittenBack) {
+    installFixture("unknown_keys.json");
+    eng::LogCapture log;
+    GameInfo& p = profile();
+    EXPECT_EQ(p.gold(), 300);
+    EXPECT_EQ(p.bookManager().list(), (std::vector<BookId>{BookId::DamascusKnife, BookId::Exp}));
+    EXPECT_EQ(p.talentManager().getTalentLevel(TalentId::JinBiHuoQuLiang), 5) << "extra keys inside an entry too";
+    EXPECT_FALSE(p.unlockManager().mapIsUnlock(MapId::Library));
+    EXPECT_TRUE(log.contains("ignored unknown key \"cloudSync\""));
+    EXPECT_FALSE(eng::FileIO::exists(damagedFile()));
+    p.addGold(0);
+    const json saved = savedJson();
+    EXPECT_EQ(saved.size(), 11u);
+    EXPECT_FALSE(saved.contains("version"));
+}
+
+TEST_F(SaveFileTest, IdentifiersOutsideTheirEnumerationAreSkipped) {
+    installFixture("ids_out_of_range.json");
+    eng::LogCapture log;
+    GameInfo& p = profile();
+    EXPECT_EQ(p.heroManager().ownHeroList(), (std::vector<HeroId>{HeroId::Hero1, HeroId::Hero2, HeroId::Hero9}));
+    EXPECT_EQ(p.achievementManager().unlockAchievementList(), std::vector<AchievementID>{AchievementID::HeroArriveLevel3});
+    EXPECT_EQ(p.unlockManager().getUnlockHeroList(), (std::vector<HeroId>{HeroId::Hero1, HeroId::Hero2, HeroId::Hero3}));
+    EXPECT_EQ(p.unlockManager().getUnlockFireManagerList(), defaultWeaponsAnd({FireManagerType::LightningRod}));
+    EXPECT_EQ(p.unlockManager().getUnlockWeaponItemList(),
+              (std::vector<WeaponItemType>{WeaponItemType::DanYaoBao, WeaponItemType::ShenShangXianSu}));
+    EXPECT_EQ(p.bookManager().list(), (std::vector<BookId>{BookId::DamascusKnife, BookId::SanYeCao, BookId::Exp}));
+    EXPECT_EQ(log.count("not a known identifier"), 12u);
+}
+
+TEST_F(SaveFileTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
+    profile().addGold(5);
+    const std::string before = saveText();
+    std::filesystem::create_directory(dataDir.path() / "data.json.tmp");  // the temporary cannot be made
+    eng::LogCapture log;
+    profile().addGold(6);
+    EXPECT_EQ(profile().gold(), 11) << "the live profile carries on";
+    EXPECT_TRUE(log.contains("could not write the save file"));
+    EXPECT_EQ(saveText(), before);
+    std::filesystem::remove(dataDir.path() / "data.json.tmp");
+    profile().addGold(0);
+    EXPECT_EQ(savedJson()["gold"], 11) << "the next save that can write does";
+}
+
+TEST_F(SaveFileTest, EverySaveNamesTheFileItWrites) {
+    eng::LogCapture log;
+    profile().addGold(1);
+    EXPECT_TRUE(log.contains("存档路径 " + saveFile().string()));
+}
+
+} // namespace
+} // namespace cf
