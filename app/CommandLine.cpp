@@ -11,6 +11,14 @@ bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "WxH" with both sides from 1 to 8192 pixels.
+bool parseSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 8192 &&
+           h <= 8192;
+}
+
 } // namespace
 
 std::string CommandLine::usage() {
@@ -19,7 +27,14 @@ std::string CommandLine::usage() {
            "  --frames N         stop after N frames\n"
            "  --seed N           seed of the random source (a run is reproducible from it)\n"
            "  --data-dir DIR     keep the save file and analytics in DIR\n"
-           "  --script FILE      drive the game from a script (wait S, frames N, dump PATH, quit)\n"
+           "  --script FILE      drive the game from a script (wait S, frames N, dump PATH, quit,\n"
+           "                     tap X Y, drag X1 Y1 X2 Y2 S, key NAME, screenshot PATH; positions\n"
+           "                     in pixels of the 750x1624 reference screen, origin bottom-left;\n"
+           "                     keys by name: w, up, escape, space, left_shift, ...)\n"
+           "  --render           with --headless: draw every frame offscreen (for screenshots)\n"
+           "  --screenshot PATH  write the last frame as a PNG (needs --render or a window)\n"
+           "  --window WxH       screen size in pixels (default 450x975)\n"
+           "  --demo render      show the renderer's demo scene instead of the game\n"
            "  --help             show this help\n";
 }
 
@@ -68,10 +83,40 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             const std::string* v = value("a file");
             if (!v) return std::nullopt;
             cl.scriptPath = *v;
+        } else if (arg == "--render") {
+            cl.render = true;
+            cl.headless = true;
+        } else if (arg == "--screenshot") {
+            const std::string* v = value("a PNG file");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--screenshot needs a file";
+                return std::nullopt;
+            }
+            cl.screenshotPath = *v;
+        } else if (arg == "--window") {
+            const std::string* v = value("a size WxH");
+            if (!v) return std::nullopt;
+            if (!parseSize(*v, cl.windowWidth, cl.windowHeight)) {
+                error = "--window needs a size such as 450x975 (1 to 8192 pixels a side), not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--demo") {
+            const std::string* v = value("a demo name");
+            if (!v) return std::nullopt;
+            if (*v != "render") {
+                error = "unknown demo '" + *v + "' (known: render)";
+                return std::nullopt;
+            }
+            cl.demo = *v;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (!cl.screenshotPath.empty() && !cl.draws()) {
+        error = "--screenshot needs something drawn: add --render to --headless";
+        return std::nullopt;
     }
     return cl;
 }

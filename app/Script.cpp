@@ -25,12 +25,26 @@ bool frameCount(const std::vector<std::string>& a) {
 }
 bool anyPath(const std::vector<std::string>& a) { return !a[0].empty(); }
 bool noArgs(const std::vector<std::string>&) { return true; }
+bool allNumbers(const std::vector<std::string>& a) {
+    double v = 0;
+    for (const std::string& word : a)
+        if (!scriptNumber(word, v)) return false;
+    return true;
+}
+bool dragShape(const std::vector<std::string>& a) {
+    double seconds = 0;
+    return allNumbers(a) && scriptNumber(a[4], seconds) && seconds >= 0;
+}
 
 const VerbRule kRules[] = {
     {"wait", 1, "wait SECONDS", nonNegativeSeconds},
     {"frames", 1, "frames N", frameCount},
     {"dump", 1, "dump PATH", anyPath},
     {"quit", 0, "quit", noArgs},
+    {"tap", 2, "tap X Y", allNumbers},
+    {"drag", 5, "drag X1 Y1 X2 Y2 SECONDS", dragShape},
+    {"key", 1, "key NAME", anyPath},
+    {"screenshot", 1, "screenshot PATH", anyPath},
 };
 
 } // namespace
@@ -43,6 +57,12 @@ bool scriptNumber(const std::string& text, double& out) {
 bool scriptCount(const std::string& text, long long& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool Script::needsDrawing() const {
+    for (const ScriptCommand& c : _commands)
+        if (c.verb == "screenshot") return true;
+    return false;
 }
 
 std::optional<Script> Script::load(const std::string& path, std::string& error) {

@@ -23,6 +23,8 @@ public:
     bool finished() const { return _next >= _commands.size(); }
     const ScriptCommand& next() { return _commands[_next++]; }
     const std::vector<ScriptCommand>& commands() const { return _commands; }
+    // True when a command needs drawn frames (screenshot).
+    bool needsDrawing() const;
 
 private:
     std::vector<ScriptCommand> _commands;

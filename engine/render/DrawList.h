@@ -1,9 +1,11 @@
 #pragma once
 #include "engine/core/Affine2D.h"
 #include "engine/core/Color.h"
+#include "engine/core/Rect.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
+#include <cassert>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +18,9 @@ class Texture;
 enum class DrawSpace : uint8_t { World, Screen };
 
 // One textured quad. Corners go bottom-left, bottom-right, top-right,
-// top-left; uvs are 0..1 of the texture with v down from the top row.
+// top-left; uvs are 0..1 of the texture with v down from the top row. A
+// triangle repeats its last corner. The colour is straight alpha and
+// multiplies the texture.
 struct Quad {
     Vec2 corners[4];
     Vec2 uvs[4];
@@ -25,43 +29,83 @@ struct Quad {
     const Texture* texture = nullptr; // null draws a solid colour
 };
 
+// Texture coordinates of a rectangle: u0 left, u1 right, v0 top, v1 bottom.
+struct UvBox {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// The colour of a tinted picture: component-wise product.
+constexpr Color tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 // The frame's quads, filled by renderers and UI graphics, sorted by space
 // (world first, then screen), sorting layer, sorting order and submission,
 // then batched by the backend. Reused every frame: clear() keeps capacity.
+//
+// Sorting layers are kept to -16384..16383 and orders to -32768..32767
+// (values beyond clamp), which lets one 64-bit key carry a whole entry.
 class DrawList {
 public:
+    static constexpr int noClip = -1;
+
     struct Entry {
         DrawSpace space;
         int sortingLayer;
         int sortingOrder;
-        uint32_t sequence;
+        int clip; // index into clips(), or noClip
         Quad quad;
     };
 
     void clear();
     // Sort keys for the quads that follow.
     void setKeys(DrawSpace space, int sortingLayer, int sortingOrder);
+    DrawSpace space() const { return _space; }
+
     void add(const Quad& quad);
-    // A sprite at `world` (its pivot at the origin of that map), sized by
-    // the sprite's world size, or by `pixelSize` in Screen space.
+    void addTriangle(const Vec2 (&corners)[3], const Vec2 (&uvs)[3], Color color, const Texture* texture,
+                     const MaterialProperties& material = {});
+    // A sprite placed by `transform` (its pivot at the map's origin), sized
+    // by the sprite's world size in World space and by its pixel size in
+    // Screen space.
     void addSprite(const Sprite& sprite, const Affine2D& transform, Color color,
                    const MaterialProperties& material = {}, bool flipX = false, bool flipY = false);
     // A sprite stretched over a rectangle given in the current space; a sliced
-    // sprite keeps its borders at `borderScale` times their pixel size.
+    // sprite keeps its borders at `borderScale` times their pixel size
+    // (shrunk together when the rectangle is smaller than the borders).
     void addSpriteRect(const Sprite& sprite, const Rect& rect, Color color, float borderScale = 1.0f,
                        const MaterialProperties& material = {});
     void addSolidRect(const Rect& rect, Color color);
 
-    // Stable sort by the keys; called by the backend before drawing.
+    // Screen-space clipping (scroll views): quads added while a clip is
+    // pushed are cut to it, intersected with the clip around it.
+    void pushClip(const Rect& screenPixels);
+    void popClip();
+    const std::vector<Rect>& clips() const { return _clips; }
+
+    // Stable sort by the keys; called by the render system before batching.
     void sort();
+    size_t size() const { return _entries.size(); }
+    // The i-th entry in drawing order (valid after sort()).
+    const Entry& sorted(size_t i) const {
+        assert(_sortKeys.size() == _entries.size() && "DrawList::sorted before sort()");
+        return _entries[static_cast<uint32_t>(_sortKeys[i])];
+    }
+    // Entries in submission order.
     const std::vector<Entry>& entries() const { return _entries; }
 
+    // The uvs of a sprite's rectangle in its texture.
+    static UvBox uvBox(const Sprite& sprite);
+
 private:
+    void addCell(const Texture* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+                 float v1, Color color, const MaterialProperties& material);
+
     std::vector<Entry> _entries;
+    std::vector<uint64_t> _sortKeys; // sort key with the entry index in the low 32 bits
+    std::vector<Rect> _clips;
+    std::vector<int> _clipStack;
     DrawSpace _space = DrawSpace::World;
     int _layer = 0;
-    int _order = 0;
-    uint32_t _sequence = 0;
+    int _sortingOrder = 0;
 };
 
 } // namespace eng

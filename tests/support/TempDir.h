@@ -5,14 +5,18 @@
 
 namespace testsupport {
 
+// A path under the system temp dir that no other test process uses: ctest
+// runs every case as its own process, in parallel.
+inline std::filesystem::path uniqueTempPath(const std::string& stem) {
+    std::random_device rd;
+    return std::filesystem::temp_directory_path() /
+           ("cf-" + stem + "-" + std::to_string(rd()) + std::to_string(rd()));
+}
+
 // A fresh folder under the system temp dir, removed with the object.
 class TempDir {
 public:
-    TempDir() {
-        std::random_device rd;
-        _path = std::filesystem::temp_directory_path() / ("cf-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(_path);
-    }
+    TempDir() : _path(uniqueTempPath("test")) { std::filesystem::create_directories(_path); }
     ~TempDir() {
         std::error_code ec;
         std::filesystem::remove_all(_path, ec);

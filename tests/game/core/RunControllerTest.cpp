@@ -12,6 +12,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileIO.h"
 #include "engine/platform/Screen.h"
+#include "profile/GameInfo.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ struct Tap {
 class RunControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        GameInfo::resetForTests();
         EventManager::resetForTests();
         Analytics::resetForTests();
         eng::DataFolder::setOverride(dataDir.path());
@@ -46,6 +48,7 @@ protected:
         clock = LevelTimeManager::Instance();
     }
     void TearDown() override {
+        GameInfo::resetForTests();
         eng::DataFolder::setOverride({});
         EventManager::resetForTests();
     }

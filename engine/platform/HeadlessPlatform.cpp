@@ -1,0 +1,21 @@
+#include "engine/platform/HeadlessPlatform.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+
+#include <chrono>
+
+namespace eng {
+
+HeadlessPlatform::HeadlessPlatform(const PlatformConfig& config) {
+    Screen::set(config.width, config.height, 163.0f);
+}
+
+void HeadlessPlatform::beginFrame() { Input::beginFrame(); }
+
+double HeadlessPlatform::seconds() const {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace eng

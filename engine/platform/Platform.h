@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace eng {
+
+enum class PlatformKind {
+    Headless,         // no window, nothing drawn
+    HeadlessRendered, // no window; drawn offscreen (SDL's offscreen driver, EGL)
+    Window,           // a desktop window with an OpenGL ES 2 context
+};
+
+struct PlatformConfig {
+    PlatformKind kind = PlatformKind::Window;
+    // The screen in pixels (a window asks for this size; portrait phone shape).
+    int width = 450;
+    int height = 975;
+    std::string title = "Cinderfallow";
+    bool vsync = true;
+};
+
+// What the game runs on: fills Screen, feeds Input, owns the graphics
+// context and its render backend (made current while the platform lives).
+// The loop per frame: beginFrame(), Scene::tick, screenshots, present().
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The platform for `config`, or null with a one-line reason in `error`
+    // (no display for a window, no offscreen GL context, ...).
+    static std::unique_ptr<Platform> create(const PlatformConfig& config, std::string& error);
+
+    virtual PlatformKind kind() const = 0;
+    bool renders() const { return kind() != PlatformKind::Headless; }
+    // Takes the system's events into Input (closing the window asks the
+    // application to quit), refreshes Screen, then Input::beginFrame().
+    virtual void beginFrame() = 0;
+    // Shows the frame; a window also keeps to the target frame rate.
+    virtual void present() = 0;
+    // A monotonic clock in seconds, for measuring real frame times.
+    virtual double seconds() const = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,188 @@
+#include "engine/platform/SdlPlatform.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/gl/GlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace eng {
+namespace {
+
+// Desktop windows report a phone's density so that size choices made from
+// inches keep the phone layout.
+constexpr float phoneDpi = 163.0f;
+
+std::string keyName(SDL_Keycode code) {
+    std::string name = SDL_GetKeyName(code);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+bool isDisplayless(const char* driver) {
+    return !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+}
+
+// The requested portrait size, scaled down (aspect kept) when the display
+// is too small for it.
+void fitToDisplay(int& w, int& h) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    double k = std::min({1.0, 0.95 * usable.w / w, 0.95 * usable.h / h});
+    w = std::max(1, static_cast<int>(w * k));
+    h = std::max(1, static_cast<int>(h * k));
+}
+
+} // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::create(const PlatformConfig& config, std::string& error) {
+    std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+    if (!platform->open(config, error)) return nullptr;
+    return platform;
+}
+
+bool SdlPlatform::open(const PlatformConfig& config, std::string& error) {
+    _kind = config.kind;
+    bool window = _kind == PlatformKind::Window;
+    if (!window) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive once, as touches
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = window ? std::string("no display available (") + SDL_GetError() + "); run with --headless"
+                       : std::string("offscreen rendering is unavailable: ") + SDL_GetError();
+        return false;
+    }
+    _sdlStarted = true;
+    if (window && isDisplayless(SDL_GetCurrentVideoDriver())) {
+        error = "no display available (DISPLAY and WAYLAND_DISPLAY name none); run with --headless";
+        return false;
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    int w = config.width, h = config.height;
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (window) {
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        fitToDisplay(w, h);
+    } else {
+        flags |= SDL_WINDOW_HIDDEN;
+    }
+    _window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!_window) {
+        error = std::string(window ? "cannot open a window: " : "cannot create an offscreen surface: ") + SDL_GetError();
+        return false;
+    }
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) {
+        error = std::string("cannot create an OpenGL ES 2 context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(_window, static_cast<SDL_GLContext>(_context));
+    _vsync = window && config.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    if (!window) SDL_GL_SetSwapInterval(0);
+
+    _backend = GlBackend::create(&error);
+    if (!_backend) return false;
+    RenderBackend::setCurrent(_backend.get());
+    refreshScreen();
+    _lastPresent = seconds();
+    return true;
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (RenderBackend::current() == _backend.get()) RenderBackend::setCurrent(nullptr);
+    _backend.reset(); // needs the context, so before it goes
+    if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
+    if (_window) SDL_DestroyWindow(_window);
+    if (_sdlStarted) SDL_Quit();
+}
+
+void SdlPlatform::refreshScreen() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_window, &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(_window, &w, &h);
+    Screen::set(std::max(w, 1), std::max(h, 1), phoneDpi);
+}
+
+void SdlPlatform::pumpEvents() {
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(_window, &windowW, &windowH);
+    float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(windowW, 1));
+    float sy = static_cast<float>(Screen::height()) / static_cast<float>(std::max(windowH, 1));
+    // Window points, y down, to screen pixels, y up.
+    auto toScreen = [&](float x, float y) { return Vec2{x * sx, static_cast<float>(Screen::height()) - y * sy}; };
+    auto fingerToScreen = [&](float x, float y) {
+        return Vec2{x * static_cast<float>(Screen::width()), (1.0f - y) * static_cast<float>(Screen::height())};
+    };
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: Application::quit(); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshScreen();
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::focusEvent(true);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::focusEvent(false);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::mouseMove(toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                Input::mouseButton(e.type == SDL_MOUSEBUTTONDOWN,
+                                   toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            break;
+        case SDL_MOUSEWHEEL: Input::scroll(e.wheel.preciseY); break;
+        case SDL_FINGERDOWN: Input::touchDown(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERMOTION: Input::touchMove(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERUP: Input::touchUp(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat) Input::keyEvent(keyName(e.key.keysym.sym), true);
+            break;
+        case SDL_KEYUP: Input::keyEvent(keyName(e.key.keysym.sym), false); break;
+        default: break;
+        }
+    }
+}
+
+void SdlPlatform::beginFrame() {
+    pumpEvents();
+    Input::beginFrame();
+}
+
+void SdlPlatform::present() {
+    SDL_GL_SwapWindow(_window);
+    if (_kind != PlatformKind::Window) return;
+    // Without vsync (or when the driver ignores it) keep to the target rate.
+    int fps = Application::targetFrameRate();
+    if (fps > 0) {
+        double period = 1.0 / fps;
+        double wait = _lastPresent + period - seconds();
+        if (wait > 0.001 && (!_vsync || wait > period * 0.5)) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+    _lastPresent = seconds();
+}
+
+double SdlPlatform::seconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+} // namespace eng

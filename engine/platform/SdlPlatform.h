@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/platform/Platform.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace eng {
+
+class GlBackend;
+
+// SDL2 with an OpenGL ES 2 context through EGL: a desktop window, or a
+// hidden window on SDL's offscreen driver for rendered headless runs.
+class SdlPlatform : public Platform {
+public:
+    static std::unique_ptr<SdlPlatform> create(const PlatformConfig& config, std::string& error);
+    ~SdlPlatform() override;
+
+    PlatformKind kind() const override { return _kind; }
+    void beginFrame() override;
+    void present() override;
+    double seconds() const override;
+
+private:
+    SdlPlatform() = default;
+    bool open(const PlatformConfig& config, std::string& error);
+    void refreshScreen();
+    void pumpEvents();
+
+    PlatformKind _kind = PlatformKind::HeadlessRendered;
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    std::unique_ptr<GlBackend> _backend;
+    bool _sdlStarted = false;
+    bool _vsync = false;
+    double _lastPresent = 0.0;
+};
+
+} // namespace eng

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vec2.h"
+
+#include <vector>
+
+namespace eng {
+
+// Keeps a camera's whole view inside a shape given in world units (a map's
+// outline). Along an axis where the shape is narrower than the view, the
+// view is centred on the shape instead. The shape is convex; a concave
+// outline is confined by its convex hull (logged once). Used by FollowCamera
+// on the same object.
+class Confiner2D : public Component {
+public:
+    void setBox(const Rect& worldBox);
+    // Corners in either winding; fewer than three clears the shape.
+    void setPolygon(std::vector<Vec2> worldPoints);
+    void clearShape() { _shape.clear(); }
+    bool hasShape() const { return _shape.size() >= 3; }
+    const std::vector<Vec2>& shape() const { return _shape; }
+
+    // The view centre nearest to `desired` whose view (half extents `half`)
+    // lies inside the shape; `desired` itself without a shape.
+    Vec2 confine(Vec2 desired, Vec2 half) const;
+
+private:
+    std::vector<Vec2> _shape; // convex, counter-clockwise
+    mutable std::vector<Vec2> _region; // scratch: the eroded shape
+    mutable std::vector<Vec2> _scratch;
+};
+
+} // namespace eng

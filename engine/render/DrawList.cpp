@@ -1,0 +1,175 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace eng {
+namespace {
+
+uint64_t sortKey(const DrawList::Entry& e, uint32_t index) {
+    uint64_t space = e.space == DrawSpace::Screen ? 1 : 0;
+    uint64_t layer = static_cast<uint64_t>(std::clamp(e.sortingLayer, -16384, 16383) + 16384);
+    uint64_t order = static_cast<uint64_t>(std::clamp(e.sortingOrder, -32768, 32767) + 32768);
+    return space << 63 | layer << 48 | order << 32 | index;
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x);
+    float y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.xMax(), b.xMax());
+    float y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+} // namespace
+
+void DrawList::clear() {
+    _entries.clear();
+    _sortKeys.clear();
+    _clips.clear();
+    _clipStack.clear();
+    _space = DrawSpace::World;
+    _layer = 0;
+    _sortingOrder = 0;
+}
+
+void DrawList::setKeys(DrawSpace space, int sortingLayer, int sortingOrder) {
+    _space = space;
+    _layer = sortingLayer;
+    _sortingOrder = sortingOrder;
+}
+
+void DrawList::add(const Quad& quad) {
+    int clip = _clipStack.empty() ? noClip : _clipStack.back();
+    _entries.push_back(Entry{_space, _layer, _sortingOrder, clip, quad});
+}
+
+void DrawList::addTriangle(const Vec2 (&corners)[3], const Vec2 (&uvs)[3], Color color, const Texture* texture,
+                           const MaterialProperties& material) {
+    Quad q;
+    for (int i = 0; i < 3; ++i) {
+        q.corners[i] = corners[i];
+        q.uvs[i] = uvs[i];
+    }
+    q.corners[3] = corners[2];
+    q.uvs[3] = uvs[2];
+    q.color = color;
+    q.material = material;
+    q.texture = texture;
+    add(q);
+}
+
+UvBox DrawList::uvBox(const Sprite& sprite) {
+    if (!sprite.texture) return {0, 0, 1, 1};
+    float w = static_cast<float>(sprite.texture->width());
+    float h = static_cast<float>(sprite.texture->height());
+    return {sprite.pixels.x / w, sprite.pixels.y / h, sprite.pixels.xMax() / w, sprite.pixels.yMax() / h};
+}
+
+void DrawList::addSprite(const Sprite& sprite, const Affine2D& transform, Color color,
+                         const MaterialProperties& material, bool flipX, bool flipY) {
+    Vec2 size = _space == DrawSpace::World ? sprite.worldSize() : Vec2{sprite.pixels.width, sprite.pixels.height};
+    float x0 = -sprite.pivot.x * size.x;
+    float y0 = -sprite.pivot.y * size.y;
+    float x1 = x0 + size.x;
+    float y1 = y0 + size.y;
+    UvBox uv = uvBox(sprite);
+    if (flipX) std::swap(uv.u0, uv.u1);
+    if (flipY) std::swap(uv.v0, uv.v1);
+    Quad q;
+    q.corners[0] = transform.apply({x0, y0});
+    q.corners[1] = transform.apply({x1, y0});
+    q.corners[2] = transform.apply({x1, y1});
+    q.corners[3] = transform.apply({x0, y1});
+    q.uvs[0] = {uv.u0, uv.v1};
+    q.uvs[1] = {uv.u1, uv.v1};
+    q.uvs[2] = {uv.u1, uv.v0};
+    q.uvs[3] = {uv.u0, uv.v0};
+    q.color = color;
+    q.material = material;
+    q.texture = sprite.texture;
+    add(q);
+}
+
+void DrawList::addCell(const Texture* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+                       float v1, Color color, const MaterialProperties& material) {
+    if (x1 <= x0 || y1 <= y0) return;
+    Quad q;
+    q.corners[0] = {x0, y0};
+    q.corners[1] = {x1, y0};
+    q.corners[2] = {x1, y1};
+    q.corners[3] = {x0, y1};
+    // v0 belongs to the bottom edge here: cells are given bottom-up.
+    q.uvs[0] = {u0, v0};
+    q.uvs[1] = {u1, v0};
+    q.uvs[2] = {u1, v1};
+    q.uvs[3] = {u0, v1};
+    q.color = color;
+    q.material = material;
+    q.texture = texture;
+    add(q);
+}
+
+void DrawList::addSpriteRect(const Sprite& sprite, const Rect& rect, Color color, float borderScale,
+                             const MaterialProperties& material) {
+    UvBox uv = uvBox(sprite);
+    if (!sprite.sliced()) {
+        addCell(sprite.texture, rect.x, rect.y, rect.xMax(), rect.yMax(), uv.u0, uv.v1, uv.u1, uv.v0, color,
+                material);
+        return;
+    }
+    float left = sprite.border[0] * borderScale;
+    float bottom = sprite.border[1] * borderScale;
+    float right = sprite.border[2] * borderScale;
+    float top = sprite.border[3] * borderScale;
+    // A rectangle smaller than its borders shrinks them together, as the
+    // corners would otherwise overlap.
+    if (left + right > rect.width && left + right > 0) {
+        float k = rect.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > rect.height && bottom + top > 0) {
+        float k = rect.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    float xs[4] = {rect.x, rect.x + left, rect.xMax() - right, rect.xMax()};
+    float ys[4] = {rect.y, rect.y + bottom, rect.yMax() - top, rect.yMax()};
+    float tw = sprite.texture ? static_cast<float>(sprite.texture->width()) : 1.0f;
+    float th = sprite.texture ? static_cast<float>(sprite.texture->height()) : 1.0f;
+    const Rect& px = sprite.pixels;
+    float us[4] = {uv.u0, (px.x + sprite.border[0]) / tw, (px.xMax() - sprite.border[2]) / tw, uv.u1};
+    // Bottom-up, while the image rows go top-down.
+    float vs[4] = {uv.v1, (px.yMax() - sprite.border[1]) / th, (px.y + sprite.border[3]) / th, uv.v0};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col)
+            addCell(sprite.texture, xs[col], ys[row], xs[col + 1], ys[row + 1], us[col], vs[row], us[col + 1],
+                    vs[row + 1], color, material);
+}
+
+void DrawList::addSolidRect(const Rect& rect, Color color) {
+    addCell(nullptr, rect.x, rect.y, rect.xMax(), rect.yMax(), 0, 0, 1, 1, color, {});
+}
+
+void DrawList::pushClip(const Rect& screenPixels) {
+    Rect clip = _clipStack.empty() ? screenPixels : intersect(_clips[static_cast<size_t>(_clipStack.back())], screenPixels);
+    _clips.push_back(clip);
+    _clipStack.push_back(static_cast<int>(_clips.size() - 1));
+}
+
+void DrawList::popClip() {
+    assert(!_clipStack.empty() && "DrawList::popClip without a matching pushClip");
+    if (!_clipStack.empty()) _clipStack.pop_back();
+}
+
+void DrawList::sort() {
+    _sortKeys.resize(_entries.size());
+    for (size_t i = 0; i < _entries.size(); ++i) _sortKeys[i] = sortKey(_entries[i], static_cast<uint32_t>(i));
+    // The index in the low bits makes every key unique, so this is stable.
+    std::sort(_sortKeys.begin(), _sortKeys.end());
+}
+
+} // namespace eng

@@ -1,0 +1,53 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/RenderBackend.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace eng {
+
+Texture::Texture(std::string name, int width, int height)
+    : _name(std::move(name)), _width(std::max(width, 1)), _height(std::max(height, 1)),
+      _pixels(static_cast<size_t>(_width) * _height * 4, 0) {
+    _dirtyEnd = _height;
+}
+
+std::unique_ptr<Texture> Texture::fromStraightRgba(std::string name, int width, int height, const uint8_t* rgba) {
+    auto texture = std::make_unique<Texture>(std::move(name), width, height);
+    if (width <= 0 || height <= 0 || !rgba) return texture;
+    size_t count = static_cast<size_t>(texture->_width) * texture->_height;
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* in = rgba + i * 4;
+        uint8_t* out = texture->_pixels.data() + i * 4;
+        unsigned a = in[3];
+        // Premultiplied so that filtering never pulls in the colour of
+        // transparent texels (no dark fringes around sprites).
+        out[0] = static_cast<uint8_t>((in[0] * a + 127) / 255);
+        out[1] = static_cast<uint8_t>((in[1] * a + 127) / 255);
+        out[2] = static_cast<uint8_t>((in[2] * a + 127) / 255);
+        out[3] = static_cast<uint8_t>(a);
+    }
+    return texture;
+}
+
+Texture::~Texture() {
+    if (_gpuHandle == 0) return;
+    if (RenderBackend* backend = RenderBackend::current()) backend->releaseTexture(*this);
+}
+
+void Texture::markDirtyRows(int firstRow, int rowCount) {
+    int begin = std::clamp(firstRow, 0, _height);
+    int end = std::clamp(firstRow + rowCount, 0, _height);
+    if (begin >= end) return;
+    if (_dirtyBegin == _dirtyEnd) {
+        _dirtyBegin = begin;
+        _dirtyEnd = end;
+    } else {
+        _dirtyBegin = std::min(_dirtyBegin, begin);
+        _dirtyEnd = std::max(_dirtyEnd, end);
+    }
+}
+
+} // namespace eng

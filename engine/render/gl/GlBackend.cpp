@@ -1,0 +1,336 @@
+#include "engine/render/gl/GlBackend.h"
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+namespace eng {
+namespace {
+
+enum Attribute : GLuint { Position = 0, Uv = 1, Tint = 2, Edge = 3, Params = 4, Noise = 5 };
+
+const char* vertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_uv;
+attribute vec4 a_color;
+attribute vec4 a_edge;
+attribute vec4 a_params;
+attribute vec2 a_noise;
+uniform vec4 u_transform; // xy: scale to clip space, zw: offset
+varying vec2 v_uv;
+varying vec4 v_color;
+varying vec4 v_edge;
+varying vec2 v_params;
+varying vec2 v_noise;
+void main() {
+    gl_Position = vec4(a_position * u_transform.xy + u_transform.zw, 0.0, 1.0);
+    v_uv = a_uv;
+    v_color = a_color;
+    v_edge = a_edge;
+    v_params = a_params.xy;
+    v_noise = a_noise;
+}
+)";
+
+// Textures hold premultiplied alpha. The tint multiplies; _FillPhase blends
+// towards white; _Fade below 1 discards texels whose noise reaches it and
+// lights those just short of it with the edge colour.
+const char* fragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_texture;
+uniform sampler2D u_noise;
+varying vec2 v_uv;
+varying vec4 v_color;
+varying vec4 v_edge;
+varying vec2 v_params;
+varying vec2 v_noise;
+void main() {
+    vec4 c = texture2D(u_texture, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a);
+    c.rgb = mix(c.rgb, vec3(c.a), v_params.x);
+    float fade = v_params.y;
+    if (fade < 0.999) {
+        float n = texture2D(u_noise, v_noise).r;
+        if (n >= fade) discard;
+        float edge = 1.0 - smoothstep(0.0, 0.08, fade - n);
+        c.rgb = mix(c.rgb, v_edge.rgb * c.a, edge);
+    }
+    gl_FragColor = c;
+}
+)";
+
+constexpr int noiseSize = 64;
+
+GLuint compile(GLenum type, const char* source, std::string* error) {
+    GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) return shader;
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    if (error) *error = std::string("renderer: shader does not compile: ") + log;
+    glDeleteShader(shader);
+    return 0;
+}
+
+// Tiling value noise, equalised so that every threshold between 0 and 1
+// removes the same share of texels: a fade from 1 to 0 dissolves evenly.
+std::vector<uint8_t> makeNoise() {
+    uint32_t state = 0x9e3779b9u;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<float>(state & 0xffffff) / static_cast<float>(0xffffff);
+    };
+    auto octave = [&](int cells) {
+        std::vector<float> lattice(static_cast<size_t>(cells * cells));
+        for (float& v : lattice) v = next();
+        std::vector<float> out(noiseSize * noiseSize);
+        float cell = static_cast<float>(noiseSize) / static_cast<float>(cells);
+        for (int y = 0; y < noiseSize; ++y)
+            for (int x = 0; x < noiseSize; ++x) {
+                float fx = static_cast<float>(x) / cell, fy = static_cast<float>(y) / cell;
+                int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+                float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
+                tx = tx * tx * (3 - 2 * tx);
+                ty = ty * ty * (3 - 2 * ty);
+                auto at = [&](int cx, int cy) { return lattice[static_cast<size_t>((cy % cells) * cells + cx % cells)]; };
+                float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
+                float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
+                out[static_cast<size_t>(y * noiseSize + x)] = top + (bottom - top) * ty;
+            }
+        return out;
+    };
+    std::vector<float> coarse = octave(8);
+    std::vector<float> fine = octave(16);
+    std::vector<float> value(coarse.size());
+    for (size_t i = 0; i < value.size(); ++i) value[i] = coarse[i] + 0.5f * fine[i];
+    std::vector<size_t> rank(value.size());
+    std::iota(rank.begin(), rank.end(), size_t{0});
+    std::sort(rank.begin(), rank.end(), [&](size_t a, size_t b) { return value[a] < value[b]; });
+    std::vector<uint8_t> rgba(value.size() * 4);
+    for (size_t r = 0; r < rank.size(); ++r) {
+        // 0..254: the largest noise stays below a fade of 1.
+        auto v = static_cast<uint8_t>(r * 255 / rank.size());
+        uint8_t* px = rgba.data() + rank[r] * 4;
+        px[0] = px[1] = px[2] = v;
+        px[3] = 255;
+    }
+    return rgba;
+}
+
+} // namespace
+
+std::unique_ptr<GlBackend> GlBackend::create(std::string* error) {
+    std::unique_ptr<GlBackend> backend(new GlBackend());
+    if (!backend->init(error)) return nullptr;
+    return backend;
+}
+
+bool GlBackend::init(std::string* error) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexShader, error);
+    if (!vs) return false;
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentShader, error);
+    if (!fs) {
+        glDeleteShader(vs);
+        return false;
+    }
+    _program = glCreateProgram();
+    glAttachShader(_program, vs);
+    glAttachShader(_program, fs);
+    glBindAttribLocation(_program, Position, "a_position");
+    glBindAttribLocation(_program, Uv, "a_uv");
+    glBindAttribLocation(_program, Tint, "a_color");
+    glBindAttribLocation(_program, Edge, "a_edge");
+    glBindAttribLocation(_program, Params, "a_params");
+    glBindAttribLocation(_program, Noise, "a_noise");
+    glLinkProgram(_program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        char log[1024] = {};
+        glGetProgramInfoLog(_program, sizeof log, nullptr, log);
+        if (error) *error = std::string("renderer: shaders do not link: ") + log;
+        return false;
+    }
+    glUseProgram(_program);
+    _transformLocation = glGetUniformLocation(_program, "u_transform");
+    glUniform1i(glGetUniformLocation(_program, "u_texture"), 0);
+    glUniform1i(glGetUniformLocation(_program, "u_noise"), 1);
+
+    // Two triangles per quad, the same pattern for every batch.
+    std::vector<uint16_t> indices(Batcher::maxQuadsPerBatch * 6);
+    for (uint32_t q = 0; q < Batcher::maxQuadsPerBatch; ++q) {
+        auto base = static_cast<uint16_t>(q * 4);
+        uint16_t* i = indices.data() + q * 6;
+        i[0] = base;
+        i[1] = static_cast<uint16_t>(base + 1);
+        i[2] = static_cast<uint16_t>(base + 2);
+        i[3] = base;
+        i[4] = static_cast<uint16_t>(base + 2);
+        i[5] = static_cast<uint16_t>(base + 3);
+    }
+    glGenBuffers(1, &_indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &_vertexBuffer);
+
+    std::vector<uint8_t> noise = makeNoise();
+    glGenTextures(1, &_noiseTexture);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _noiseTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, noiseSize, noiseSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, noise.data());
+    glActiveTexture(GL_TEXTURE0);
+
+    static const uint8_t white[4] = {255, 255, 255, 255};
+    _white = Texture::fromStraightRgba("solid", 1, 1, white);
+    GLenum status = glGetError();
+    if (status != GL_NO_ERROR) {
+        if (error) *error = "renderer: OpenGL error " + std::to_string(status) + " while setting up";
+        return false;
+    }
+    return true;
+}
+
+GlBackend::~GlBackend() {
+    // The context goes away with us: textures must upload again elsewhere.
+    for (const Texture* t : _uploaded) {
+        GLuint name = t->gpuHandle();
+        glDeleteTextures(1, &name);
+        t->setGpuHandle(0);
+    }
+    _uploaded.clear();
+    if (_white && _white->gpuHandle()) {
+        GLuint name = _white->gpuHandle();
+        glDeleteTextures(1, &name);
+        _white->setGpuHandle(0);
+    }
+    if (_noiseTexture) glDeleteTextures(1, &_noiseTexture);
+    if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
+    if (_indexBuffer) glDeleteBuffers(1, &_indexBuffer);
+    if (_program) glDeleteProgram(_program);
+}
+
+void GlBackend::releaseTexture(const Texture& texture) {
+    if (_uploaded.erase(&texture) == 0) return;
+    GLuint name = texture.gpuHandle();
+    glDeleteTextures(1, &name);
+    texture.setGpuHandle(0);
+}
+
+void GlBackend::bindTexture(const Texture* texture) {
+    const Texture& t = texture ? *texture : *_white;
+    if (t.gpuHandle() == 0) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        glBindTexture(GL_TEXTURE_2D, name);
+        // Pictures of any size: no mipmaps, clamped edges (ES 2 rules).
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+        t.setGpuHandle(name);
+        t.markUploaded();
+        if (&t != _white.get()) _uploaded.insert(&t);
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, t.gpuHandle());
+    if (t.dirtyEnd() > t.dirtyBegin()) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const uint8_t* rows = t.pixels().data() + static_cast<size_t>(t.dirtyBegin()) * t.width() * 4;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t.dirtyBegin(), t.width(), t.dirtyEnd() - t.dirtyBegin(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, rows);
+        t.markUploaded();
+    }
+}
+
+void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
+    _drawCalls = 0;
+    glViewport(0, 0, view.width, view.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const std::vector<Vertex>& vertices = frame.vertices();
+    if (frame.batches().empty() || vertices.empty()) return;
+
+    glUseProgram(_program);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    for (GLuint a : {Position, Uv, Tint, Edge, Params, Noise}) glEnableVertexAttribArray(a);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _noiseTexture);
+    glActiveTexture(GL_TEXTURE0);
+
+    float ww = std::max(view.world.width, 1e-6f), wh = std::max(view.world.height, 1e-6f);
+    float sw = static_cast<float>(std::max(view.width, 1)), sh = static_cast<float>(std::max(view.height, 1));
+    const float world[4] = {2.0f / ww, 2.0f / wh, -(view.world.x + ww * 0.5f) * 2.0f / ww,
+                            -(view.world.y + wh * 0.5f) * 2.0f / wh};
+    const float screen[4] = {2.0f / sw, 2.0f / sh, -1.0f, -1.0f};
+    bool first = true;
+    DrawSpace space = DrawSpace::World;
+    for (const Batch& b : frame.batches()) {
+        if (first || b.space != space) {
+            const float* t = b.space == DrawSpace::World ? world : screen;
+            glUniform4f(_transformLocation, t[0], t[1], t[2], t[3]);
+            space = b.space;
+            first = false;
+        }
+        if (b.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(b.clip.y), static_cast<GLsizei>(b.clip.width),
+                      static_cast<GLsizei>(b.clip.height));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        bindTexture(b.texture);
+        auto* base = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(b.firstVertex) * sizeof(Vertex));
+        constexpr GLsizei stride = sizeof(Vertex);
+        glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, x));
+        glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, u));
+        glVertexAttribPointer(Noise, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, noiseX));
+        glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, color));
+        glVertexAttribPointer(Edge, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, edgeColor));
+        glVertexAttribPointer(Params, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, params));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+        ++_drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool GlBackend::readPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0) return false;
+    rgba.resize(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return glGetError() == GL_NO_ERROR;
+}
+
+} // namespace eng

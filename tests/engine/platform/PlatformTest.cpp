@@ -1,0 +1,77 @@
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+eng::PlatformConfig configFor(eng::PlatformKind kind, int w = 450, int h = 975) {
+    eng::PlatformConfig config;
+    config.kind = kind;
+    config.width = w;
+    config.height = h;
+    return config;
+}
+
+class PlatformTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        eng::Screen::set(450, 975, 163.0f);
+        eng::Input::reset();
+    }
+};
+
+TEST_F(PlatformTest, HeadlessReportsItsScreenAndDrawsNothing) {
+    std::string error;
+    auto platform = eng::Platform::create(configFor(eng::PlatformKind::Headless, 750, 1624), error);
+    ASSERT_NE(platform, nullptr) << error;
+    EXPECT_FALSE(platform->renders());
+    EXPECT_EQ(eng::Screen::width(), 750);
+    EXPECT_EQ(eng::Screen::height(), 1624);
+    EXPECT_FLOAT_EQ(eng::Screen::dpi(), 163.0f);
+    EXPECT_EQ(eng::RenderBackend::current(), nullptr);
+    eng::Input::keyEvent("a", true);
+    platform->beginFrame(); // applies injected input
+    EXPECT_TRUE(eng::Input::keyDown("a"));
+}
+
+TEST_F(PlatformTest, RenderedHeadlessHasABackendForItsLifetime) {
+    std::string error;
+    auto platform = eng::Platform::create(configFor(eng::PlatformKind::HeadlessRendered, 320, 640), error);
+    if (!platform) GTEST_SKIP() << "no offscreen OpenGL ES context: " << error;
+    EXPECT_TRUE(platform->renders());
+    EXPECT_EQ(eng::Screen::width(), 320);
+    EXPECT_EQ(eng::Screen::height(), 640);
+    EXPECT_NE(eng::RenderBackend::current(), nullptr);
+    platform->beginFrame();
+    platform->present();
+    double t0 = platform->seconds();
+    EXPECT_GE(platform->seconds(), t0);
+    platform.reset();
+    EXPECT_EQ(eng::RenderBackend::current(), nullptr);
+}
+
+TEST_F(PlatformTest, BadSizesAreRefusedWithAReason) {
+    std::string error;
+    EXPECT_EQ(eng::Platform::create(configFor(eng::PlatformKind::Headless, 0, 975), error), nullptr);
+    EXPECT_NE(error.find("0x975"), std::string::npos) << error;
+}
+
+TEST_F(PlatformTest, AWindowWithoutADisplaySaysSoInsteadOfCrashing) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((x11 && *x11) || (wayland && *wayland)) GTEST_SKIP() << "a display is available here";
+    std::string error;
+    auto platform = eng::Platform::create(configFor(eng::PlatformKind::Window), error);
+    EXPECT_EQ(platform, nullptr);
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos); // one line
+}
+
+} // namespace

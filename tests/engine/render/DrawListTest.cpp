@@ -1,0 +1,199 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using eng::DrawList;
+using eng::DrawSpace;
+
+eng::Sprite spriteOn(const eng::Texture& texture, eng::Rect pixels, float ppu = 100.0f) {
+    eng::Sprite s;
+    s.name = "s";
+    s.texture = &texture;
+    s.pixels = pixels;
+    s.ppu = ppu;
+    return s;
+}
+
+// The colour's red channel tags each quad so that order can be read back.
+void addTagged(DrawList& list, DrawSpace space, int layer, int order, float tag) {
+    list.setKeys(space, layer, order);
+    list.addSolidRect({0, 0, 1, 1}, {tag, 0, 0, 1});
+}
+
+std::vector<float> drawnTags(const DrawList& list) {
+    std::vector<float> tags;
+    for (size_t i = 0; i < list.size(); ++i) tags.push_back(list.sorted(i).quad.color.r);
+    return tags;
+}
+
+TEST(DrawList, SortsBySpaceThenLayerThenOrderThenSubmission) {
+    DrawList list;
+    addTagged(list, DrawSpace::Screen, -5, -5, 0.9f);
+    addTagged(list, DrawSpace::World, 2, 0, 0.6f);
+    addTagged(list, DrawSpace::World, 0, 7, 0.3f);
+    addTagged(list, DrawSpace::World, 0, -3, 0.1f);
+    addTagged(list, DrawSpace::World, 0, 7, 0.4f); // same keys as 0.3: after it
+    addTagged(list, DrawSpace::World, 2, -1, 0.5f);
+    addTagged(list, DrawSpace::World, 0, 1000000, 0.45f); // clamps to the highest order
+    list.sort();
+    EXPECT_EQ(drawnTags(list), (std::vector<float>{0.1f, 0.3f, 0.4f, 0.45f, 0.5f, 0.6f, 0.9f}));
+}
+
+TEST(DrawList, SpritesArePlacedAroundTheirPivotAndFlipByTheirUvs) {
+    eng::Texture texture("t", 200, 100);
+    eng::Sprite sprite = spriteOn(texture, {50, 0, 100, 50});
+    sprite.pivot = {0.5f, 0.0f}; // bottom centre
+    DrawList list;
+    list.addSprite(sprite, eng::Affine2D::trs({3, 4}, 0, {2, 2}), eng::Color::white());
+    const eng::Quad& q = list.entries().back().quad;
+    // 100x50 px at 100 ppu is 1 x 0.5 units, doubled by the scale.
+    EXPECT_FLOAT_EQ(q.corners[0].x, 2.0f);
+    EXPECT_FLOAT_EQ(q.corners[0].y, 4.0f);
+    EXPECT_FLOAT_EQ(q.corners[2].x, 4.0f);
+    EXPECT_FLOAT_EQ(q.corners[2].y, 5.0f);
+    // Bottom-left corner samples the region's bottom-left: u 0.25, v 0.5 (v down).
+    EXPECT_FLOAT_EQ(q.uvs[0].x, 0.25f);
+    EXPECT_FLOAT_EQ(q.uvs[0].y, 0.5f);
+    EXPECT_FLOAT_EQ(q.uvs[2].x, 0.75f);
+    EXPECT_FLOAT_EQ(q.uvs[2].y, 0.0f);
+
+    list.addSprite(sprite, {}, eng::Color::white(), {}, true, false);
+    const eng::Quad& flipped = list.entries().back().quad;
+    EXPECT_FLOAT_EQ(flipped.uvs[0].x, 0.75f);
+    EXPECT_FLOAT_EQ(flipped.uvs[1].x, 0.25f);
+
+    // In screen space a sprite is as many pixels as it has.
+    list.setKeys(DrawSpace::Screen, 0, 0);
+    list.addSprite(sprite, eng::Affine2D::trs({0, 0}, 0, {1, 1}), eng::Color::white());
+    const eng::Quad& onScreen = list.entries().back().quad;
+    EXPECT_FLOAT_EQ(onScreen.corners[2].x - onScreen.corners[0].x, 100.0f);
+    EXPECT_FLOAT_EQ(onScreen.corners[2].y - onScreen.corners[0].y, 50.0f);
+}
+
+TEST(DrawList, NineSliceKeepsBordersAndShrinksThemInSmallRectangles) {
+    eng::Texture texture("t", 64, 64);
+    eng::Sprite sprite = spriteOn(texture, {0, 0, 64, 64});
+    sprite.border[0] = 10; // left
+    sprite.border[1] = 20; // bottom
+    sprite.border[2] = 10; // right
+    sprite.border[3] = 4;  // top
+    DrawList list;
+    list.addSpriteRect(sprite, {0, 0, 200, 100}, eng::Color::white());
+    ASSERT_EQ(list.size(), 9u);
+    const eng::Quad& bottomLeft = list.entries()[0].quad;
+    EXPECT_FLOAT_EQ(bottomLeft.corners[2].x, 10.0f);
+    EXPECT_FLOAT_EQ(bottomLeft.corners[2].y, 20.0f);
+    // Its texture corner: 10 px in from the left, 20 px up from the bottom.
+    EXPECT_FLOAT_EQ(bottomLeft.uvs[2].x, 10.0f / 64.0f);
+    EXPECT_FLOAT_EQ(bottomLeft.uvs[2].y, 44.0f / 64.0f);
+    const eng::Quad& topRight = list.entries()[8].quad;
+    EXPECT_FLOAT_EQ(topRight.corners[0].x, 190.0f);
+    EXPECT_FLOAT_EQ(topRight.corners[0].y, 96.0f);
+
+    list.clear();
+    list.addSpriteRect(sprite, {0, 0, 10, 100}, eng::Color::white(), 1.0f); // narrower than both side borders
+    // The centre column vanishes; the side columns share the width.
+    ASSERT_EQ(list.size(), 6u);
+    EXPECT_FLOAT_EQ(list.entries()[0].quad.corners[2].x, 5.0f);
+
+    list.clear();
+    list.addSpriteRect(sprite, {0, 0, 200, 100}, eng::Color::white(), 0.5f);
+    EXPECT_FLOAT_EQ(list.entries()[0].quad.corners[2].x, 5.0f);
+}
+
+TEST(Batcher, OneBatchPerRunOfTextureSpaceAndClip) {
+    eng::Texture atlasA("a", 4, 4), atlasB("b", 4, 4);
+    eng::Sprite a = spriteOn(atlasA, {0, 0, 4, 4}, 4), b = spriteOn(atlasB, {0, 0, 4, 4}, 4);
+    DrawList list;
+    for (int i = 0; i < 3; ++i) list.addSprite(a, {}, eng::Color::white());
+    list.addSprite(b, {}, eng::Color::white());
+    list.addSprite(a, {}, eng::Color::white());
+    list.setKeys(DrawSpace::Screen, 0, 0);
+    list.addSpriteRect(a, {10, 10, 5, 5}, eng::Color::white());
+    list.pushClip({0, 0, 50, 50});
+    list.addSpriteRect(a, {10, 10, 5, 5}, eng::Color::white());
+    list.addSpriteRect(a, {20, 10, 5, 5}, eng::Color::white());
+    list.popClip();
+    list.sort();
+    eng::Batcher batcher;
+    batcher.build(list, {-5, -5, 10, 10}, {100, 100});
+    const auto& batches = batcher.batches();
+    ASSERT_EQ(batches.size(), 5u);
+    std::vector<uint32_t> counts;
+    for (const auto& batch : batches) counts.push_back(batch.quadCount);
+    EXPECT_EQ(counts, (std::vector<uint32_t>{3, 1, 1, 1, 2}));
+    EXPECT_EQ(batches[1].texture, &atlasB);
+    EXPECT_EQ(batches[3].space, DrawSpace::Screen);
+    EXPECT_TRUE(batches[4].clipped);
+    EXPECT_EQ(batcher.vertices().size(), 8u * 4u);
+}
+
+TEST(Batcher, SkipsQuadsOutOfViewInvisibleOrFullyFaded) {
+    DrawList list;
+    list.addSolidRect({0, 0, 1, 1}, eng::Color::white());   // in view
+    list.addSolidRect({20, 0, 1, 1}, eng::Color::white());  // right of the view
+    list.addSolidRect({0, 0, 1, 1}, eng::Color::clear());   // transparent
+    eng::Quad faded = list.entries()[0].quad;
+    faded.material.fade = 0.0f;
+    list.add(faded);
+    list.setKeys(DrawSpace::Screen, 0, 0);
+    list.addSolidRect({-30, 0, 10, 10}, eng::Color::white()); // left of the screen
+    list.pushClip({50, 50, 10, 10});
+    list.addSolidRect({0, 0, 10, 10}, eng::Color::white());   // outside its clip
+    list.popClip();
+    list.sort();
+    eng::Batcher batcher;
+    batcher.build(list, {-5, -5, 10, 10}, {100, 100});
+    EXPECT_EQ(batcher.culledQuads(), 5u);
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    EXPECT_EQ(batcher.batches()[0].quadCount, 1u);
+}
+
+TEST(RenderSystem, CollectsEnabledRenderersOfActiveObjectsOnly) {
+    eng::Scene scene;
+    auto* shown = scene.createObject("shown")->addComponent<eng::SpriteRenderer>();
+    auto* disabled = scene.createObject("disabled")->addComponent<eng::SpriteRenderer>();
+    auto* inactive = scene.createObject("inactive")->addComponent<eng::SpriteRenderer>();
+    auto* destroyed = scene.createObject("destroyed")->addComponent<eng::SpriteRenderer>();
+    eng::Texture texture("t", 1, 1);
+    eng::Sprite sprite = spriteOn(texture, {0, 0, 1, 1}, 1);
+    for (auto* r : {shown, disabled, inactive, destroyed}) r->sprite = &sprite;
+    disabled->setEnabled(false);
+    inactive->gameObject().setActive(false);
+    scene.destroy(&destroyed->gameObject());
+    scene.tick(1.0f / 60.0f);
+
+    auto& system = scene.system<eng::RenderSystem>();
+    EXPECT_EQ(system.rendererCount(), 1u);
+    system.buildFrame();
+    EXPECT_EQ(system.drawList().size(), 1u);
+
+    inactive->gameObject().setActive(true);
+    disabled->setEnabled(true);
+    system.buildFrame();
+    EXPECT_EQ(system.drawList().size(), 3u);
+}
+
+TEST(RenderSystem, DrawsNothingWithoutABackend) {
+    eng::Scene scene;
+    auto* r = scene.createObject("r")->addComponent<eng::SpriteRenderer>();
+    eng::Texture texture("t", 1, 1);
+    eng::Sprite sprite = spriteOn(texture, {0, 0, 1, 1}, 1);
+    r->sprite = &sprite;
+    scene.tick(1.0f / 60.0f);
+    EXPECT_EQ(scene.system<eng::RenderSystem>().drawList().size(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#include "RenderedFixture.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/FileIO.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+#include <stb/stb_image_write.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A cooked-art folder made on the spot: one 4x2 page whose left half is
+// opaque red and right half half-transparent blue, and a manifest.
+class AtlasFolder {
+public:
+    explicit AtlasFolder(const std::string& manifest, bool writePage = true) {
+        dir = testsupport::uniqueTempPath("atlas");
+        fs::create_directories(dir);
+        if (writePage) {
+            const uint8_t pixels[4 * 2 * 4] = {
+                255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 128, 0, 0, 255, 128,
+                255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 128, 0, 0, 255, 128,
+            };
+            stbi_write_png((dir / "atlas0.png").string().c_str(), 4, 2, 4, pixels, 16);
+        }
+        eng::FileIO::writeAllTextAtomic(dir / "manifest.json", manifest);
+    }
+    ~AtlasFolder() { fs::remove_all(dir); }
+    fs::path dir;
+
+};
+
+const char* goodManifest = R"({"atlases":[{"file":"atlas0.png","width":4,"height":2}],
+ "sprites":{"red":{"atlas":0,"x":0,"y":0,"w":2,"h":2,"pivotX":0.5,"pivotY":0,"ppu":2},
+            "blue":{"atlas":0,"x":2,"y":0,"w":2,"h":2,"pivotX":0.25,"pivotY":0.75,"ppu":1,"border":[1,0,1,0]},
+            "broken":{"atlas":3,"x":0,"y":0,"w":2,"h":2}}})";
+
+TEST(SpriteAtlas, ReadsSpritesFromTheManifest) {
+    AtlasFolder folder(goodManifest);
+    eng::LogCapture log;
+    eng::SpriteAtlas atlas;
+    ASSERT_TRUE(atlas.load(folder.dir));
+    EXPECT_EQ(atlas.pageCount(), 1u);
+    EXPECT_EQ(atlas.spriteCount(), 2u); // "broken" names a page that does not exist
+    EXPECT_TRUE(log.contains("skipped 1 malformed"));
+
+    const eng::Sprite* red = atlas.find("red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->pixels, (eng::Rect{0, 0, 2, 2}));
+    EXPECT_EQ(red->worldSize(), (eng::Vec2{1, 1}));
+    EXPECT_EQ(red->pivot, (eng::Vec2{0.5f, 0}));
+    const eng::Sprite* blue = atlas.find("blue");
+    ASSERT_NE(blue, nullptr);
+    EXPECT_TRUE(blue->sliced());
+    EXPECT_EQ(blue->border[0], 1.0f);
+    EXPECT_EQ(blue->border[2], 1.0f);
+    // Straight alpha in the file, premultiplied in memory: 0,0,255,128 -> 0,0,128,128.
+    const auto& px = blue->texture->pixels();
+    EXPECT_EQ(px[2 * 4 + 2], 128);
+    EXPECT_EQ(px[2 * 4 + 3], 128);
+}
+
+TEST(SpriteAtlas, AnUnknownNameIsNullAndLoggedOnce) {
+    AtlasFolder folder(goodManifest);
+    eng::SpriteAtlas atlas;
+    ASSERT_TRUE(atlas.load(folder.dir));
+    eng::LogCapture log;
+    EXPECT_EQ(atlas.find("green"), nullptr);
+    EXPECT_EQ(atlas.find("green"), nullptr);
+    EXPECT_EQ(log.count("no sprite named \"green\""), 1u);
+}
+
+TEST(SpriteAtlas, WithoutUsableArtEveryNameIsAWhiteStandIn) {
+    struct Case {
+        const char* what;
+        const char* manifest; // null: no manifest at all
+    };
+    for (Case c : {Case{"no manifest", nullptr}, Case{"not json", "{oops"}, Case{"wrong shape", R"({"sprites":[]})"}}) {
+        fs::path dir = testsupport::uniqueTempPath("atlas_fallback");
+        fs::create_directories(dir);
+        if (c.manifest) eng::FileIO::writeAllTextAtomic(dir / "manifest.json", c.manifest);
+        eng::LogCapture log;
+        eng::SpriteAtlas atlas;
+        EXPECT_FALSE(atlas.load(dir)) << c.what;
+        EXPECT_FALSE(log.lines().empty()) << c.what;
+        const eng::Sprite* sprite = atlas.find("Hero/idle");
+        ASSERT_NE(sprite, nullptr) << c.what;
+        EXPECT_EQ(sprite->name, "Hero/idle");
+        EXPECT_EQ(sprite->worldSize(), (eng::Vec2{1, 1}));
+        EXPECT_EQ(sprite->texture->pixels()[3], 255);
+        fs::remove_all(dir);
+    }
+}
+
+TEST(SpriteAtlas, AMissingPageDrawsItsSpritesWhite) {
+    AtlasFolder folder(goodManifest, false);
+    eng::LogCapture log;
+    eng::SpriteAtlas atlas;
+    ASSERT_TRUE(atlas.load(folder.dir));
+    EXPECT_TRUE(log.contains("atlas0.png"));
+    const eng::Sprite* red = atlas.find("red");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->texture->width(), 1);
+    EXPECT_EQ(red->worldSize(), (eng::Vec2{1, 1})); // still its own size
+}
+
+class AtlasPixels : public rendertest::RenderedFixture {};
+
+TEST_F(AtlasPixels, SpritesSampleTheirOwnRegionOfThePage) {
+    AtlasFolder folder(goodManifest);
+    eng::SpriteAtlas atlas;
+    ASSERT_TRUE(atlas.load(folder.dir));
+    auto place = [&](const char* name, eng::Vec2 at, float scale) {
+        auto* object = scene->createObject(name);
+        object->transform().setPosition(at);
+        object->transform().setLocalScale({scale, scale, 1});
+        object->addComponent<eng::SpriteRenderer>()->sprite = atlas.find(name);
+    };
+    place("red", {-3, -2}, 4);  // 1 unit, pivot bottom centre: x -5..-1, y -2..2
+    place("blue", {3, 0}, 1);   // 2 units, pivot (0.25, 0.75): x 2.5..4.5, y -1.5..0.5
+    frame();
+    // Linear filtering over a 4-texel page blends a little of the neighbour in.
+    EXPECT_TRUE(rendertest::near(at(30, 50), {255, 0, 0}, 8));
+    EXPECT_TRUE(rendertest::near(at(30, 25), {0, 0, 0}));
+    // Half-transparent blue over black.
+    EXPECT_TRUE(rendertest::near(at(85, 45), {0, 0, 128}, 4)) << at(85, 45)[2];
+    EXPECT_TRUE(rendertest::near(at(85, 60), {0, 0, 0}));
+    EXPECT_TRUE(rendertest::near(at(70, 45), {0, 0, 0}));
+}
+
+} // namespace
