@@ -1,4 +1,5 @@
 #include "RenderedFixture.h"
+#include "support/TempDir.h"
 
 #include "engine/render/DrawList.h"
 #include "engine/render/LineRenderer.h"
@@ -229,7 +230,7 @@ TEST_F(RenderPixels, ScreenshotWritesTheFrameAsPng) {
     square({-2.5f, 0}, eng::Color::hex(0xff0000), 5.0f)->transform().setLocalScale({5, 10, 1}); // the left half
     square({2.5f, 2.5f}, eng::Color::hex(0x0000ff), 5.0f);                                     // the top-right quarter
     frame();
-    std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "render_test_shot.png";
+    std::filesystem::path file = testsupport::uniqueTempPath("shot").concat(".png");
     std::string error;
     ASSERT_TRUE(eng::Screenshot::capture(file.string(), &error)) << error;
     int w = 0, h = 0, n = 0;

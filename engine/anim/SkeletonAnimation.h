@@ -1,0 +1,116 @@
+#pragma once
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/TrackEntry.h"
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class SkeletonData;
+struct AnimationClip;
+
+// Plays named clips of a SkeletonData on the parts below its object, on
+// numbered tracks. Each frame (the scene's animate phase, on game time, so
+// it keeps running while a run is paused) every track advances by
+// dt × timeScale and the tracks are applied in ascending order: a higher
+// track overrides the values it keys (track 1 "attack" over track 0 "walk").
+// Values no clip keys keep what they hold, which is why callers reset with
+// setToSetupPose when they switch looks. Inactive objects do not advance.
+//
+// A non-looping entry holds its last frame after it ends and stays current
+// (currentName keeps its name) until something replaces or clears it.
+// Completion: at the end of the clip, once for a non-looping entry and at
+// the end of every loop for a looping one; first the entry's own callback,
+// then the component's onComplete(track, name). Events keyed in the clip
+// go to onEvent(track, name) when play passes their time (every loop).
+// Notices are delivered after the frame's pose is written, so callbacks may
+// set, queue and clear animations freely.
+//
+// The parts are bound on first use (the first play, setToSetupPose or
+// frame), after the template has built them, and their setup pose recorded
+// then. Unknown animation names and track numbers log one line and change
+// nothing.
+class SkeletonAnimation : public Component {
+public:
+    static constexpr int maxTracks = 8;
+
+    // Editor-set: the clip library (must outlive this component).
+    const SkeletonData* skeletonData = nullptr;
+    // Speed of every track; 0 freezes the pose, negative counts as 0.
+    float timeScale = 1.0f;
+    std::function<void(int track, const std::string& animation)> onComplete;
+    std::function<void(int track, const std::string& event)> onEvent;
+
+    // Plays the clip on the track from its start at once, dropping what the
+    // track played and had queued.
+    TrackEntry setAnimation(int track, std::string_view name, bool loop);
+    // Queues the clip after the track's last entry: when a non-looping one
+    // ends (at once if it already has), or at the end of the loop a looping
+    // one is in; `delay` seconds later still when positive. On an empty
+    // track it starts at once (after `delay`).
+    TrackEntry addAnimation(int track, std::string_view name, bool loop, float delay = 0.0f);
+    void setToSetupPose();
+    void clearTrack(int track);
+    void clearTracks();
+    // The clip name of the track's current entry; empty when there is none.
+    const std::string& currentName(int track) const;
+
+    Skeleton& skeleton();
+
+    // Advances, poses and notifies; the SkeletonSystem calls it each frame.
+    void advance(float dt);
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class TrackEntry;
+    friend class SkeletonSystem;
+
+    struct Entry {
+        const AnimationClip* clip = nullptr;
+        bool loop = false;
+        bool live = false;
+        bool fresh = true;   // not advanced yet (events at time 0 still due)
+        float wait = 0.0f;   // seconds before it starts moving (queued on an empty track)
+        float start = 0.0f;  // queued: the previous entry's time at which this one takes over
+        float time = 0.0f;   // seconds played
+        int next = -1;
+        uint32_t generation = 0;
+        std::function<void()> onComplete;
+    };
+    struct Notice {
+        bool complete; // else an event
+        int track;
+        int entry;
+        uint32_t generation;
+        const std::string* name;
+    };
+
+    bool ensureBound();
+    const AnimationClip* clipFor(int track, std::string_view name);
+    int newEntry(const AnimationClip& clip, bool loop);
+    void freeChain(int first);
+    void advanceTrack(int track, float dt);
+    void noteProgress(int track, int entry, float from, float to);
+    void keepLoopTimeSmall(Entry& entry);
+    void poseTracks();
+    void deliverNotices();
+    Entry* entryOf(int slot, uint32_t generation);
+
+    Skeleton _skeleton;
+    const SkeletonData* _boundData = nullptr;
+    std::vector<int> _tracks; // current entry per track, -1 when empty
+    std::vector<Entry> _entries;
+    std::vector<int> _freeEntries;
+    std::vector<int> _retired; // replaced during a frame; freed after the notices
+    std::vector<Notice> _notices;
+    size_t _systemSlot = SIZE_MAX;
+};
+
+} // namespace eng

@@ -1,0 +1,445 @@
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SpriteSwappable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tintable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using eng::Color;
+using eng::Interpolation;
+using eng::Vec2;
+using eng::Vec3;
+
+constexpr float kStep = 0.125f; // exact in binary, so clip ends fall on frame boundaries
+
+// A user-interface-like part: colour and picture only through the interfaces.
+class Graphic : public eng::Component, public eng::Tintable, public eng::SpriteSwappable {
+public:
+    Color tint() const override { return _color; }
+    void setTint(Color color) override { _color = color; }
+    const eng::Sprite* displayedSprite() const override { return _sprite; }
+    void displaySprite(const eng::Sprite* sprite) override { _sprite = sprite; }
+
+private:
+    Color _color = Color::white();
+    const eng::Sprite* _sprite = nullptr;
+};
+
+const eng::Sprite kHeadA{"head_a"};
+const eng::Sprite kHeadB{"head_b"};
+
+const eng::Sprite* findSprite(std::string_view name) {
+    if (name == kHeadA.name) return &kHeadA;
+    if (name == kHeadB.name) return &kHeadB;
+    return nullptr;
+}
+
+eng::AnimationClip clip(std::string name, float duration) {
+    eng::AnimationClip c;
+    c.name = std::move(name);
+    c.duration = duration;
+    return c;
+}
+
+// body moves x 0 → 1 over 1 s ("once"), turns 0 → 90° over 0.5 s ("loop"),
+// darkens ("tint"); "attack" turns body and arm on a second track; "swap"
+// changes the head's picture; "stomp" announces two events per loop.
+eng::SkeletonData makeData() {
+    eng::SkeletonData data("hero", findSprite);
+    auto once = clip("once", 1.0f);
+    once.timeline("body").position.keys = {{0.0f, {0, 0}}, {1.0f, {1, 0}}};
+    data.addClip(std::move(once));
+    auto loop = clip("loop", 0.5f);
+    loop.timeline("body").rotation.keys = {{0.0f, 0.0f}, {0.5f, 90.0f}};
+    data.addClip(std::move(loop));
+    auto tint = clip("tint", 1.0f);
+    tint.timeline("body").color.keys = {{0.0f, Color::white()}, {1.0f, Color::black()}};
+    data.addClip(std::move(tint));
+    auto attack = clip("attack", 0.5f);
+    attack.timeline("body").rotation.keys = {{0.0f, 10.0f}};
+    attack.timeline("body/arm").rotation.keys = {{0.0f, 30.0f}};
+    data.addClip(std::move(attack));
+    auto swap = clip("swap", 1.0f);
+    swap.timeline("head").sprite = {{0.5f, "head_b"}, {0.0f, "head_a"}, {0.75f, ""}}; // sorted when added
+    data.addClip(std::move(swap));
+    auto stomp = clip("stomp", 0.5f);
+    stomp.events = {{0.25f, "up"}, {0.0f, "down"}};
+    data.addClip(std::move(stomp));
+    return data;
+}
+
+struct SkeletonFixture : ::testing::Test {
+    eng::SkeletonData data = makeData(); // outlives the scene
+    eng::Scene scene;
+    eng::GameObject* root = scene.createObject("hero");
+    eng::GameObject* body = scene.createObject("body", &root->transform());
+    eng::GameObject* arm = scene.createObject("arm", &body->transform());
+    eng::GameObject* head = scene.createObject("head", &root->transform());
+    Graphic* bodyGraphic = body->addComponent<Graphic>();
+    eng::SpriteRenderer* headSprite = head->addComponent<eng::SpriteRenderer>();
+    eng::SkeletonAnimation* anim = nullptr;
+    std::vector<std::string> journal; // "complete:<track>:<name>@<time>", "event:<name>@<time>"
+    float now = 0.0f;
+
+    SkeletonFixture() {
+        anim = root->addComponent<eng::SkeletonAnimation>();
+        anim->skeletonData = &data;
+        anim->onComplete = [this](int track, const std::string& name) {
+            journal.push_back("complete:" + std::to_string(track) + ":" + name + "@" + std::to_string(now));
+        };
+        anim->onEvent = [this](int, const std::string& name) {
+            journal.push_back("event:" + name + "@" + std::to_string(now));
+        };
+    }
+
+    void tick(float dt = kStep) {
+        now += dt;
+        scene.tick(dt);
+    }
+    void run(float seconds, float dt = kStep) {
+        for (float t = 0.0f; t < seconds - 1e-6f; t += dt) tick(dt);
+    }
+    float bodyX() const { return body->transform().localPosition().x; }
+    float bodyTurn() const { return body->transform().localRotation(); }
+    static std::string at(float time) { return std::to_string(time); }
+};
+
+// ---- what plays ----
+
+TEST_F(SkeletonFixture, CurrentNameFollowsWhatEachTrackPlays) {
+    EXPECT_EQ(anim->currentName(0), "");
+    EXPECT_EQ(anim->currentName(-1), "");
+    EXPECT_EQ(anim->currentName(5), "");
+
+    anim->setAnimation(0, "once", false);
+    anim->setAnimation(1, "attack", false);
+    EXPECT_EQ(anim->currentName(0), "once");
+    EXPECT_EQ(anim->currentName(1), "attack");
+
+    run(2.0f); // a finished clip holds its last frame and stays current
+    EXPECT_EQ(anim->currentName(0), "once");
+    EXPECT_EQ(bodyX(), 1.0f);
+
+    anim->clearTrack(1);
+    EXPECT_EQ(anim->currentName(1), "");
+    EXPECT_EQ(anim->currentName(0), "once");
+    anim->clearTracks();
+    EXPECT_EQ(anim->currentName(0), "");
+}
+
+TEST_F(SkeletonFixture, UnknownNamesAndTracksLogOneLineAndChangeNothing) {
+    anim->setAnimation(0, "loop", true);
+    eng::LogCapture log;
+    EXPECT_FALSE(anim->setAnimation(0, "dance", true).valid());
+    EXPECT_FALSE(anim->addAnimation(0, "dance", false).valid());
+    EXPECT_FALSE(anim->setAnimation(eng::SkeletonAnimation::maxTracks, "once", false).valid());
+    EXPECT_FALSE(anim->setAnimation(-1, "once", false).valid());
+    EXPECT_EQ(log.lines().size(), 4u);
+    EXPECT_EQ(log.count("\"dance\""), 2u);
+    EXPECT_EQ(anim->currentName(0), "loop");
+    tick();
+    EXPECT_EQ(bodyTurn(), 22.5f); // still looping from where it was
+}
+
+TEST_F(SkeletonFixture, AQueuedClipTakesOverWhenThePreviousEndsOrFinishesItsLoop) {
+    struct Case {
+        const char* first;
+        bool loop;
+        float queuedAt; // seconds the first has played when the next is queued
+        float delay;
+        float expectedHandover;
+    };
+    const Case cases[] = {
+        {"once", false, 0.25f, 0.0f, 1.0f},
+        {"once", false, 0.25f, 0.5f, 1.5f},
+        {"once", false, 1.5f, 0.0f, 1.625f}, // already ended: the next frame
+        {"loop", true, 0.25f, 0.0f, 0.5f},
+        {"loop", true, 0.625f, 0.0f, 1.0f}, // the loop it is in
+        {"loop", true, 0.5f, 0.0f, 1.0f},   // a loop that has just begun plays to its end
+        {"loop", true, 31.875f, 1.0f, 33.0f}, // long-running loops drop whole loops meanwhile
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " queued at " + at(c.queuedAt));
+        now = 0.0f;
+        anim->setAnimation(0, c.first, c.loop);
+        run(c.queuedAt);
+        anim->addAnimation(0, "tint", false, c.delay);
+        float handover = -1.0f;
+        for (int frame = 0; frame < 40 && handover < 0.0f; ++frame) {
+            tick();
+            if (anim->currentName(0) == "tint") handover = now;
+        }
+        EXPECT_FLOAT_EQ(handover, c.expectedHandover);
+    }
+}
+
+TEST_F(SkeletonFixture, OnAnEmptyTrackAQueuedClipPlaysAtOnceOrAfterItsDelay) {
+    anim->addAnimation(0, "once", false);
+    EXPECT_EQ(anim->currentName(0), "once");
+    tick(0.25f);
+    EXPECT_EQ(bodyX(), 0.25f);
+
+    anim->addAnimation(1, "attack", false, 0.5f);
+    EXPECT_EQ(anim->currentName(1), "attack");
+    tick(0.25f);
+    EXPECT_EQ(bodyTurn(), 0.0f); // still waiting: not applied
+    tick(0.25f);
+    EXPECT_EQ(bodyTurn(), 10.0f);
+}
+
+TEST_F(SkeletonFixture, TheQueuedClipStartsWithTheRestOfTheFrame) {
+    anim->setAnimation(0, "loop", true);
+    anim->addAnimation(0, "once", false);
+    tick(0.3f);
+    tick(0.3f); // the loop ended at 0.5: "once" has played 0.1 s of this frame
+    EXPECT_EQ(anim->currentName(0), "once");
+    EXPECT_NEAR(bodyX(), 0.1f, 1e-5f);
+}
+
+// ---- completion notices ----
+
+TEST_F(SkeletonFixture, AClipThatPlaysOnceNotifiesOnceAtItsEnd) {
+    int entryNotices = 0;
+    anim->setAnimation(0, "once", false).onComplete([&] { ++entryNotices; });
+    run(0.875f);
+    EXPECT_TRUE(journal.empty());
+    tick();
+    run(2.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"complete:0:once@" + at(1.0f)}));
+    EXPECT_EQ(entryNotices, 1);
+}
+
+TEST_F(SkeletonFixture, ALoopingClipNotifiesAtTheEndOfEveryLoop) {
+    int entryNotices = 0;
+    anim->setAnimation(0, "loop", true).onComplete([&] { ++entryNotices; });
+    run(2.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"complete:0:loop@" + at(0.5f), "complete:0:loop@" + at(1.0f),
+                                                 "complete:0:loop@" + at(1.5f), "complete:0:loop@" + at(2.0f)}));
+    EXPECT_EQ(entryNotices, 4);
+}
+
+TEST_F(SkeletonFixture, AChainNotifiesEachEntryInTurnAndAReplacedEntryNotAtAll) {
+    // Like a reward box: drop, open, then a loop until something else is queued.
+    anim->setAnimation(0, "once", false);
+    anim->addAnimation(0, "tint", false);
+    anim->addAnimation(0, "loop", true);
+    run(3.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"complete:0:once@" + at(1.0f), "complete:0:tint@" + at(2.0f),
+                                                 "complete:0:loop@" + at(2.5f), "complete:0:loop@" + at(3.0f)}));
+    journal.clear();
+    anim->setAnimation(0, "once", false);
+    run(0.5f);
+    anim->setAnimation(0, "tint", false); // "once" is replaced before its end
+    run(0.5f);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(SkeletonFixture, ACompletionCallbackMayReplaceItsOwnEntry) {
+    anim->setAnimation(0, "once", false).onComplete([this] { anim->setAnimation(0, "loop", true); });
+    run(1.0f);
+    EXPECT_EQ(anim->currentName(0), "loop");
+    tick();
+    EXPECT_EQ(bodyTurn(), 22.5f);
+}
+
+TEST_F(SkeletonFixture, EventsArriveAtTheirTimeInEveryLoop) {
+    anim->onComplete = nullptr;
+    anim->setAnimation(0, "stomp", true);
+    run(1.0f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"event:down@" + at(0.125f), "event:up@" + at(0.25f),
+                                                 "event:down@" + at(0.5f), "event:up@" + at(0.75f),
+                                                 "event:down@" + at(1.0f)}));
+}
+
+// ---- poses ----
+
+TEST_F(SkeletonFixture, KeysAreRelativeToTheSetupPoseAndSetToSetupPoseRestoresIt) {
+    body->transform().setLocalPosition({2.0f, 3.0f, 0.5f});
+    body->transform().setLocalScale({2.0f, 2.0f, 1.0f});
+    bodyGraphic->setTint(Color::hex(0x336699));
+    headSprite->sprite = &kHeadB;
+    auto stretch = clip("stretch", 1.0f);
+    stretch.timeline("body").scale.keys = {{0.0f, {0.5f, 2.0f}}};
+    data.addClip(std::move(stretch));
+
+    anim->setAnimation(0, "once", false);
+    anim->setAnimation(1, "stretch", false);
+    anim->setAnimation(2, "tint", false);
+    anim->setAnimation(3, "swap", false);
+    run(0.5f);
+    EXPECT_EQ(body->transform().localPosition(), (Vec3{2.5f, 3.0f, 0.5f}));
+    EXPECT_EQ(body->transform().localScale(), (Vec3{1.0f, 4.0f, 1.0f}));
+    EXPECT_NE(bodyGraphic->tint(), Color::hex(0x336699));
+    EXPECT_EQ(headSprite->sprite, &kHeadB);
+    run(0.25f);
+    EXPECT_EQ(headSprite->sprite, nullptr);
+
+    anim->setToSetupPose();
+    EXPECT_EQ(body->transform().localPosition(), (Vec3{2.0f, 3.0f, 0.5f}));
+    EXPECT_EQ(body->transform().localScale(), (Vec3{2.0f, 2.0f, 1.0f}));
+    EXPECT_EQ(bodyGraphic->tint(), Color::hex(0x336699));
+    EXPECT_EQ(headSprite->sprite, &kHeadB);
+}
+
+TEST_F(SkeletonFixture, ASetupPoseStatedInTheDataIsWrittenWhenTheSkeletonBinds) {
+    data.addPart({.part = "head", .position = {0.0f, 1.5f, 0.0f}, .rotation = 5.0f, .sprite = "head_a"});
+    tick();
+    EXPECT_EQ(head->transform().localPosition(), (Vec3{0.0f, 1.5f, 0.0f}));
+    EXPECT_EQ(head->transform().localRotation(), 5.0f);
+    EXPECT_EQ(headSprite->sprite, &kHeadA);
+    head->transform().setLocalRotation(40.0f);
+    anim->setToSetupPose();
+    EXPECT_EQ(head->transform().localRotation(), 5.0f);
+}
+
+TEST_F(SkeletonFixture, AHigherTrackOverridesWhatItKeysAndClearingLeavesThePose) {
+    anim->setAnimation(0, "loop", true);
+    anim->setAnimation(1, "attack", true);
+    tick();
+    EXPECT_EQ(bodyTurn(), 10.0f);
+    EXPECT_EQ(arm->transform().localRotation(), 30.0f);
+
+    anim->clearTrack(1);
+    tick();
+    EXPECT_EQ(bodyTurn(), 45.0f);                      // track 0 shows again (0.25 s into its loop)
+    EXPECT_EQ(arm->transform().localRotation(), 30.0f); // no one keys the arm now: it holds
+
+    anim->clearTracks();
+    tick();
+    EXPECT_EQ(bodyTurn(), 45.0f); // nothing plays, nothing moves
+    anim->setToSetupPose();
+    EXPECT_EQ(bodyTurn(), 0.0f);
+    EXPECT_EQ(arm->transform().localRotation(), 0.0f);
+}
+
+TEST_F(SkeletonFixture, TimeScaleSetsThePace) {
+    struct Case {
+        float timeScale;
+        float expectedX; // after 0.5 s of "once"
+    };
+    const Case cases[] = {{1.0f, 0.5f}, {0.5f, 0.25f}, {2.0f, 1.0f}, {0.0f, 0.0f}, {-1.0f, 0.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeScale);
+        anim->timeScale = c.timeScale;
+        anim->setAnimation(0, "once", false);
+        run(0.5f);
+        EXPECT_FLOAT_EQ(bodyX(), c.expectedX);
+    }
+}
+
+TEST_F(SkeletonFixture, SteppedKeysHoldWhereLinearKeysBlend) {
+    struct Case {
+        Interpolation interpolation;
+        float time;
+        float expected;
+    };
+    const Case cases[] = {
+        {Interpolation::Linear, 0.25f, 22.5f},  {Interpolation::Linear, 0.5f, 45.0f},
+        {Interpolation::Linear, 0.75f, 67.5f},  {Interpolation::Stepped, 0.25f, 0.0f},
+        {Interpolation::Stepped, 0.5f, 45.0f},  {Interpolation::Stepped, 0.875f, 45.0f},
+        {Interpolation::Stepped, 1.0f, 90.0f},
+    };
+    for (Interpolation interpolation : {Interpolation::Linear, Interpolation::Stepped}) {
+        auto turn = clip(interpolation == Interpolation::Linear ? "linear" : "stepped", 1.0f);
+        auto& rotation = turn.timeline("body").rotation;
+        rotation.keys = {{0.0f, 0.0f}, {0.5f, 45.0f}, {1.0f, 90.0f}};
+        rotation.interpolation = interpolation;
+        data.addClip(std::move(turn));
+    }
+    for (const Case& c : cases) {
+        const char* name = c.interpolation == Interpolation::Linear ? "linear" : "stepped";
+        SCOPED_TRACE(std::string(name) + " at " + at(c.time));
+        anim->setAnimation(0, name, false);
+        run(c.time);
+        EXPECT_FLOAT_EQ(bodyTurn(), c.expected);
+    }
+}
+
+TEST_F(SkeletonFixture, SpriteKeysSwapThePictureOfWorldAndInterfaceParts) {
+    // The head is a world sprite; a copy of the clip drives the body's interface graphic.
+    auto swapBody = clip("swapBody", 1.0f);
+    swapBody.timeline("body").sprite = {{0.0f, "head_a"}, {0.5f, "head_b"}, {0.75f, ""}};
+    data.addClip(std::move(swapBody));
+    struct Case {
+        float time;
+        const eng::Sprite* expected;
+    };
+    const Case cases[] = {{0.125f, &kHeadA}, {0.375f, &kHeadA}, {0.5f, &kHeadB}, {0.75f, nullptr}, {1.5f, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        anim->setAnimation(0, "swap", false);
+        anim->setAnimation(1, "swapBody", false);
+        run(c.time);
+        EXPECT_EQ(headSprite->sprite, c.expected);
+        EXPECT_EQ(bodyGraphic->displayedSprite(), c.expected);
+    }
+}
+
+TEST_F(SkeletonFixture, AnUnknownSpriteNameIsLoggedWhenAuthoredAndItsKeyChangesNothing) {
+    eng::LogCapture log;
+    auto blink = clip("blink", 1.0f);
+    blink.timeline("head").sprite = {{0.0f, "head_a"}, {0.5f, "head_typo"}};
+    data.addClip(std::move(blink));
+    EXPECT_EQ(log.count("\"head_typo\""), 1u);
+    anim->setAnimation(0, "blink", false);
+    run(0.75f);
+    EXPECT_EQ(headSprite->sprite, &kHeadA);
+}
+
+// ---- binding and life ----
+
+TEST_F(SkeletonFixture, AMissingPartIsLoggedOnceAndTheOthersStillMove) {
+    auto wag = clip("wag", 1.0f);
+    wag.timeline("tail").rotation.keys = {{0.0f, 20.0f}};
+    wag.timeline("body").position.keys = {{0.0f, {0, 0}}, {1.0f, {1, 0}}};
+    data.addClip(std::move(wag));
+    eng::LogCapture log;
+    anim->setAnimation(0, "wag", true);
+    run(1.5f);
+    EXPECT_EQ(log.count("\"tail\""), 1u);
+    EXPECT_FLOAT_EQ(bodyX(), 0.5f);
+}
+
+TEST_F(SkeletonFixture, AnInactiveSkeletonDoesNotAdvance) {
+    anim->setAnimation(0, "once", false);
+    tick(0.25f);
+    root->setActive(false);
+    run(0.5f);
+    root->setActive(true);
+    tick(0.25f);
+    EXPECT_EQ(bodyX(), 0.5f);
+}
+
+TEST_F(SkeletonFixture, ADestroyedPartIsSkipped) {
+    anim->setAnimation(0, "attack", true);
+    tick();
+    scene.destroy(arm);
+    run(1.0f);
+    EXPECT_EQ(bodyTurn(), 10.0f);
+}
+
+TEST_F(SkeletonFixture, AnEntryHandleEndsWithItsEntry) {
+    auto first = anim->setAnimation(0, "once", false);
+    auto queued = anim->addAnimation(0, "tint", false);
+    EXPECT_EQ(first.name(), "once");
+    EXPECT_EQ(queued.name(), "tint");
+    run(1.0f);
+    EXPECT_FALSE(first.valid()); // handed over to "tint"
+    EXPECT_TRUE(queued.valid());
+    anim->clearTrack(0);
+    EXPECT_FALSE(queued.valid());
+    EXPECT_EQ(queued.name(), "");
+    queued.onComplete([] { FAIL(); });
+}
+
+} // namespace
