@@ -4,6 +4,9 @@
 #include "core/GameManager.h"
 #include "core/LevelTimeManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Confiner2D.h"
+#include "engine/render/FollowCamera.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 
@@ -12,7 +15,12 @@ namespace cf {
 void registerMainScene() {
     eng::Resources::add(kMainScenePath, [](eng::Scene& scene) {
         eng::GameObject* root = scene.createObject("Main");
-        scene.createObject("GameManager", &root->transform())->addComponent<GameManager>();
+        eng::GameObject* camera = scene.createObject("Main Camera", &root->transform());
+        camera->addComponent<eng::Camera>();
+        camera->addComponent<eng::FollowCamera>();
+        camera->addComponent<eng::Confiner2D>();
+        auto* gm = scene.createObject("GameManager", &root->transform())->addComponent<GameManager>();
+        gm->followCamera = camera;
         scene.createObject("LevelTimeManager", &root->transform())->addComponent<LevelTimeManager>();
         return root;
     });

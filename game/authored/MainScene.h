@@ -2,7 +2,8 @@
 
 namespace cf {
 
-// "Scene/Main": the permanent objects of the one scene (run controller, clock).
+// "Scene/Main": the permanent objects of the one scene (follow camera with its
+// confiner, run controller, clock).
 void registerMainScene();
 
 } // namespace cf

@@ -7,9 +7,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Confiner2D.h"
+#include "engine/render/FollowCamera.h"
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace cf {
 
@@ -85,8 +91,23 @@ void GameManager::clickPauseBtn() {
     setPause(true);
 }
 
-void GameManager::setCameraFollow(eng::GameObject* target) { _cameraTarget = target; }
+void GameManager::setCameraFollow(eng::GameObject* target) {
+    if (!followCamera) return;
+    if (auto* follow = followCamera->getComponent<eng::FollowCamera>()) {
+        follow->target = target;
+        follow->snap();
+    }
+}
 
-void GameManager::setBoundingShape(eng::Component* collider) { _boundingShape = collider; }
+void GameManager::setBoundingShape(eng::BoxCollider2D* collider) {
+    if (!followCamera || !collider) return;
+    auto* confiner = followCamera->getComponent<eng::Confiner2D>();
+    if (!confiner) return;
+    eng::Affine2D toWorld = collider->transform().localToWorld();
+    eng::Vec2 half = collider->size() * 0.5f;
+    eng::Vec2 a = toWorld.apply(collider->offset() - half);
+    eng::Vec2 b = toWorld.apply(collider->offset() + half);
+    confiner->setBox({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+}
 
 } // namespace cf

@@ -7,6 +7,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 
+namespace eng {
+class BoxCollider2D;
+}
+
 #include <cstdint>
 #include <vector>
 
@@ -55,18 +59,15 @@ public:
     void setMapId(MapId id) { mapId = id; }
     void setHeroId(HeroId id) { heroId = id; }
     void setCameraFollow(eng::GameObject* target);
-    // The map's bounds for the follow camera's confiner.
-    void setBoundingShape(eng::Component* collider);
-    eng::GameObject* cameraFollowTarget() const { return _cameraTarget.get(); }
-    eng::Component* boundingShape() const { return _boundingShape.get(); }
+    // The map's bounds (a box collider in world space) for the follow
+    // camera's confiner.
+    void setBoundingShape(eng::BoxCollider2D* collider);
 
 private:
     void createHero();
 
     static inline eng::Ref<GameManager> _instance;
     eng::Ref<eng::GameObject> _curGameContent;
-    eng::Ref<eng::GameObject> _cameraTarget;
-    eng::Ref<eng::Component> _boundingShape;
 };
 
 } // namespace cf

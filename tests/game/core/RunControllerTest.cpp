@@ -11,7 +11,9 @@
 #include "engine/core/Scene.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileIO.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "profile/GameInfo.h"
 #include "support/TempDir.h"
 
@@ -171,6 +173,28 @@ TEST_F(RunControllerTest, DelayedCallsRunDuringAPauseAndCancelledOnesNever) {
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(scene.find("DelayToInvoke"), &DelayToInvoke::Instance().gameObject());
+}
+
+TEST_F(RunControllerTest, TheFollowCameraTracksTheHeroInsideTheMapBounds) {
+    gm->createGame();
+    eng::GameObject* hero = &gm->curGameContent()->transform().child(0)->gameObject();
+    eng::GameObject* bounds = scene.createObject("bounds", &gm->curGameContent()->transform());
+    auto* box = bounds->addComponent<eng::BoxCollider2D>();
+    box->setSize({40, 40});
+    gm->setBoundingShape(box);
+    gm->setCameraFollow(hero);
+
+    hero->transform().setPosition({3, -2, 0});
+    scene.tick(kFrame);
+    eng::Camera* camera = gm->followCamera->getComponent<eng::Camera>();
+    EXPECT_NEAR(camera->center().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(camera->center().y, -2.0f, 1e-4f);
+
+    hero->transform().setPosition({100, 100, 0}); // far outside: the view stays inside the box
+    scene.tick(kFrame);
+    eng::Rect view = camera->viewRect();
+    EXPECT_NEAR(view.xMax(), 20.0f, 1e-3f);
+    EXPECT_NEAR(view.yMax(), 20.0f, 1e-3f);
 }
 
 TEST(LevelTimeManagerFormat, WritesMinutesAndSecondsWrappingEveryHour) {
