@@ -2,10 +2,12 @@
 #include "CommandLine.h"
 #include "RenderDemo.h"
 #include "Script.h"
+#include "demos/UiDemo.h"
 
 #include "authored/AuthoredContent.h"
 #include "content/ContentLog.h"
 #include "core/StateDump.h"
+#include "profile/GameInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -162,13 +164,16 @@ int main(int argc, char** argv) {
 
     cf::ContentLog::setSink([](std::string_view line) { eng::log(line); });
     eng::Scene scene;
-    if (options->demo == "render") {
-        app::buildRenderDemo(scene);
+    if (!options->demo.empty()) {
+        if (options->demo == "render") app::buildRenderDemo(scene);
+        else app::buildUiDemo(scene);
         // A headless demo with nothing else to run shows one frame.
         if (options->headless && !options->frames && !script) options->frames = 1;
     } else {
         cf::registerAuthoredContent();
         scene.instantiate(eng::Resources::load(cf::kMainScenePath));
+        // The menus show the profile from their first frame: load it now.
+        cf::GameInfo::Instance();
     }
 
     eng::InputScript input;
