@@ -2,7 +2,6 @@
 #include "CommandLine.h"
 #include "RenderDemo.h"
 #include "Script.h"
-#include "demos/UiDemo.h"
 
 #include "authored/AuthoredContent.h"
 #include "content/ContentLog.h"
@@ -164,9 +163,8 @@ int main(int argc, char** argv) {
 
     cf::ContentLog::setSink([](std::string_view line) { eng::log(line); });
     eng::Scene scene;
-    if (!options->demo.empty()) {
-        if (options->demo == "render") app::buildRenderDemo(scene);
-        else app::buildUiDemo(scene);
+    if (options->demo == "render") {
+        app::buildRenderDemo(scene);
         // A headless demo with nothing else to run shows one frame.
         if (options->headless && !options->frames && !script) options->frames = 1;
     } else {
