@@ -11,8 +11,8 @@
 
 namespace cf {
 
-template <class T>
-T TalentManager::sum(T (Talent::*value)() const) const {
+template <class T, class Owner>
+T TalentManager::sum(T (Owner::*value)() const) const {
     T total{};
     for (const Talent& talent : _list) total += (talent.*value)();
     return total;

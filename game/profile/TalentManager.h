@@ -73,8 +73,9 @@ private:
     void addCost(int32_t v);
     void resetCost();
 
-    template <class T>
-    T sum(T (Talent::*value)() const) const;
+    // Owner: Talent or the bonus record it derives from.
+    template <class T, class Owner>
+    T sum(T (Owner::*value)() const) const;
 
     int32_t _cost = 0;
     std::vector<Talent> _list;

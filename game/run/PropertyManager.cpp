@@ -121,8 +121,8 @@ PropertyManager::PropertyManager(const PlayerInfo& playerInfo) : _playerInfo(pla
 
 // ---- Stat totals
 
-template <typename T>
-T PropertyManager::sumItems(T (WeaponAssistItemInfo::*bonus)() const) const
+template <typename T, typename Owner>
+T PropertyManager::sumItems(T (Owner::*bonus)() const) const
 {
     T total{};
     for (const WeaponAssistItemInfo& item : _weaponAssistItemInfos) total += (item.*bonus)();

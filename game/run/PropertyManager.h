@@ -112,8 +112,8 @@ private:
     const WeaponInfo* randomWeaponInfoByWeight(const std::vector<const WeaponInfo*>& list) const;
     const WeaponItemInfo* randomWeaponItemInfoByWeight(const std::vector<const WeaponItemInfo*>& list) const;
     // The items' sum of one bonus.
-    template <typename T>
-    T sumItems(T (WeaponAssistItemInfo::*bonus)() const) const;
+    template <typename T, typename Owner>
+    T sumItems(T (Owner::*bonus)() const) const;
     const DoomsdayInfo* heldDoomsdayInfo() const;
 
     const PlayerInfo& _playerInfo;
