@@ -34,7 +34,8 @@ std::string CommandLine::usage() {
            "  --render           with --headless: draw every frame offscreen (for screenshots)\n"
            "  --screenshot PATH  write the last frame as a PNG (needs --render or a window)\n"
            "  --window WxH       screen size in pixels (default 450x975)\n"
-           "  --demo render      show the renderer's demo scene instead of the game\n"
+           "  --demo NAME        show a demo scene instead of the game: render (the renderer's),\n"
+           "                     ui (the interface toolkit's)\n"
            "  --help             show this help\n";
 }
 
@@ -104,8 +105,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--demo") {
             const std::string* v = value("a demo name");
             if (!v) return std::nullopt;
-            if (*v != "render") {
-                error = "unknown demo '" + *v + "' (known: render)";
+            if (*v != "render" && *v != "ui") {
+                error = "unknown demo '" + *v + "' (known: render, ui)";
                 return std::nullopt;
             }
             cl.demo = *v;

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "RenderDemo.h"
 #include "Script.h"
+#include "demos/UiDemo.h"
 
 #include "authored/AuthoredContent.h"
 #include "content/ContentLog.h"
@@ -163,8 +164,9 @@ int main(int argc, char** argv) {
 
     cf::ContentLog::setSink([](std::string_view line) { eng::log(line); });
     eng::Scene scene;
-    if (options->demo == "render") {
-        app::buildRenderDemo(scene);
+    if (!options->demo.empty()) {
+        if (options->demo == "render") app::buildRenderDemo(scene);
+        else app::buildUiDemo(scene);
         // A headless demo with nothing else to run shows one frame.
         if (options->headless && !options->frames && !script) options->frames = 1;
     } else {

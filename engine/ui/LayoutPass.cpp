@@ -1,0 +1,41 @@
+#include "engine/ui/LayoutPass.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
+
+namespace eng {
+namespace {
+
+template <class T>
+T* enabledComponent(GameObject& object) {
+    T* c = object.getComponent<T>();
+    return c && c->enabled() ? c : nullptr;
+}
+
+} // namespace
+
+void LayoutPass::run(Transform& root) {
+    fit(root);
+    arrange(root);
+}
+
+void LayoutPass::fit(Transform& node) {
+    GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy()) return;
+    for (Transform* child : node.children()) fit(*child);
+    if (auto* fitter = enabledComponent<ContentSizeFitter>(object)) fitter->fit();
+}
+
+void LayoutPass::arrange(Transform& node) {
+    GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy()) return;
+    if (auto* safe = enabledComponent<SafeArea>(object)) safe->apply();
+    if (auto* rt = object.getComponent<RectTransform>()) rt->syncAnchors();
+    if (auto* group = enabledComponent<LayoutGroup>(object)) group->arrange();
+    for (Transform* child : node.children()) arrange(*child);
+}
+
+} // namespace eng

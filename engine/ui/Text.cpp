@@ -1,0 +1,68 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawContext.h"
+
+namespace eng {
+namespace {
+
+constexpr float kUnbounded = 1.0e5f; // "no limit", small enough to keep float precision
+
+TextAlign horizontalOf(UiAlignment a) {
+    switch (static_cast<int>(a) % 3) {
+    case 0: return TextAlign::Left;
+    case 1: return TextAlign::Center;
+    default: return TextAlign::Right;
+    }
+}
+
+TextVerticalAlign verticalOf(UiAlignment a) {
+    switch (static_cast<int>(a) / 3) {
+    case 0: return TextVerticalAlign::Top;
+    case 1: return TextVerticalAlign::Middle;
+    default: return TextVerticalAlign::Bottom;
+    }
+}
+
+} // namespace
+
+TextStyle Text::style() const {
+    TextStyle s;
+    s.fontSize = fontSize;
+    s.color = color.withAlpha(1.0f);
+    s.bold = bold;
+    s.outlineWidth = outlineWidth;
+    s.outlineColor = outlineColor;
+    s.align = horizontalOf(alignment);
+    s.verticalAlign = verticalOf(alignment);
+    s.wrap = wrap;
+    s.lineSpacing = lineSpacing;
+    s.richText = richText;
+    return s;
+}
+
+Vec2 Text::preferredSize() const {
+    TextStyle s = style();
+    s.wrap = false;
+    s.align = TextAlign::Left;
+    s.verticalAlign = TextVerticalAlign::Top;
+    _measureLine.build(text, s, {0, 0, kUnbounded, kUnbounded});
+    float width = _measureLine.bounds().width;
+    float height = _measureLine.bounds().height;
+    if (wrap) {
+        s.wrap = true;
+        _measureWrapped.build(text, s, {0, 0, rectTransform().size().x, kUnbounded});
+        height = _measureWrapped.bounds().height;
+    }
+    return {width + 2.0f * outlineWidth, height + 2.0f * outlineWidth};
+}
+
+void Text::populate(DrawList& list, const UiDrawContext& ctx) const {
+    if (text.empty()) return;
+    Color tint = eng::tint(stateTint(), Color::white().withAlpha(color.a * ctx.alpha));
+    if (tint.a <= 0.0f) return;
+    _layout.build(text, style(), ctx.rect, ctx.pixelsPerUnit);
+    _layout.appendTo(list, ctx.toScreen, tint);
+}
+
+} // namespace eng

@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutSizeSource.h"
+#include "engine/ui/UiAlignment.h"
+
+#include <string>
+
+namespace eng {
+
+// A text in its element's box: UTF-8 with `<color=#rrggbb>…</color>` and
+// `<b>…</b>` markup (when richText), wrapped to the box width, placed by
+// the alignment, with an optional outline. Sizes are canvas units; glyphs
+// are rasterised for the size they cover on screen, so scaled canvases and
+// tweened texts stay sharp.
+//
+// `color` is the colour of unmarked text; the alpha of `color` (and of the
+// canvas groups above) also fades marked parts and the outline, so a fading
+// text fades whole.
+class Text : public Graphic, public LayoutSizeSource {
+public:
+    std::string text;
+    float fontSize = 32.0f;
+    bool bold = false;
+    Color outlineColor = Color::black();
+    float outlineWidth = 0.0f; // canvas units; 0 draws none
+    UiAlignment alignment = UiAlignment::UpperLeft;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+    bool richText = true;
+
+    // Labels let the pointer through by default: a caption over the open
+    // field must not swallow the press meant for the game.
+    Text() { raycastTarget = false; }
+
+    // The style this text is set in (colour without its alpha).
+    TextStyle style() const;
+    // Width of the longest line without wrapping, and the height of the
+    // lines wrapped to the current box width.
+    Vec2 preferredSize() const override;
+
+    void populate(DrawList& list, const UiDrawContext& context) const override;
+
+private:
+    // Each keeps its last result, so a still text measures and draws for free.
+    mutable TextLayout _layout;
+    mutable TextLayout _measureLine;
+    mutable TextLayout _measureWrapped;
+};
+
+} // namespace eng

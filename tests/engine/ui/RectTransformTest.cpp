@@ -1,0 +1,177 @@
+#include "UiTestScene.h"
+
+#include "engine/ui/SafeArea.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using eng::Canvas;
+using eng::Rect;
+using eng::Vec2;
+
+void expectRect(const Rect& actual, const Rect& expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.width, expected.width, tolerance);
+    EXPECT_NEAR(actual.height, expected.height, tolerance);
+}
+
+struct ScaleCase {
+    const char* name;
+    Vec2 screen;
+    Canvas::ScaleMode mode;
+    float match;
+    float expected;
+};
+
+TEST(CanvasScale, FollowsTheScreenByTheChosenRule) {
+    const ScaleCase cases[] = {
+        {"reference screen", {750, 1624}, Canvas::ScaleMode::MatchWidthOrHeight, 0.5f, 1.0f},
+        {"twice the reference", {1500, 3248}, Canvas::ScaleMode::MatchWidthOrHeight, 0.5f, 2.0f},
+        {"default window, match width", {450, 975}, Canvas::ScaleMode::MatchWidthOrHeight, 0.0f, 0.6f},
+        {"default window, match height", {450, 975}, Canvas::ScaleMode::MatchWidthOrHeight, 1.0f, 975.0f / 1624.0f},
+        // Twice as wide and as tall as the reference: the halves cancel.
+        {"geometric mean", {1500, 1624}, Canvas::ScaleMode::MatchWidthOrHeight, 0.5f, std::sqrt(2.0f)},
+        {"expand keeps all of it", {1500, 1624}, Canvas::ScaleMode::Expand, 0.5f, 1.0f},
+        {"shrink fills", {1500, 1624}, Canvas::ScaleMode::Shrink, 0.5f, 2.0f},
+        {"constant pixels", {1500, 1624}, Canvas::ScaleMode::ConstantPixelSize, 0.5f, 1.0f},
+        {"no screen yet", {0, 0}, Canvas::ScaleMode::MatchWidthOrHeight, 0.5f, 1.0f},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Canvas::scaleFor(c.screen, {750, 1624}, c.mode, c.match), c.expected, 1e-4f) << c.name;
+}
+
+class RectTransformTest : public uitest::UiScene {};
+
+TEST_F(RectTransformTest, CanvasCoversTheScreenInCanvasUnits) {
+    eng::Screen::set(450, 975, 326.0f);
+    ui().layout();
+    float k = canvas->scaleFactor();
+    EXPECT_NEAR(k, Canvas::scaleFor({450, 975}, {750, 1624}, Canvas::ScaleMode::MatchWidthOrHeight, 0.5f), 1e-5f);
+    expectRect(canvas->rectTransform().screenRect(), {0, 0, 450, 975});
+    expectRect(canvas->rectTransform().canvasRect(), {0, 0, 450 / k, 975 / k});
+}
+
+struct AnchorCase {
+    const char* name;
+    Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+    Rect expected; // canvas units, in a 750 x 1624 canvas
+};
+
+TEST_F(RectTransformTest, AnchorsPivotAndSizePlaceTheBox) {
+    const AnchorCase cases[] = {
+        {"centred point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {325, 787, 100, 50}},
+        {"top-right corner, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {120, 80}, {-10, -20}, {620, 1524, 120, 80}},
+        {"bottom-left corner, pivot bottom-left", {0, 0}, {0, 0}, {0, 0}, {64, 64}, {5, 7}, {5, 7, 64, 64}},
+        {"full stretch with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -100}, {0, 0}, {20, 50, 710, 1524}},
+        {"bottom bar stretched across", {0, 0}, {1, 0}, {0.5f, 0}, {0, 200}, {0, 0}, {0, 0, 750, 200}},
+        {"top strip, pivot off centre", {0, 1}, {1, 1}, {0.25f, 1}, {-100, 150}, {10, 0}, {35, 1474, 650, 150}},
+    };
+    for (const auto& c : cases) {
+        auto& rt = element(c.name, {}, {});
+        rt.setAnchors(c.anchorMin, c.anchorMax);
+        rt.setPivot(c.pivot);
+        rt.setSizeDelta(c.sizeDelta);
+        rt.setAnchoredPosition(c.anchoredPosition);
+        SCOPED_TRACE(c.name);
+        expectRect(rt.canvasRect(), c.expected);
+        expectRect(rt.screenRect(), c.expected);
+    }
+}
+
+TEST_F(RectTransformTest, ScreenRectScalesWithTheCanvasWhileCanvasRectStays) {
+    auto& rt = element("corner", {}, {200, 100});
+    rt.setAnchors({1, 0}, {1, 0});
+    rt.setPivot({1, 0});
+    rt.setAnchoredPosition({-30, 40});
+    ui().layout();
+    expectRect(rt.canvasRect(), {520, 40, 200, 100});
+
+    eng::Screen::set(1500, 3248, 326.0f); // twice the reference
+    ui().layout();
+    expectRect(rt.screenRect(), {1040, 80, 400, 200});
+    expectRect(rt.canvasRect(), {520, 40, 200, 100});
+}
+
+TEST_F(RectTransformTest, AnAnchoredElementFollowsItsCornerWhenTheScreenChangesShape) {
+    auto& pause = element("pause", {}, {96, 96});
+    pause.setAnchors({1, 1}, {1, 1});
+    pause.setPivot({1, 1});
+    pause.setAnchoredPosition({-24, -24});
+    ui().layout();
+
+    eng::Screen::set(1080, 2400, 420.0f);
+    ui().layout();
+    Vec2 canvasSize = canvas->size();
+    Rect r = pause.canvasRect();
+    EXPECT_NEAR(r.xMax(), canvasSize.x - 24, 1e-2f);
+    EXPECT_NEAR(r.yMax(), canvasSize.y - 24, 1e-2f);
+    EXPECT_NEAR(pause.anchoredPosition().x, -24, 1e-3f);
+}
+
+TEST_F(RectTransformTest, NestedStretchFollowsItsParentsSize) {
+    auto& panel = element("panel", {375, 812}, {600, 400});
+    panel.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    panel.setAnchoredPosition({0, 0});
+    eng::GameObject* inner = scene.createObject("inner", &panel.transform());
+    auto& innerRt = eng::RectTransform::of(*inner);
+    innerRt.stretchToParent(10, 20, 30, 40);
+    expectRect(innerRt.canvasRect(), {75 + 10, 612 + 20, 560, 340});
+
+    panel.setSizeDelta({800, 500});
+    ui().layout();
+    expectRect(innerRt.canvasRect(), {-25 + 10, 562 + 20, 760, 440});
+}
+
+TEST_F(RectTransformTest, MovingTheTransformMovesTheBoxAndReadsBackAsAnchoredPosition) {
+    auto& rt = element("moved", {100, 100}, {50, 50});
+    // What a tween of the local y does.
+    eng::Vec3 local = rt.transform().localPosition();
+    rt.transform().setLocalPosition({local.x, local.y + 30, local.z});
+    EXPECT_NEAR(rt.anchoredPosition().y, 130, 1e-4f);
+    expectRect(rt.canvasRect(), {75, 105, 50, 50});
+    // A scaled parent scales the box around the pivot.
+    rt.transform().setLocalScale({2, 2, 1});
+    expectRect(rt.canvasRect(), {50, 80, 100, 100});
+}
+
+TEST_F(RectTransformTest, ReparentingKeepsLocalValuesOrTheWorldPositionAsAsked) {
+    auto& right = element("right", {}, {300, 300});
+    right.setAnchors({1, 0.5f}, {1, 0.5f});
+    right.setPivot({1, 0.5f});
+    right.setAnchoredPosition({0, 0});
+
+    // Built without a parent, then put under one keeping local values (as
+    // instantiating a template under a parent does): the anchoring holds.
+    eng::GameObject* badge = scene.createObject("badge");
+    auto& badgeRt = eng::RectTransform::of(*badge);
+    badgeRt.setAnchors({1, 1}, {1, 1});
+    badgeRt.setSizeDelta({40, 40});
+    badgeRt.setAnchoredPosition({-5, -5});
+    badge->transform().setParent(&right.transform(), false);
+    expectRect(badgeRt.canvasRect(), {750 - 5 - 20, 962 - 5 - 20, 40, 40}); // pivot at the centre
+
+    // Moved to another parent keeping its place on screen.
+    Rect before = badgeRt.screenRect();
+    badge->transform().setParent(&canvasObject->transform(), true);
+    ui().layout();
+    expectRect(badgeRt.screenRect(), before);
+}
+
+TEST_F(RectTransformTest, SafeAreaInsetsItsElementByTheScreensFreeArea) {
+    eng::Screen::set(750, 1624, 326.0f, Rect{0, 68, 750, 1624 - 68 - 88});
+    eng::GameObject* safe = scene.createObject("safe", &canvasObject->transform());
+    safe->addComponent<eng::SafeArea>();
+    auto& bar = element("top bar", {}, {0, 100}, safe);
+    bar.setAnchors({0, 1}, {1, 1});
+    bar.setPivot({0.5f, 1});
+    bar.setSizeDelta({0, 100});
+    bar.setAnchoredPosition({0, 0});
+    ui().layout();
+    expectRect(bar.canvasRect(), {0, 1624 - 88 - 100, 750, 100});
+}
+
+} // namespace
