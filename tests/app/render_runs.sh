@@ -64,6 +64,11 @@ read -r w h colours < <(png_facts "$WORK/demo.png")
 [ "$w" = 300 ] && [ "$h" = 650 ] || { echo "demo screenshot is ${w}x${h}"; exit 1; }
 [ "$colours" -gt 100 ] || { echo "demo screenshot has only $colours colours"; exit 1; }
 
+# The interface demo: the cooked skin, text and an animated skeleton.
+"$GAME" --headless --render --demo ui --frames 10 --screenshot "$WORK/ui.png"
+read -r w h colours < <(png_facts "$WORK/ui.png")
+[ "$colours" -gt 100 ] || { echo "ui demo screenshot has only $colours colours"; exit 1; }
+
 # Scripted input and screenshots (positions on the 750x1624 reference screen).
 cat > "$WORK/input.txt" <<SCRIPT
 tap 375 812
