@@ -29,6 +29,13 @@ bool TalentManager::buy(TalentId id) {
         eng::logWarning("TalentManager: talent " + enumToString(id) + " has no table row and cannot be bought");
         return false;
     }
+    // A level past the row's maximum has no table values, and the loader
+    // refuses such an entry, so paying for it would lose the whole talent at
+    // the next start.
+    if (talentIsMaxLevel(id)) {
+        eng::logWarning("TalentManager: talent " + enumToString(id) + " is already at its maximum level");
+        return false;
+    }
     const int32_t price = getPrice(id);
     GameInfo& profile = GameInfo::Instance();
     if (!profile.hasGold(price)) return false;

@@ -24,8 +24,8 @@ public:
     // No event, no save, no price.
     void loadAdd(TalentId id, int32_t level);
     // The purchase at getPrice(id): level up (or first level), save, raise
-    // AddTalent, add to cost, subGold. False and no change when gold is short
-    // or the talent has no table row. The caller checks the maximum level.
+    // AddTalent, add to cost, subGold. False and no change when gold is short,
+    // the talent has no table row or is already at its maximum level.
     bool buy(TalentId id);
     // Price in gold: base x (total levels / 10 + 1) x (own level + 1), or the
     // base price while nothing is bought; 0 for a talent without a row.

@@ -6,6 +6,9 @@
 #include "profile/TalentManager.h"
 #include "profile/UnlockManager.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace cf {
 namespace {
 
@@ -275,10 +278,62 @@ TEST_F(SaveFileTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(savedJson()["gold"], 11) << "the next save that can write does";
 }
 
-TEST_F(SaveFileTest, EverySaveNamesTheFileItWrites) {
-    eng::LogCapture log;
-    profile().addGold(1);
-    EXPECT_TRUE(log.contains("存档路径 " + saveFile().string()));
+// Every change of persistent progress writes the file, each write says so
+// with exactly one line naming the file, and nothing else writes it.
+TEST_F(SaveFileTest, EachChangeOfProgressSavesAndNothingElseDoes) {
+    using Step = std::function<void(GameInfo&)>;
+    struct Case {
+        const char* what;
+        Step setUp;
+        Step action;
+        size_t saves;
+    };
+    const Step nothing = [](GameInfo&) {};
+    const Step gold200 = [](GameInfo& p) { p.addGold(200); };
+    const Step boughtMight = [](GameInfo& p) {
+        p.addGold(200);
+        p.talentManager().buy(TalentId::LiLiang);
+    };
+    const std::vector<Case> cases = {
+        {"gold added, even 0", nothing, [](GameInfo& p) { p.addGold(0); }, 1},
+        {"gold spent", gold200, [](GameInfo& p) { p.subGold(200); }, 1},
+        {"gold short", nothing, [](GameInfo& p) { p.subGold(1); }, 0},
+        {"a talent bought: stored, then paid", gold200, [](GameInfo& p) { p.talentManager().buy(TalentId::LiLiang); },
+         2},
+        {"a talent refused", nothing, [](GameInfo& p) { p.talentManager().buy(TalentId::LiLiang); }, 0},
+        {"a reset: refund, then once more", boughtMight, [](GameInfo& p) { p.talentManager().clearAllTalent(); }, 2},
+        {"a reset of nothing", nothing, [](GameInfo& p) { p.talentManager().clearAllTalent(); }, 2},
+        {"a new book entry", nothing,
+         [](GameInfo&) { EventManager::Instance().TriggerEvent(GameEvent::AddBook, BookId::Gold); }, 1},
+        {"a known book entry", nothing,
+         [](GameInfo&) { EventManager::Instance().TriggerEvent(GameEvent::AddBook, BookId::DamascusKnife); }, 0},
+        {"a hero bought", [](GameInfo& p) { p.addGold(111); },
+         [](GameInfo& p) { p.heroManager().buyHero(HeroId::Hero2); }, 1},
+        {"a hero owned", nothing, [](GameInfo& p) { p.heroManager().add(HeroId::Hero2); }, 0},
+        {"an unlock", nothing,
+         [](GameInfo&) { EventManager::Instance().TriggerEvent(GameEvent::UnlockWeapon, FireManagerType::AK47); }, 0},
+        {"an evaluation that meets an achievement", nothing,
+         [](GameInfo& p) {
+             AchievementManager& a = p.achievementManager();
+             a.resetSingleGameAchievementConditionStatisticsData();
+             a.singleGameAchievementConditionStatisticsData().setSurvivalTime(1);
+             a.checkUnlockAchievement();
+         },
+         0},
+        {"a stored talent restored", nothing, [](GameInfo& p) { p.talentManager().loadAdd(TalentId::ZiYu, 2); }, 0},
+    };
+    const std::string line = "存档路径 " + saveFile().string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forgetProcessState();
+        GameInfo& p = profile();
+        c.setUp(p);
+        eng::LogCapture log;
+        c.action(p);
+        EXPECT_EQ(log.count("存档路径"), c.saves);
+        EXPECT_EQ(static_cast<size_t>(std::count(log.lines().begin(), log.lines().end(), line)), c.saves)
+            << "each save logs exactly \"" << line << "\"";
+    }
 }
 
 } // namespace

@@ -127,6 +127,24 @@ TEST_F(TalentManagerTest, WithTooLittleGoldNothingChangesAndNothingIsRaisedOrSav
     EXPECT_EQ(log.count("存档路径 "), 0u);
 }
 
+TEST_F(TalentManagerTest, ATalentAtItsMaximumIsNotSoldAgainWhateverTheGold) {
+    own({{TalentId::HuJia, 2}, {TalentId::ShuLiang, 1}});
+    profile().addGold(100000);
+    ASSERT_TRUE(talents().buy(TalentId::HuJia));  // 2 -> 3, its maximum
+    const int32_t gold = profile().gold();
+    const int32_t cost = talents().cost();
+    eng::LogCapture log;
+    EXPECT_FALSE(talents().buy(TalentId::HuJia));
+    EXPECT_FALSE(talents().buy(TalentId::ShuLiang));
+    EXPECT_EQ(profile().gold(), gold);
+    EXPECT_EQ(talents().cost(), cost);
+    EXPECT_EQ(talents().getTalentLevel(TalentId::HuJia), 3);
+    EXPECT_FLOAT_EQ(talents().def(), 3.0f);
+    EXPECT_EQ(log.count("存档路径 "), 0u);
+    EXPECT_EQ(log.count("is already at its maximum level"), 2u);
+    EXPECT_EQ(restart().talentManager().getTalentLevel(TalentId::HuJia), 3) << "the stored talent still loads";
+}
+
 TEST_F(TalentManagerTest, TheTenthLevelBoughtCostsMultipleOneAndTheEleventhMultipleTwo) {
     own({{TalentId::LiLiang, 5}, {TalentId::ZiYu, 4}});  // total 9
     profile().addGold(200 + 800);
