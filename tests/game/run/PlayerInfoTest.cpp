@@ -7,9 +7,30 @@
 #include "run/RunDump.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace cf::runtest {
 namespace {
+
+// What the run state shows at the moment a level is announced.
+struct LevelProbe {
+    const PlayerInfo* run = nullptr;
+    std::vector<int32_t> expAtAnnounce;
+    std::vector<int32_t> recordedLevelAtAnnounce;
+    void onLevel(const Payload&) {
+        expAtAnnounce.push_back(run->exp());
+        recordedLevelAtAnnounce.push_back(
+            GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().heroLevel);
+    }
+};
+
+// The profile's gold in the save file at the moment PlayerDead is raised.
+struct SavedGoldProbe {
+    std::optional<int32_t> goldAtDead;
+    void onDead(const Payload&) {
+        if (auto saved = JsonFileManager::load()) goldAtDead = saved->gold;
+    }
+};
 
 class PlayerInfoTest : public RunFixture {
 protected:
@@ -19,6 +40,18 @@ protected:
     static bool contains(const std::vector<GameEvent>& events, GameEvent e) {
         return std::find(events.begin(), events.end(), e) != events.end();
     }
+    void watchSavedGoldAtDeath() {
+        EventManager::Instance().Register(GameEvent::PlayerDead, Listener::of<&SavedGoldProbe::onDead>(&savedGold));
+    }
+    // To level 5, where "Reach level 5" unlocks the shoes at the end of the run.
+    void reachLevel5(PlayerInfo& run) {
+        raise(GameEvent::GetExp, 4 + 7 + 10 + 13);
+        for (int i = 0; i < 3; ++i) run.checkUpgrade();
+        ASSERT_EQ(run.level(), 5);
+    }
+
+    LevelProbe levelProbe;
+    SavedGoldProbe savedGold;
 };
 
 // ---- Initialisation
@@ -161,6 +194,21 @@ TEST_F(PlayerInfoTest, TheExperienceBarGetsTheFillOfTheNewLevel) {
     EXPECT_FLOAT_EQ(fills[2].asFloat(), 0.9f);
 }
 
+TEST_F(PlayerInfoTest, ALevelIsAnnouncedWithTheSurplusKeptThenRecordedThenTheBarRefreshes) {
+    PlayerInfo& run = startRun();
+    levelProbe.run = &run;
+    EventManager::Instance().Register(GameEvent::UpdatePlayerLevel, Listener::of<&LevelProbe::onLevel>(&levelProbe));
+    journal.watch<GameEvent::UpdatePlayerLevel>();
+    journal.watch<GameEvent::UpdateExp>();
+    raise(GameEvent::GetExp, 15);
+    // The requirement is taken off before the level is announced; the run's
+    // statistics learn the level only after its listeners have run.
+    EXPECT_EQ(levelProbe.expAtAnnounce, (std::vector<int32_t>{11}));
+    EXPECT_EQ(levelProbe.recordedLevelAtAnnounce, (std::vector<int32_t>{0}));
+    EXPECT_EQ(runStats().heroLevel, 2);
+    EXPECT_EQ(journal.events(), (std::vector<GameEvent>{GameEvent::UpdatePlayerLevel, GameEvent::UpdateExp}));
+}
+
 TEST_F(PlayerInfoTest, LevelsPastTheTableKeepTheLevel100Requirement) {
     RunOverrides overrides;
     overrides.level = 100;
@@ -272,9 +320,8 @@ INSTANTIATE_TEST_SUITE_P(Hits, PlayerInfoArmourTest,
 TEST_F(PlayerInfoTest, DeathBanksTheGoldEvaluatesAchievementsSavesAndRaisesInOrder) {
     PlayerInfo& run = startRun();
     raise(GameEvent::GetGold, 57);
-    raise(GameEvent::GetExp, 4 + 7 + 10 + 13);  // level 5: "Reach level 5" unlocks the shoes
-    for (int i = 0; i < 3; ++i) run.checkUpgrade();
-    ASSERT_EQ(run.level(), 5);
+    reachLevel5(run);
+    watchSavedGoldAtDeath();
     journal.watch<GameEvent::UnlockWeaponItem>();
     journal.watch<GameEvent::AddGameGold>();
     journal.watch<GameEvent::PlayerDead>();
@@ -288,6 +335,7 @@ TEST_F(PlayerInfoTest, DeathBanksTheGoldEvaluatesAchievementsSavesAndRaisesInOrd
                                                         GameEvent::PlayerDead, GameEvent::UpdatePlayerHp}));
     EXPECT_FLOAT_EQ(journal.payloadsOf(GameEvent::UpdatePlayerHp)[0].asFloat(), 0.0f);
     EXPECT_EQ(profile().gold(), 57);
+    EXPECT_EQ(savedGold.goldAtDead, 57);  // saved before the results screen is told
     EXPECT_TRUE(profile().unlockManager().weaponItemIsUnlock(WeaponItemType::PaoXie));
 
     const auto saved = JsonFileManager::load();
@@ -325,6 +373,9 @@ TEST_F(PlayerInfoTest, ForceFinishBanksTheGoldOnceAndRaisesPlayerDeadWithHealthU
     PlayerInfo& run = startRun();
     raise(GameEvent::GetGold, 57);
     raise(GameEvent::PlayerSubHp, 30);
+    reachLevel5(run);
+    watchSavedGoldAtDeath();
+    journal.watch<GameEvent::UnlockWeaponItem>();
     journal.watch<GameEvent::AddGameGold>();
     journal.watch<GameEvent::PlayerDead>();
     journal.watch<GameEvent::UpdatePlayerHp>();
@@ -334,8 +385,11 @@ TEST_F(PlayerInfoTest, ForceFinishBanksTheGoldOnceAndRaisesPlayerDeadWithHealthU
 
     EXPECT_EQ(run.hp(), 70);
     EXPECT_TRUE(run.runEnded());
-    EXPECT_EQ(journal.events(), (std::vector<GameEvent>{GameEvent::AddGameGold, GameEvent::PlayerDead}));
+    EXPECT_EQ(journal.events(), (std::vector<GameEvent>{GameEvent::UnlockWeaponItem, GameEvent::AddGameGold,
+                                                        GameEvent::PlayerDead}));
     EXPECT_EQ(profile().gold(), 57);
+    EXPECT_EQ(savedGold.goldAtDead, 57);
+    EXPECT_TRUE(profile().unlockManager().weaponItemIsUnlock(WeaponItemType::PaoXie));
     ASSERT_TRUE(JsonFileManager::load().has_value());
     EXPECT_EQ(JsonFileManager::load()->gold, 57);
     raise(GameEvent::GetGold, 5);
@@ -351,6 +405,52 @@ TEST_F(PlayerInfoTest, DestroyingTheRunStateTakesItsListenersAndTheCurrentRunAwa
     raise(GameEvent::GetExp, 5);
     raise(GameEvent::PlayerSubHp, 500);
     EXPECT_EQ(profile().gold(), 0);
+}
+
+// ---- Payloads
+
+// Listeners read each event's payload as the one type the event catalogue
+// fixes; a float where an integer belongs reads as 0 in a release build.
+TEST_F(PlayerInfoTest, EveryEventOfTheRunCarriesItsCataloguedPayloadType) {
+    using Check = bool (*)(const Payload&);
+    const std::vector<std::pair<GameEvent, Check>> catalogue{
+        {GameEvent::AddWeapon, [](const Payload& p) { return p.holds<FireManagerType>(); }},
+        {GameEvent::AddWeaponItem, [](const Payload& p) { return p.holds<WeaponItemType>(); }},
+        {GameEvent::AddBook, [](const Payload& p) { return p.holds<BookId>(); }},
+        {GameEvent::UpdateGold, [](const Payload& p) { return p.kind() == Payload::Kind::Int; }},
+        {GameEvent::UpdateKillMonster, [](const Payload& p) { return p.kind() == Payload::Kind::Int; }},
+        {GameEvent::UpdatePlayerLevel, [](const Payload& p) { return p.kind() == Payload::Kind::Int; }},
+        {GameEvent::UpdatePlayerHp, [](const Payload& p) { return p.kind() == Payload::Kind::Float; }},
+        {GameEvent::PlayerDead, [](const Payload& p) { return p.isNone(); }},
+    };
+    journal.watch<GameEvent::AddWeapon>();
+    journal.watch<GameEvent::AddWeaponItem>();
+    journal.watch<GameEvent::AddBook>();
+    journal.watch<GameEvent::UpdateExp>();
+    journal.watch<GameEvent::UpdateGold>();
+    journal.watch<GameEvent::UpdateKillMonster>();
+    journal.watch<GameEvent::UpdatePlayerLevel>();
+    journal.watch<GameEvent::UpdatePlayerHp>();
+    journal.watch<GameEvent::PlayerDead>();
+
+    startRun();
+    raise(GameEvent::GetExp, 4);
+    raise(GameEvent::GetGold, 5);
+    raise(GameEvent::KillMonster, 1);
+    raise(GameEvent::PlayerAddHp, 1);
+    build().addWeaponItemByType(WeaponItemType::DanYaoBao);
+    raise(GameEvent::PlayerSubHp, 500);
+
+    for (const auto& [event, check] : catalogue) {
+        const auto payloads = journal.payloadsOf(event);
+        EXPECT_FALSE(payloads.empty()) << "event " << static_cast<int>(event);
+        for (const Payload& p : payloads) EXPECT_TRUE(check(p)) << "event " << static_cast<int>(event);
+    }
+    // The experience bar gets the whole experience at the start, then fill fractions.
+    const auto exp = journal.payloadsOf(GameEvent::UpdateExp);
+    ASSERT_EQ(exp.size(), 2u);
+    EXPECT_EQ(exp[0].kind(), Payload::Kind::Int);
+    EXPECT_EQ(exp[1].kind(), Payload::Kind::Float);
 }
 
 // ---- State dump
