@@ -14,9 +14,6 @@
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace cf {
 
 void GameManager::awake() { _instance = this; }
@@ -46,6 +43,7 @@ void GameManager::createGame() {
     runStats.setMapId(mapId);
     runStats.setHeroId(heroId);
     runStats.setHeroLevel(1);
+    // A run still on is ended first, so its world is not left behind unowned.
     if (_curGameContent) destroyCurGame();
 
     eng::GameObject* content = scene().instantiate(eng::Resources::load(map->mapPath()), eng::Vec3{0, 0, 0});
@@ -53,6 +51,7 @@ void GameManager::createGame() {
         eng::logError("GameManager: map content \"" + map->mapPath() + "\" is missing");
         return;
     }
+    content->transform().setLocalRotation(0.0f);
     _curGameContent = content;
     createHero();
     EventManager::Instance().TriggerEvent(GameEvent::StartGame);
@@ -103,11 +102,13 @@ void GameManager::setBoundingShape(eng::BoxCollider2D* collider) {
     if (!followCamera || !collider) return;
     auto* confiner = followCamera->getComponent<eng::Confiner2D>();
     if (!confiner) return;
+    // All four corners in world units: a rotated bounds object keeps its
+    // real outline instead of a box through two of its corners.
     eng::Affine2D toWorld = collider->transform().localToWorld();
-    eng::Vec2 half = collider->size() * 0.5f;
-    eng::Vec2 a = toWorld.apply(collider->offset() - half);
-    eng::Vec2 b = toWorld.apply(collider->offset() + half);
-    confiner->setBox({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    eng::Vec2 c = collider->offset();
+    eng::Vec2 h = collider->size() * 0.5f;
+    confiner->setPolygon({toWorld.apply({c.x - h.x, c.y - h.y}), toWorld.apply({c.x + h.x, c.y - h.y}),
+                          toWorld.apply({c.x + h.x, c.y + h.y}), toWorld.apply({c.x - h.x, c.y + h.y})});
 }
 
 } // namespace cf

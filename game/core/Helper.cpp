@@ -34,10 +34,13 @@ bool Helper::isPad() {
 std::string Helper::oneDecimalString(float v) {
     // Cut to hundredths, then round up to tenths.
     int n = static_cast<int>(std::ceil(std::floor(v * 100.0f) / 10.0f));
-    std::string digits = std::to_string(n);
-    std::string out;
+    // The point goes before the last digit of |n|, the sign in front: walking
+    // the signed text would turn -15 into "-10.5".
+    long long magnitude = std::llabs(static_cast<long long>(n));
+    std::string digits = std::to_string(magnitude);
+    std::string out = n < 0 ? "-" : "";
     for (size_t i = 0; i < digits.size(); ++i) {
-        if (i + 1 == digits.size()) out += n < 10 ? "0." : ".";
+        if (i + 1 == digits.size()) out += magnitude < 10 ? "0." : ".";
         out += digits[i];
     }
     return out;

@@ -1,5 +1,7 @@
 #include "authored/AuthoredContent.h"
 #include "core/Analytics.h"
+#include "core/BuildFlags.h"
+#include "core/CameraFollow.h"
 #include "core/DelayToInvoke.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
@@ -14,11 +16,16 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Confiner2D.h"
+#include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,6 +57,7 @@ protected:
         clock = LevelTimeManager::Instance();
     }
     void TearDown() override {
+        registerAuthoredContent(); // undo templates a test replaced
         GameInfo::resetForTests();
         eng::DataFolder::setOverride({});
         EventManager::resetForTests();
@@ -57,14 +65,20 @@ protected:
     void tickSeconds(float seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60.0f + 0.5f); i < n; ++i) scene.tick(kFrame);
     }
+    // Names of the analytics events sent so far; every one carries the value 0.
     std::vector<std::string> analyticsEvents() {
         std::vector<std::string> names;
-        auto text = eng::FileIO::readAllText(dataDir.path() / "analytics.jsonl").value_or("");
-        for (size_t at = text.find("\"name\":\""); at != std::string::npos; at = text.find("\"name\":\"", at + 1)) {
-            size_t start = at + 8;
-            names.push_back(text.substr(start, text.find('"', start) - start));
+        std::istringstream text(eng::FileIO::readAllText(dataDir.path() / "analytics.jsonl").value_or(""));
+        for (std::string line; std::getline(text, line);) {
+            nlohmann::json entry = nlohmann::json::parse(line);
+            if (entry["type"] != "event") continue;
+            EXPECT_EQ(entry["value"], 0) << line;
+            names.push_back(entry["name"]);
         }
         return names;
+    }
+    SingleGameAchievementConditionStatisticsData& runStats() {
+        return GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData();
     }
 
     testsupport::TempDir dataDir;
@@ -116,6 +130,14 @@ TEST_F(RunControllerTest, CreateGameBuildsTheMapThenTheHeroThenRaisesStartGame) 
     EXPECT_EQ(hero->transform().localPosition(), (eng::Vec3{0, 0, 0}));
     EXPECT_TRUE(clock->inGame);
 
+    // A second run ends the first instead of leaving its world behind.
+    eng::Ref<eng::GameObject> firstRun(gm->curGameContent());
+    gm->createGame();
+    scene.tick(kFrame);
+    EXPECT_FALSE(firstRun);
+    ASSERT_NE(gm->curGameContent(), nullptr);
+    hero = &gm->curGameContent()->transform().child(0)->gameObject();
+
     eng::Ref<eng::GameObject> content(gm->curGameContent());
     eng::Ref<eng::GameObject> heroRef(hero);
     gm->destroyCurGame();
@@ -124,6 +146,45 @@ TEST_F(RunControllerTest, CreateGameBuildsTheMapThenTheHeroThenRaisesStartGame) 
     EXPECT_FALSE(content);
     EXPECT_FALSE(heroRef);
     gm->destroyCurGame(); // no run: nothing happens
+}
+
+TEST_F(RunControllerTest, CreateGameStartsFreshStatisticsAndUndoesTheTemplatesPlacement) {
+    // Templates that come out moved, turned and scaled.
+    eng::Resources::add("Map/map1", [](eng::Scene& s) {
+        eng::GameObject* map = s.createObject("map1");
+        map->transform().setLocalRotation(30.0f);
+        return map;
+    });
+    eng::Resources::add("Hero/Hero2", [](eng::Scene& s) {
+        eng::GameObject* body = s.createObject("Hero2");
+        body->setTag("Player");
+        body->transform().setLocalPosition({4, -3, 0});
+        body->transform().setLocalRotation(45.0f);
+        body->transform().setLocalScale({2, 2, 2});
+        return body;
+    });
+    runStats().killMonsterAmount = 7; // left over from an earlier run
+    runStats().survivalTime = 3;
+    runStats().heroLevel = 9;
+    gm->setMapId(MapId::Grassland);
+    gm->setHeroId(HeroId::Hero2);
+    gm->createGame();
+
+    eng::GameObject* content = gm->curGameContent();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->transform().position(), (eng::Vec3{0, 0, 0}));
+    EXPECT_EQ(content->transform().localRotation(), 0.0f);
+    ASSERT_EQ(content->transform().childCount(), 1u);
+    const eng::Transform& hero = *content->transform().child(0);
+    EXPECT_EQ(hero.localPosition(), (eng::Vec3{0, 0, 0}));
+    EXPECT_EQ(hero.localScale(), eng::Vec3::one());
+    EXPECT_EQ(hero.localRotation(), 0.0f);
+
+    EXPECT_EQ(runStats().killMonsterAmount, 0);
+    EXPECT_EQ(runStats().survivalTime, 0);
+    EXPECT_EQ(runStats().heroLevel, 1);
+    EXPECT_EQ(runStats().heroId, HeroId::Hero2);
+    EXPECT_EQ(runStats().mapId, MapId::Grassland);
 }
 
 TEST_F(RunControllerTest, CreateGameWithoutATableRowRefusesAndSaysSo) {
@@ -150,6 +211,7 @@ TEST_F(RunControllerTest, ClockReportsEachMinuteOnceAndStartsOverAfterGameOver) 
     gm->setPause(false);
     tickSeconds(60.0f);
     EXPECT_EQ(clock->m, 2);
+    EXPECT_EQ(runStats().survivalTime, 2);
 
     EventManager::Instance().TriggerEvent(GameEvent::GameOver);
     EXPECT_EQ(clock->clockText(), "00:00");
@@ -158,7 +220,22 @@ TEST_F(RunControllerTest, ClockReportsEachMinuteOnceAndStartsOverAfterGameOver) 
     EXPECT_EQ(clock->getTime(), 0.0f);
     gm->createGame();
     tickSeconds(61.0f);
+    EXPECT_EQ(runStats().survivalTime, 1);
     EXPECT_EQ(analyticsEvents(), (std::vector<std::string>{"PlayMinute1", "PlayMinute2", "PlayMinute1"}));
+}
+
+TEST_F(RunControllerTest, TheClockStartOverrideIsHonouredOnlyInADebugBuild) {
+    gm->time = 90;
+    gm->createGame();
+    scene.tick(kFrame);
+    if constexpr (kDebugBuild) {
+        EXPECT_NEAR(clock->getTime(), 90.0f + kFrame, 1e-3f);
+        EXPECT_EQ(clock->m, 1);
+        EXPECT_EQ(clock->clockText(), "01:30");
+    } else {
+        EXPECT_NEAR(clock->getTime(), kFrame, 1e-5f);
+        EXPECT_EQ(clock->m, 0);
+    }
 }
 
 TEST_F(RunControllerTest, DelayedCallsRunDuringAPauseAndCancelledOnesNever) {
@@ -167,10 +244,15 @@ TEST_F(RunControllerTest, DelayedCallsRunDuringAPauseAndCancelledOnesNever) {
     int cancelled = 0;
     DelayToInvoke::Instance().Delay([&] { ++fired; }, 0.5f);
     auto handle = DelayToInvoke::Instance().Delay([&] { ++cancelled; }, 0.5f);
-    tickSeconds(0.25f);
+    // The other way in: the bare routine run on the service object.
+    DelayToInvoke::Instance().startRoutine(DelayToInvoke::DelayToInvokeDo([&] { ++fired; }, 0.2f));
+    tickSeconds(0.1f);
+    EXPECT_EQ(fired, 0);
+    tickSeconds(0.15f);
+    EXPECT_EQ(fired, 1);
     DelayToInvoke::Instance().cancelDelay(handle);
     tickSeconds(0.4f);
-    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(fired, 2);
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(scene.find("DelayToInvoke"), &DelayToInvoke::Instance().gameObject());
 }
@@ -197,6 +279,37 @@ TEST_F(RunControllerTest, TheFollowCameraTracksTheHeroInsideTheMapBounds) {
     EXPECT_NEAR(view.yMax(), 20.0f, 1e-3f);
 }
 
+TEST_F(RunControllerTest, TheConfinerTakesTheBoundsRealOutline) {
+    eng::GameObject* bounds = scene.createObject("bounds");
+    bounds->transform().setPosition({5, 1, 0});
+    bounds->transform().setLocalRotation(30.0f);
+    auto* box = bounds->addComponent<eng::BoxCollider2D>();
+    box->setSize({40, 20});
+    box->setOffset({2, 0});
+    gm->setBoundingShape(box);
+
+    const std::vector<eng::Vec2>& shape = gm->followCamera->getComponent<eng::Confiner2D>()->shape();
+    ASSERT_EQ(shape.size(), 4u);
+    for (eng::Vec2 corner : {eng::Vec2{-18, -10}, eng::Vec2{22, -10}, eng::Vec2{22, 10}, eng::Vec2{-18, 10}}) {
+        eng::Vec2 world = bounds->transform().transformPoint(corner);
+        bool found = false;
+        for (eng::Vec2 p : shape) found = found || (std::fabs(p.x - world.x) < 1e-3f && std::fabs(p.y - world.y) < 1e-3f);
+        EXPECT_TRUE(found) << corner.x << "," << corner.y;
+    }
+}
+
+TEST_F(RunControllerTest, CameraFollowCopiesAllThreeCoordinatesOfItsTarget) {
+    auto* follower = scene.createObject("follower")->addComponent<CameraFollow>();
+    follower->transform().setPosition({7, 7, 7});
+    scene.tick(kFrame); // no target: stays put
+    EXPECT_EQ(follower->transform().position(), (eng::Vec3{7, 7, 7}));
+    eng::GameObject* target = scene.createObject("target");
+    target->transform().setPosition({1, 2, -10});
+    follower->followTarget = target;
+    scene.tick(kFrame);
+    EXPECT_EQ(follower->transform().position(), (eng::Vec3{1, 2, -10}));
+}
+
 TEST(LevelTimeManagerFormat, WritesMinutesAndSecondsWrappingEveryHour) {
     const std::pair<float, const char*> cases[] = {
         {0.0f, "00:00"}, {75.9f, "01:15"}, {59.99f, "00:59"}, {600.0f, "10:00"}, {3600.0f, "00:00"},
@@ -208,6 +321,7 @@ TEST(LevelTimeManagerFormat, WritesMinutesAndSecondsWrappingEveryHour) {
 TEST(HelperTest, OneDecimalStringCutsHundredthsThenRoundsUp) {
     const std::pair<float, const char*> cases[] = {
         {1.23f, "1.3"}, {0.5f, "0.5"}, {2.0f, "2.0"}, {0.0f, "0.0"}, {0.04f, "0.1"}, {12.34f, "12.4"}, {0.999f, "1.0"},
+        {-1.5f, "-1.5"}, {-0.5f, "-0.5"}, {-0.04f, "0.0"}, {123.45f, "123.5"},
     };
     for (auto [value, text] : cases) EXPECT_EQ(Helper::oneDecimalString(value), text) << value;
 }
