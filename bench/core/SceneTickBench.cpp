@@ -1,5 +1,7 @@
-// Cost of the object model's frame: a scene of N moving components, and the
-// event bus delivering one event to many listeners.
+// Cost of the object model's frame: a scene of N moving components, spawns
+// and destroys beside a crowd, pools switched on and off, and the event bus
+// delivering one event to many listeners.
+#include "bench/core/AllocationCounter.h"
 #include "core/EventManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -21,20 +23,82 @@ void BM_SceneTick(benchmark::State& state) {
     eng::Scene scene;
     for (int i = 0; i < state.range(0); ++i) scene.createObject("drifter")->addComponent<Drifter>();
     scene.tick(1.0f / 60.0f);
+    bench_support::AllocationTally allocations;
     for (auto _ : state) scene.tick(1.0f / 60.0f);
+    allocations.report(state);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SceneTick)->Arg(1000)->Arg(5000);
 
-// Spawning and destroying pooled-size batches each frame, as gems do.
+// Spawning and destroying batches of 50 each frame, as gems do, beside a
+// crowd of range(0) objects that stay (monsters, bullets, walls).
 void BM_SpawnAndDestroy(benchmark::State& state) {
     eng::Scene scene;
+    for (int i = 0; i < state.range(0); ++i) scene.createObject("resident")->addComponent<Drifter>();
+    scene.tick(1.0f / 60.0f);
     for (auto _ : state) {
         for (int i = 0; i < 50; ++i) scene.destroy(scene.createObject("gem"));
         scene.tick(1.0f / 60.0f);
     }
 }
-BENCHMARK(BM_SpawnAndDestroy);
+BENCHMARK(BM_SpawnAndDestroy)->Arg(0)->Arg(5000);
+
+// Only the destroy path: 50 objects with a child each, made outside the
+// timed part, destroyed in one frame beside a crowd of range(0) objects.
+void BM_DestroyBatch(benchmark::State& state) {
+    eng::Scene scene;
+    for (int i = 0; i < state.range(0); ++i) scene.createObject("resident")->addComponent<Drifter>();
+    scene.tick(1.0f / 60.0f);
+    std::vector<eng::GameObject*> batch;
+    for (auto _ : state) {
+        state.PauseTiming();
+        batch.clear();
+        for (int i = 0; i < 50; ++i) {
+            eng::GameObject* gem = scene.createObject("gem");
+            gem->addComponent<Drifter>();
+            scene.createObject("glow", &gem->transform())->addComponent<Drifter>();
+            batch.push_back(gem);
+        }
+        uint64_t before = bench_support::allocationCount();
+        state.ResumeTiming();
+        for (eng::GameObject* gem : batch) scene.destroy(gem);
+        scene.tick(1.0f / 60.0f);
+        state.PauseTiming();
+        state.counters["destroy allocs/iter"] += static_cast<double>(bench_support::allocationCount() - before);
+        state.ResumeTiming();
+    }
+    state.counters["destroy allocs/iter"] /= static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DestroyBatch)->Arg(0)->Arg(5000);
+
+// Pools: 50 objects with three children each go back to the pool and 50
+// come out every frame, among range(0) pooled objects.
+void BM_PoolCycle(benchmark::State& state) {
+    eng::Scene scene;
+    std::vector<eng::GameObject*> pool;
+    for (int i = 0; i < state.range(0); ++i) {
+        eng::GameObject* monster = scene.createObject("monster");
+        monster->addComponent<Drifter>();
+        for (int part = 0; part < 3; ++part) scene.createObject("part", &monster->transform())->addComponent<Drifter>();
+        monster->setActive(i % 2 == 0);
+        pool.push_back(monster);
+    }
+    scene.tick(1.0f / 60.0f);
+    size_t cursor = 0;
+    bench_support::AllocationTally allocations;
+    for (auto _ : state) {
+        for (int i = 0; i < 50; ++i) {
+            eng::GameObject* a = pool[cursor];
+            eng::GameObject* b = pool[cursor + 1];
+            a->setActive(!a->activeSelf());
+            b->setActive(!b->activeSelf());
+            cursor = (cursor + 2) % pool.size();
+        }
+        scene.tick(1.0f / 60.0f);
+    }
+    allocations.report(state);
+}
+BENCHMARK(BM_PoolCycle)->Arg(1000);
 
 struct Sink {
     int total = 0;

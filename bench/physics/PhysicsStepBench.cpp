@@ -2,7 +2,8 @@
 // monsters chasing the hero, a weapon firing 50 pooled bullets a second
 // through them, walls around the map, and the trigger notices all of that produces; plus the
 // queries the game makes every frame (a probe line per monster, overlap
-// circles for area weapons).
+// circles for area weapons), and gems collected (destroyed on contact).
+#include "bench/core/AllocationCounter.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -178,10 +179,12 @@ void runSteps(benchmark::State& state, bool monstersTouchEachOther) {
     Crowd crowd(static_cast<int>(state.range(0)), 100, monstersTouchEachOther);
     eng::PhysicsWorld& physics = crowd.scene.system<eng::PhysicsWorld>();
     size_t touching = 0;
+    bench_support::AllocationTally allocations;
     for (auto _ : state) {
         crowd.scene.tick(eng::Time::fixedDeltaTime);
         touching += physics.touchingCount();
     }
+    allocations.report(state);
     double steps = static_cast<double>(state.iterations());
     state.counters["touching"] = static_cast<double>(touching) / steps;
     state.counters["enters/step"] = static_cast<double>(crowd.tally.enters) / steps;
@@ -225,5 +228,32 @@ void BM_OverlapCircleAroundHero(benchmark::State& state) {
     state.counters["found"] = static_cast<double>(total) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OverlapCircleAroundHero)->Unit(benchmark::kMicrosecond);
+
+// A gem destroys itself when the collector touches it, as collected gems do.
+class Gem : public eng::Component {
+public:
+    void onTriggerEnter(eng::Collider2D&) override { scene().destroy(&gameObject()); }
+};
+
+// 20 gems dropped on the hero every fixed step and collected at the next:
+// contact begin, the destroy with the exits it owes, among 300 chasers.
+void BM_CollectGems(benchmark::State& state) {
+    Crowd crowd(300, 0, false);
+    eng::GameObject* collector =
+        addBody(crowd.scene, "collector", nullptr, kHero, eng::LayerMask::of(kBullet), {1.5f, 1.5f});
+    bench_support::AllocationTally allocations;
+    for (auto _ : state) {
+        for (int i = 0; i < 20; ++i) {
+            eng::GameObject* gem = addBody(crowd.scene, "gem", nullptr, kBullet, eng::LayerMask::of(kHero), {0.2f, 0.2f});
+            gem->transform().setPosition({0.03f * static_cast<float>(i), 0.0f, 0.0f}); // all inside the collector
+            gem->addComponent<Gem>();
+        }
+        crowd.scene.tick(eng::Time::fixedDeltaTime);
+    }
+    allocations.report(state);
+    state.counters["objects left"] = static_cast<double>(crowd.scene.objectCount());
+    benchmark::DoNotOptimize(collector);
+}
+BENCHMARK(BM_CollectGems)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -11,6 +11,8 @@ struct Affine2D {
 
     // Translate * rotate(degrees, counter-clockwise) * scale.
     static Affine2D trs(Vec2 t, float degrees, Vec2 s) {
+        // Most transforms are not turned; skip the trigonometry (same result).
+        if (degrees == 0.0f) return {s.x, 0.0f, 0.0f, s.y, t.x, t.y};
         float rad = degrees * 3.14159265358979f / 180.0f;
         float cs = std::cos(rad);
         float sn = std::sin(rad);
@@ -20,6 +22,7 @@ struct Affine2D {
         return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
                 a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
+    constexpr bool operator==(const Affine2D&) const = default;
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 applyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine2D inverse() const {

@@ -1,8 +1,11 @@
 #pragma once
 #include "engine/core/Object.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string_view>
+#include <type_traits>
 
 namespace eng {
 
@@ -61,15 +64,45 @@ public:
 
 private:
     friend class GameObject;
+    friend class Invoker;
+    friend class RoutineRunner;
     friend class Scene;
+
+    // The per-frame hooks the scene walks lists for; a component is only put
+    // on the lists of the hooks its class overrides.
+    enum FrameHook : uint8_t { FixedUpdateHook = 0, UpdateHook = 1, LateUpdateHook = 2 };
+    static constexpr size_t kFrameHookCount = 3;
+    template <class T>
+    static constexpr uint8_t frameHooksOf();
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;
+    bool _inAwake = false;       // awake is running: its onEnable waits for it to return
     bool _started = false;
     bool _enabledCalled = false; // onEnable has run without a matching onDisable
-    bool _destroying = false;
-    size_t _sceneIndex = 0;
+    bool _destroyCalled = false; // onDestroy has run
+    bool _destroying = false;    // this component alone is queued for destruction
+    uint8_t _frameHooks = 0;     // bit per FrameHook
+    std::array<uint32_t, kFrameHookCount> _hookSlots{}; // index in each of the scene's hook lists
+    mutable uint32_t _pendingInvokes = 0; // calls of this component waiting in the invoker
+    uint32_t _liveRoutines = 0;           // routines of this component not yet stopped
 };
+
+// A class overrides a hook unless the name, looked up from it, still finds
+// Component's own declaration. Anything else (an override anywhere between,
+// an overload, a hook declared protected) counts as overriding, so the hook
+// is always called: a wrong guess only costs a call, never skips one.
+template <class T>
+constexpr uint8_t Component::frameHooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)(float)>; })
+        hooks |= 1u << FixedUpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::update), void (Component::*)(float)>; })
+        hooks |= 1u << UpdateHook;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::lateUpdate), void (Component::*)(float)>; })
+        hooks |= 1u << LateUpdateHook;
+    return hooks;
+}
 
 } // namespace eng

@@ -17,6 +17,12 @@ void GameObject::setLayer(int layer) {
     _layer = layer;
 }
 
+bool GameObject::destroying() const {
+    for (const GameObject* o = this; o; o = o->_transform.parent() ? &o->_transform.parent()->gameObject() : nullptr)
+        if (o->_destroying || o->_doomed) return true;
+    return false;
+}
+
 void GameObject::setActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
@@ -26,39 +32,36 @@ void GameObject::setActive(bool active) {
 void GameObject::refreshActiveInHierarchy() {
     Transform* parent = _transform.parent();
     bool now = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
-    if (now != _activeInHierarchy) {
-        _activeInHierarchy = now;
-        if (now) {
-            _scene->wake(*this);
-        } else {
-            for (size_t i = 0; i < _components.size(); ++i) {
-                Component* c = _components[i].get();
-                if (c->_enabledCalled) {
-                    c->_enabledCalled = false;
-                    c->onDisable();
-                }
-                c->stopAllRoutines();
+    // Children depend only on this object's state: if it holds, so do they.
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
+    if (now) {
+        _scene->wake(*this);
+    } else {
+        for (size_t i = 0; i < _components.size(); ++i) {
+            Component* c = _components[i].get();
+            if (c->_enabledCalled) {
+                c->_enabledCalled = false;
+                c->onDisable();
             }
+            c->stopAllRoutines();
+            if (_activeInHierarchy) return; // a hook switched it back on; that call refreshed everything
         }
     }
-    // Children read our state, so they refresh even when ours did not change
-    // (a re-parented subtree may now sit under an inactive parent).
-    std::vector<Transform*> children = _transform.children();
-    for (Transform* child : children) child->gameObject().refreshActiveInHierarchy();
+    // A hook switched it back; the nested call has refreshed the children.
+    if (_activeInHierarchy != now) return;
+    _scene->refreshChildren(*this);
 }
 
-void GameObject::attachComponent(std::unique_ptr<Component> component) {
+void GameObject::attachComponent(std::unique_ptr<Component> component, uint8_t frameHooks) {
     Component* raw = component.get();
     raw->_gameObject = this;
+    raw->_frameHooks = frameHooks;
+    // Most objects carry a few components: one allocation instead of three.
+    if (_components.empty()) _components.reserve(4);
     _components.push_back(std::move(component));
     _scene->registerComponent(raw);
     if (_activeInHierarchy) _scene->wake(*this);
-}
-
-void GameObject::markDestroying() {
-    _destroying = true;
-    for (auto& c : _components) c->_destroying = true;
-    for (Transform* child : _transform.children()) child->gameObject().markDestroying();
 }
 
 std::unique_ptr<Component> GameObject::releaseComponent(Component* component) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -11,7 +12,6 @@
 
 namespace eng {
 
-class Component;
 class Scene;
 
 // A node of the scene: name, tag, physics layer, activation, a transform and
@@ -34,8 +34,10 @@ public:
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
     void setActive(bool active);
-    // Marked for destruction at the end of this frame (still usable until then).
-    bool destroying() const { return _destroying; }
+    // Marked for destruction at the end of this frame, itself or through a
+    // parent (still usable until then). A child taken out from under a
+    // destroyed parent before the frame ends is no longer destroying.
+    bool destroying() const;
 
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }
@@ -46,7 +48,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        attachComponent(std::move(component));
+        attachComponent(std::move(component), Component::frameHooksOf<T>());
         return raw;
     }
     template <class T>
@@ -85,20 +87,20 @@ private:
     friend class Transform;
     friend class Component;
 
-    void attachComponent(std::unique_ptr<Component> component);
+    void attachComponent(std::unique_ptr<Component> component, uint8_t frameHooks);
     // Recomputes activeInHierarchy for this subtree and sends enable/disable.
     void refreshActiveInHierarchy();
-    void markDestroying();
     std::unique_ptr<Component> releaseComponent(Component* component);
 
     Scene* _scene;
+    size_t _sceneIndex = 0; // slot in the scene's object list
     std::string _name;
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
-    bool _destroying = false;
-    bool _doomed = false; // being deleted by the scene right now
+    bool _destroying = false; // Scene::destroy was called on this object
+    bool _doomed = false;     // its hooks are being run by the scene's destroy pass; deleted after
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };

@@ -16,8 +16,10 @@ public:
     Ref(std::nullptr_t) {} // NOLINT: null converts implicitly, as with pointers
     Ref(T* target) : _ptr(target), _id(target ? static_cast<const Object*>(target)->id() : ObjectId{}) {} // NOLINT
 
+    // Upcasts are implicit. The id is kept even when the target is dead, so
+    // a converted ref still equals the refs made from the same object.
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {} // NOLINT: upcasts are implicit
+    Ref(const Ref<U>& other) : _ptr(static_cast<T*>(other.get())), _id(other.id()) {} // NOLINT
 
     T* get() const { return _ptr && Object::isAlive(_id) ? _ptr : nullptr; }
     T* operator->() const { return get(); }

@@ -2,10 +2,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
 #include <cassert>
+#include <string>
 
 namespace eng {
 namespace {
@@ -16,10 +18,11 @@ std::vector<Scene*>& liveScenes() {
 }
 Scene* g_active = nullptr;
 
-void collectSubtree(GameObject& root, std::vector<GameObject*>& out) {
-    out.push_back(&root);
-    for (Transform* child : root.transform().children()) collectSubtree(child->gameObject(), out);
-}
+// Rounds of hooks a dying tree may need because its own hooks add to it, and
+// rounds of teardown because onDestroy made new objects. Real content needs
+// one or two; the caps only stop a hook that adds forever.
+constexpr int kMaxDestroyRounds = 16;
+constexpr int kMaxTeardownRounds = 16;
 
 } // namespace
 
@@ -29,16 +32,32 @@ Scene::Scene() {
 }
 
 Scene::~Scene() {
-    _tearingDown = true;
-    for (auto& object : _objects)
-        if (object && !object->transform().parent()) destroy(object.get());
-    flushDestroys();
-    _objects.clear();
+    tearDown();
     _systemsByType.clear();
     _systems.clear();
     auto& scenes = liveScenes();
     scenes.erase(std::remove(scenes.begin(), scenes.end(), this), scenes.end());
     if (g_active == this) g_active = scenes.empty() ? nullptr : scenes.back();
+}
+
+void Scene::tearDown() {
+    for (int round = 0; _liveObjects > 0 && round < kMaxTeardownRounds; ++round) {
+        for (size_t i = 0; i < _objects.size(); ++i) {
+            GameObject* object = _objects[i].get();
+            if (object && !object->transform().parent()) destroy(object);
+        }
+        flushDestroys();
+    }
+    if (_liveObjects > 0) {
+        logError("Scene: onDestroy kept making objects while the scene was torn down; " +
+                 std::to_string(_liveObjects) + " deleted without their hooks");
+        for (auto& object : _objects)
+            if (object)
+                for (auto& c : object->_components) releaseServices(*c);
+    }
+    // Last made first: children before their parents.
+    while (!_objects.empty()) _objects.pop_back();
+    _liveObjects = 0;
 }
 
 Scene* Scene::active() { return g_active; }
@@ -69,6 +88,8 @@ void Scene::forEachSystem(Hook hook) {
 GameObject* Scene::createObject(std::string name, Transform* parent) {
     _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject* object = _objects.back().get();
+    object->_sceneIndex = _objects.size() - 1;
+    ++_liveObjects;
     if (parent) object->transform().setParent(parent, false);
     return object;
 }
@@ -83,6 +104,7 @@ GameObject* Scene::instantiate(const Template* tmpl, Vec3 position, Transform* p
 
 GameObject* Scene::build(const Template* tmpl, Transform* parent, const Vec3* position) {
     if (!tmpl) return nullptr;
+    if (_buildDepth == 0) _buildFirstObject = _objects.size();
     size_t firstNew = _objects.size();
     ++_buildDepth;
     GameObject* root = tmpl->build(*this);
@@ -91,24 +113,38 @@ GameObject* Scene::build(const Template* tmpl, Transform* parent, const Vec3* po
     if (root && position) root->transform().setPosition(*position);
     if (_buildDepth == 0) {
         // Wake everything built, parents before children, now that the
-        // factory has set every field.
+        // factory has set every field; then older objects the factory gave
+        // components to.
         for (size_t i = firstNew; i < _objects.size(); ++i)
-            if (_objects[i] && _objects[i]->activeInHierarchy()) wake(*_objects[i]);
+            if (_objects[i]) wake(*_objects[i]);
+        for (size_t i = 0; i < _deferredWakes.size(); ++i)
+            if (GameObject* object = _deferredWakes[i].get()) wake(*object);
+        _deferredWakes.clear();
     }
     return root;
 }
 
 void Scene::wake(GameObject& object) {
-    if (_buildDepth > 0 || !object.activeInHierarchy()) return;
+    if (!object.activeInHierarchy()) return;
+    if (_buildDepth > 0) {
+        // Objects of the build are woken when it ends; older ones are noted.
+        if (object._sceneIndex < _buildFirstObject) _deferredWakes.emplace_back(&object);
+        return;
+    }
     // Indexes, not iterators: awake may add components to this object.
     for (size_t i = 0; i < object._components.size(); ++i) {
+        if (!object.activeInHierarchy()) return; // a hook deactivated it: the rest waits
         Component* c = object._components[i].get();
         if (!c->_awoken) {
             c->_awoken = true;
+            c->_inAwake = true;
             c->awake();
+            c->_inAwake = false;
+            if (!object.activeInHierarchy()) return;
         }
-        if (!object.activeInHierarchy()) return; // awake deactivated it
-        if (c->_enabled && !c->_enabledCalled && !c->_destroying) {
+        // A nested wake (awake adding a component) must not enable a
+        // component whose awake has not returned yet; the outer call does.
+        if (c->_enabled && !c->_enabledCalled && !c->_inAwake && !c->_destroying && !object.destroying()) {
             c->_enabledCalled = true;
             if (!c->_started) _pendingStart.emplace_back(c);
             c->onEnable();
@@ -116,50 +152,90 @@ void Scene::wake(GameObject& object) {
     }
 }
 
+void Scene::refreshChildren(GameObject& object) {
+    // A shared stack instead of a copy of the child list: nested refreshes
+    // push above this one's part, and the refs skip children that a hook
+    // destroyed at once.
+    size_t begin = _refreshStack.size();
+    for (Transform* child : object.transform().children()) _refreshStack.emplace_back(&child->gameObject());
+    size_t end = _refreshStack.size();
+    for (size_t i = begin; i < end; ++i)
+        if (GameObject* child = _refreshStack[i].get()) child->refreshActiveInHierarchy();
+    _refreshStack.resize(begin);
+}
+
 void Scene::registerComponent(Component* component) {
-    component->_sceneIndex = _components.size();
-    _components.push_back(component);
+    for (size_t hook = 0; hook < Component::kFrameHookCount; ++hook) {
+        if (!(component->_frameHooks & (1u << hook))) continue;
+        component->_hookSlots[hook] = static_cast<uint32_t>(_hookLists[hook].size());
+        _hookLists[hook].push_back(component);
+    }
 }
 
 void Scene::unregisterComponent(Component* component) {
-    if (component->_sceneIndex < _components.size() && _components[component->_sceneIndex] == component) {
-        _components[component->_sceneIndex] = nullptr;
-        _componentsDirty = true;
+    for (size_t hook = 0; hook < Component::kFrameHookCount; ++hook) {
+        if (!(component->_frameHooks & (1u << hook))) continue;
+        std::vector<Component*>& list = _hookLists[hook];
+        uint32_t slot = component->_hookSlots[hook];
+        if (slot < list.size() && list[slot] == component) {
+            list[slot] = nullptr;
+            _hookListsDirty = true;
+        }
     }
 }
 
-void Scene::compactComponents() {
-    if (!_componentsDirty) return;
-    size_t out = 0;
-    for (size_t i = 0; i < _components.size(); ++i) {
-        if (!_components[i]) continue;
-        _components[i]->_sceneIndex = out;
-        _components[out++] = _components[i];
+void Scene::compactHookLists() {
+    if (!_hookListsDirty) return;
+    for (size_t hook = 0; hook < Component::kFrameHookCount; ++hook) {
+        std::vector<Component*>& list = _hookLists[hook];
+        size_t out = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->_hookSlots[hook] = static_cast<uint32_t>(out);
+            list[out++] = c;
+        }
+        list.resize(out);
     }
-    _components.resize(out);
-    _componentsDirty = false;
+    _hookListsDirty = false;
+}
+
+void Scene::compactObjects() {
+    if (!_objectsDirty) return;
+    size_t out = 0;
+    for (size_t i = 0; i < _objects.size(); ++i) {
+        if (!_objects[i]) continue;
+        _objects[i]->_sceneIndex = out;
+        if (out != i) _objects[out] = std::move(_objects[i]);
+        ++out;
+    }
+    _objects.resize(out);
+    _objectsDirty = false;
 }
 
 template <class Hook>
-void Scene::forEachLiveComponent(Hook hook) {
+void Scene::forEachLiveComponent(size_t frameHook, Hook hook) {
     // Components added meanwhile sit past `count` and wait for the next phase.
-    size_t count = _components.size();
+    std::vector<Component*>& list = _hookLists[frameHook];
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+        Component* c = list[i];
         if (c && c->_started && c->isActiveAndEnabled()) hook(*c);
     }
 }
 
 void Scene::runStarts() {
     // start() may enable further components; they are started in this pass.
+    // A component going away at the end of this frame is not started.
     for (size_t i = 0; i < _pendingStart.size(); ++i) {
         Component* c = _pendingStart[i].get();
-        if (!c || c->_started || !c->isActiveAndEnabled()) continue;
+        if (!c || c->_started || !c->isActiveAndEnabled() || c->_destroying || c->gameObject().destroying()) continue;
         c->_started = true;
         c->start();
     }
+    // Components switched off before their start leave the list; wake puts
+    // them back when they are switched on again.
     _pendingStart.erase(std::remove_if(_pendingStart.begin(), _pendingStart.end(),
-                                       [](const Ref<Component>& r) { return !r || r->_started; }),
+                                       [](const Ref<Component>& r) { return !r || r->_started || !r->_enabledCalled; }),
                         _pendingStart.end());
 }
 
@@ -169,7 +245,7 @@ void Scene::runFixedSteps(float dt) {
     while (_fixedAccumulator >= Time::fixedDeltaTime - 1e-6f) {
         _fixedAccumulator -= Time::fixedDeltaTime;
         Time::_deltaTime = Time::fixedDeltaTime;
-        forEachLiveComponent([](Component& c) { c.fixedUpdate(Time::fixedDeltaTime); });
+        forEachLiveComponent(Component::FixedUpdateHook, [](Component& c) { c.fixedUpdate(Time::fixedDeltaTime); });
         forEachSystem([](SceneSystem& s) { s.fixedStep(Time::fixedDeltaTime); });
     }
     if (_fixedAccumulator < 0.0f) _fixedAccumulator = 0.0f;
@@ -186,94 +262,147 @@ void Scene::tick(float dt) {
     forEachSystem([dt](SceneSystem& s) { s.beginFrame(dt); });
     runStarts();
     runFixedSteps(dt);
-    forEachLiveComponent([dt](Component& c) { c.update(dt); });
+    forEachLiveComponent(Component::UpdateHook, [dt](Component& c) { c.update(dt); });
     _invoker.runDue(Time::_time);
     _routines.resumeDue(Time::_time, Time::_frameCount);
     forEachSystem([dt](SceneSystem& s) { s.animate(dt); });
-    forEachLiveComponent([dt](Component& c) { c.lateUpdate(dt); });
+    forEachLiveComponent(Component::LateUpdateHook, [dt](Component& c) { c.lateUpdate(dt); });
     flushDestroys();
-    compactComponents();
+    compactHookLists();
+    compactObjects();
     forEachSystem([](SceneSystem& s) { s.render(); });
 }
 
 void Scene::destroy(GameObject* object) {
-    if (!object || object->_destroying) return;
-    object->markDestroying();
+    // Queued even under a destroyed parent: if it is taken out from there
+    // before the frame ends, it still goes, as asked.
+    if (!object || object->_destroying || object->_doomed) return;
+    object->_destroying = true;
     _destroyQueue.emplace_back(object);
 }
 
 void Scene::destroy(Component* component) {
-    if (!component || component->_destroying) return;
+    if (!component || component->_destroying || component->_destroyCalled) return;
     component->_destroying = true;
     _componentDestroyQueue.emplace_back(component);
 }
 
 void Scene::destroyImmediate(GameObject* object) {
-    if (!object) return;
-    object->markDestroying();
+    if (!object || object->_doomed) return;
+    if (_destroyDepth > 0) {
+        destroy(object); // joins the pass that is running
+        return;
+    }
     destroyNow(object);
-    compactComponents();
 }
 
 void Scene::flushDestroys() {
     // onDestroy may destroy more; keep going until nothing is queued.
     while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
-        std::vector<Ref<Component>> components;
-        components.swap(_componentDestroyQueue);
-        for (auto& ref : components)
-            if (Component* c = ref.get()) destroyComponentNow(c);
-        std::vector<Ref<GameObject>> objects;
-        objects.swap(_destroyQueue);
-        for (auto& ref : objects)
-            if (GameObject* o = ref.get()) destroyNow(o);
+        _componentDestroyBatch.swap(_componentDestroyQueue);
+        for (size_t i = 0; i < _componentDestroyBatch.size(); ++i)
+            if (Component* c = _componentDestroyBatch[i].get()) destroyComponentNow(c);
+        _componentDestroyBatch.clear();
+        _destroyBatch.swap(_destroyQueue);
+        for (size_t i = 0; i < _destroyBatch.size(); ++i)
+            if (GameObject* o = _destroyBatch[i].get()) destroyNow(o);
+        _destroyBatch.clear();
     }
-    auto live = std::remove(_objects.begin(), _objects.end(), nullptr);
-    _objects.erase(live, _objects.end());
+}
+
+void Scene::releaseServices(Component& c) {
+    _invoker.cancelAll(c);
+    _routines.stopAll(c);
+    unregisterComponent(&c);
 }
 
 void Scene::destroyComponentNow(Component* c) {
+    ++_destroyDepth;
     if (c->_enabledCalled) {
         c->_enabledCalled = false;
         c->onDisable();
     }
-    if (c->_awoken) c->onDestroy();
-    _invoker.cancelAll(*c);
-    _routines.stopAll(*c);
-    unregisterComponent(c);
+    if (c->_awoken && !c->_destroyCalled) {
+        c->_destroyCalled = true;
+        c->onDestroy();
+    }
+    releaseServices(*c);
     std::unique_ptr<Component> owned = c->_gameObject->releaseComponent(c);
+    --_destroyDepth;
+}
+
+bool Scene::collectDoomedDescendants() {
+    bool grew = false;
+    for (size_t i = 0; i < _doomed.size(); ++i) {
+        for (Transform* child : _doomed[i]->transform().children()) {
+            GameObject& o = child->gameObject();
+            if (o._doomed) continue;
+            o._doomed = true;
+            _doomed.push_back(&o);
+            grew = true;
+        }
+    }
+    return grew;
+}
+
+bool Scene::runDestroyHooks() {
+    // Every onDisable, then every onDestroy, while the whole tree exists.
+    bool ran = false;
+    for (size_t i = 0; i < _doomed.size(); ++i) {
+        GameObject* o = _doomed[i];
+        for (size_t k = 0; k < o->_components.size(); ++k) {
+            Component* c = o->_components[k].get();
+            if (!c->_enabledCalled) continue;
+            c->_enabledCalled = false;
+            c->onDisable();
+            ran = true;
+        }
+    }
+    for (size_t i = 0; i < _doomed.size(); ++i) {
+        GameObject* o = _doomed[i];
+        for (size_t k = 0; k < o->_components.size(); ++k) {
+            Component* c = o->_components[k].get();
+            if (!c->_awoken || c->_destroyCalled) continue;
+            c->_destroyCalled = true;
+            c->onDestroy();
+            ran = true;
+        }
+    }
+    return ran;
 }
 
 void Scene::destroyNow(GameObject* root) {
-    std::vector<GameObject*> subtree;
-    collectSubtree(*root, subtree);
-    // Every hook runs while the whole subtree still exists.
-    for (GameObject* o : subtree) {
-        for (size_t i = 0; i < o->_components.size(); ++i) {
-            Component* c = o->_components[i].get();
-            if (c->_enabledCalled) {
-                c->_enabledCalled = false;
-                c->onDisable();
-            }
-        }
+    if (root->_doomed) return; // already in the pass that is running
+    ++_destroyDepth;
+    assert(_doomed.empty() && "destroy passes do not nest");
+    root->_doomed = true;
+    _doomed.push_back(root);
+    collectDoomedDescendants();
+    // Hooks may hang new objects or components on the dying tree; they get
+    // their hooks in a further round and die with it.
+    for (int round = 0; round < kMaxDestroyRounds; ++round) {
+        bool ran = runDestroyHooks();
+        bool grew = collectDoomedDescendants();
+        if (!ran && !grew) break;
     }
-    for (GameObject* o : subtree) {
-        for (size_t i = 0; i < o->_components.size(); ++i) {
-            Component* c = o->_components[i].get();
-            if (c->_awoken) c->onDestroy();
-        }
+    // Unhook the dying from living parents: the root, and anything a hook
+    // moved out of the tree.
+    for (GameObject* o : _doomed) {
+        Transform* parent = o->transform().parent();
+        if (parent && !parent->gameObject()._doomed) parent->detachChild(&o->transform());
     }
-    if (Transform* parent = root->transform().parent()) parent->detachChild(&root->transform());
-    for (GameObject* o : subtree) {
-        for (auto& c : o->_components) {
-            _invoker.cancelAll(*c);
-            _routines.stopAll(*c);
-            unregisterComponent(c.get());
-        }
+    for (GameObject* o : _doomed)
+        for (auto& c : o->_components) releaseServices(*c);
+    // Children before parents, so that nothing is deleted above a live child.
+    for (size_t i = _doomed.size(); i-- > 0;) {
+        GameObject* o = _doomed[i];
+        assert(_objects[o->_sceneIndex].get() == o);
+        _objects[o->_sceneIndex].reset();
+        --_liveObjects;
     }
-    // Hooks above may have created objects, so look the doomed ones up now.
-    for (GameObject* o : subtree) o->_doomed = true;
-    for (auto& slot : _objects)
-        if (slot && slot->_doomed) slot.reset();
+    _objectsDirty = true;
+    _doomed.clear();
+    --_destroyDepth;
 }
 
 GameObject* Scene::find(std::string_view name) const {

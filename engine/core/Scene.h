@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Template.h"
 #include "engine/core/Vec3.h"
 #include "engine/time/Invoker.h"
 #include "engine/time/RoutineRunner.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +33,15 @@ class Transform;
 //  9. systems' render
 // Objects and components created during a phase join from the next phase
 // that has not started yet; nothing is removed from a list while it is walked.
+//
+// Destroying. The end-of-frame pass runs onDisable and then onDestroy for the
+// whole subtree while all of it still exists, then deletes it. Objects that
+// those hooks create under the dying tree die with it (with their hooks); an
+// object they move out of it still dies, and its new parent forgets it.
+// destroyImmediate called from those hooks is queued like destroy (the pass
+// keeps going until the queue is empty), so no object vanishes under a hook.
+// The scene's destructor repeats the pass until nothing is left, so objects
+// made by onDestroy during teardown are torn down as well.
 class Scene {
 public:
     Scene();
@@ -53,6 +64,8 @@ public:
     void destroy(GameObject* object);
     void destroy(Component* component);
     // Destroys at once; never call it on an object whose hooks are running.
+    // Called from an onDisable or onDestroy it becomes destroy(): the object
+    // goes before the end-of-frame pass finishes (never under a running hook).
     void destroyImmediate(GameObject* object);
 
     void tick(float dt);
@@ -75,7 +88,7 @@ public:
     // First active root object with the name, or null.
     GameObject* find(std::string_view name) const;
     std::vector<GameObject*> rootObjects() const;
-    size_t objectCount() const { return _objects.size(); }
+    size_t objectCount() const { return _liveObjects; }
 
     Invoker& invoker() { return _invoker; }
     RoutineRunner& routines() { return _routines; }
@@ -94,30 +107,48 @@ private:
     void unregisterComponent(Component* component);
     // Awake and enable, or queue them while a template is being built.
     void wake(GameObject& object);
-    void wakeTree(GameObject& root);
+    // Refreshes the activation of the object's children after its own changed.
+    void refreshChildren(GameObject& object);
     void runStarts();
     void runFixedSteps(float dt);
     template <class Hook>
-    void forEachLiveComponent(Hook hook);
+    void forEachLiveComponent(size_t frameHook, Hook hook);
     void flushDestroys();
     void destroyNow(GameObject* object);
     void destroyComponentNow(Component* component);
-    void compactComponents();
+    // Hooks of a doomed set (see destroyNow); true when any ran.
+    bool runDestroyHooks();
+    bool collectDoomedDescendants();
+    void releaseServices(Component& component);
+    void compactHookLists();
+    void compactObjects();
+    void tearDown();
 
-    std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _components; // in creation order; null once removed
+    std::vector<std::unique_ptr<GameObject>> _objects; // in creation order; null once deleted
+    size_t _liveObjects = 0;
+    bool _objectsDirty = false;
+    // Components per per-frame hook, in creation order; null once removed.
+    std::array<std::vector<Component*>, 3> _hookLists;
+    bool _hookListsDirty = false;
     std::vector<Ref<Component>> _pendingStart;
+    // Destroy queues and the batches being worked off; swapped, never freed,
+    // so that a frame with destroys allocates nothing.
     std::vector<Ref<GameObject>> _destroyQueue;
+    std::vector<Ref<GameObject>> _destroyBatch;
     std::vector<Ref<Component>> _componentDestroyQueue;
+    std::vector<Ref<Component>> _componentDestroyBatch;
+    std::vector<GameObject*> _doomed;             // the subtree destroyNow works on
+    std::vector<Ref<GameObject>> _refreshStack;   // children being refreshed, innermost last
+    std::vector<Ref<GameObject>> _deferredWakes;  // objects that asked to wake during a build
     std::vector<std::unique_ptr<SceneSystem>> _systems;
     std::unordered_map<std::type_index, SceneSystem*> _systemsByType;
     Invoker _invoker;
     RoutineRunner _routines;
     float _fixedAccumulator = 0.0f;
     int _buildDepth = 0;
+    size_t _buildFirstObject = 0; // first object made by the outermost build
     int _walkingSystems = 0;
-    bool _componentsDirty = false;
-    bool _tearingDown = false;
+    int _destroyDepth = 0; // inside destroyNow or destroyComponentNow
 };
 
 } // namespace eng

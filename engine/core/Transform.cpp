@@ -6,16 +6,35 @@
 #include <cmath>
 
 namespace eng {
+namespace {
+
+// The scale of a linear map along axes turned by `degrees`: the diagonal of
+// the map with that rotation taken out. Exact for rotate-then-scale chains;
+// an approximation, as in any engine, when a parent's stretch skews a turned
+// child.
+Vec2 scaleAlongAxes(const Affine2D& m, float degrees) {
+    if (degrees == 0.0f) return {m.a, m.d};
+    float rad = degrees * 3.14159265358979f / 180.0f;
+    float cs = std::cos(rad);
+    float sn = std::sin(rad);
+    return {cs * m.a + sn * m.b, -sn * m.c + cs * m.d};
+}
+
+} // namespace
 
 Affine2D Transform::localToWorld() const {
     Affine2D local = Affine2D::trs(_localPosition.xy(), _localRotation, {_localScale.x, _localScale.y});
     return _parent ? _parent->localToWorld() * local : local;
 }
 
+float Transform::worldDepth() const {
+    return _parent ? _localPosition.z + _parent->worldDepth() : _localPosition.z;
+}
+
 Vec3 Transform::position() const {
-    Vec2 p = _parent ? _parent->localToWorld().apply(_localPosition.xy()) : _localPosition.xy();
-    float z = _localPosition.z + (_parent ? _parent->position().z : 0.0f);
-    return {p.x, p.y, z};
+    if (!_parent) return _localPosition;
+    Vec2 p = _parent->localToWorld().apply(_localPosition.xy());
+    return {p.x, p.y, worldDepth()};
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -24,7 +43,7 @@ void Transform::setPosition(Vec3 world) {
         return;
     }
     Vec2 local = _parent->localToWorld().inverse().apply(world.xy());
-    _localPosition = {local.x, local.y, world.z - _parent->position().z};
+    _localPosition = {local.x, local.y, world.z - _parent->worldDepth()};
 }
 
 float Transform::rotation() const { return _localRotation + (_parent ? _parent->rotation() : 0.0f); }
@@ -34,10 +53,10 @@ void Transform::setRotation(float worldDegrees) {
 }
 
 Vec2 Transform::lossyScale() const {
-    Vec2 own{_localScale.x, _localScale.y};
-    if (!_parent) return own;
-    Vec2 up = _parent->lossyScale();
-    return {own.x * up.x, own.y * up.y};
+    if (!_parent) return {_localScale.x, _localScale.y};
+    // Along the object's own axes: a child turned 90° inside a parent
+    // stretched along x is stretched along its y.
+    return scaleAlongAxes(localToWorld(), rotation());
 }
 
 Vec2 Transform::right() const {
@@ -55,16 +74,18 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (newParent && newParent->isChildOf(*this)) return; // would make a cycle
     Vec3 worldPos = position();
     float worldRot = rotation();
-    Vec2 worldScale = lossyScale();
+    Affine2D worldBefore = localToWorld();
     if (_parent) _parent->detachChild(this);
     _parent = newParent;
     if (_parent) _parent->_children.push_back(this);
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
-        Vec2 parentScale = _parent ? _parent->lossyScale() : Vec2{1, 1};
-        _localScale = {parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
-                       parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f, _localScale.z};
+        // The local map that keeps the world one, read along the new local
+        // rotation (a parent that scales to nothing keeps the world scale).
+        Affine2D local = _parent ? _parent->localToWorld().inverse() * worldBefore : worldBefore;
+        Vec2 scale = scaleAlongAxes(local, _localRotation);
+        _localScale = {scale.x, scale.y, _localScale.z};
     }
     _gameObject->refreshActiveInHierarchy();
 }

@@ -32,6 +32,8 @@ public:
     void setPosition(Vec3 world);
     float rotation() const;
     void setRotation(float worldDegrees);
+    // World scale along the object's own axes (approximate under a parent
+    // that is stretched unevenly and turned against this object).
     Vec2 lossyScale() const;
 
     Affine2D localToWorld() const;
@@ -42,7 +44,7 @@ public:
 
     Transform* parent() const { return _parent; }
     // Re-parents; with worldPositionStays the world position, rotation and
-    // (uniformly approximated) scale are kept, otherwise the local values are.
+    // scale (along the object's own axes) are kept, otherwise the local values are.
     void setParent(Transform* newParent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return _children; }
     size_t childCount() const { return _children.size(); }
@@ -56,6 +58,8 @@ private:
     friend class GameObject;
     friend class Scene;
     void detachChild(Transform* childTransform);
+    // Depth is not scaled or turned: the sum of the local depths up the chain.
+    float worldDepth() const;
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;

@@ -78,6 +78,7 @@ private:
     b2Body* _staticBody = nullptr;  // own body of a static collider
     Ref<RigidBody2D> _attachedBody;
     ColliderShape _shape;            // as last handed to Box2D
+    Affine2D _shapeFrame;            // the local-to-body map _shape was computed for
     int _layer = 0;                  // as last handed to the contact filter
     size_t _worldIndex = 0;          // slot in PhysicsWorld's collider list
 };

@@ -338,7 +338,10 @@ void PhysicsWorld::refreshColliders() {
             collider->_layer = collider->layer();
             collider->_fixture->Refilter();
         }
-        refreshShape(*collider, colliderToBody(*collider, anchorLinear));
+        Affine2D localToBody = colliderToBody(*collider, anchorLinear);
+        // Fields that shape the outline report through shapeChanged, so an
+        // unchanged map means an unchanged shape.
+        if (localToBody != collider->_shapeFrame) refreshShape(*collider, localToBody);
     }
 }
 
@@ -401,8 +404,12 @@ void PhysicsWorld::colliderDestroyed(Collider2D& collider) {
     // the collider is spent either way.
     detach(collider); // normally done by onDisable already
     ObjectId id = collider.id();
-    std::vector<Ref<Collider2D>> owed; // destruction is rare; not a per-step path
-    std::vector<ObjectId> seen;
+    // Borrowed buffers: things collected on contact die every frame. A handler below may
+    // destroy another collider at once; that nested call starts empty ones.
+    std::vector<Ref<Collider2D>> owed = std::move(_owedScratch);
+    std::vector<ObjectId> seen = std::move(_seenScratch);
+    owed.clear();
+    seen.clear();
     auto collect = [&](std::vector<Notice>& list, size_t from) {
         for (size_t i = from; i < list.size(); ++i) {
             Notice& notice = list[i];
@@ -420,6 +427,9 @@ void PhysicsWorld::colliderDestroyed(Collider2D& collider) {
     collect(_pending, 0);
     Ref<Collider2D> self(&collider);
     for (const Ref<Collider2D>& partner : owed) deliver({self, partner, false}, true);
+    owed.clear();
+    _owedScratch = std::move(owed);
+    _seenScratch = std::move(seen);
 }
 
 void PhysicsWorld::colliderSettingsChanged(Collider2D& collider) {
@@ -457,7 +467,8 @@ void PhysicsWorld::attach(Collider2D& collider, const RigidBody2D* exclude) {
     collider._attachedBody = rb;
     collider._staticBody = rb ? nullptr : body;
     collider._layer = collider.layer();
-    collider._shape = collider.shapeIn(colliderToBody(collider, anchorLinear));
+    collider._shapeFrame = colliderToBody(collider, anchorLinear);
+    collider._shape = collider.shapeIn(collider._shapeFrame);
     if (!collider._shape.isFinite()) {
         reportBrokenPlacement(collider);
         collider._shape = speck(collider._shape.kind);
@@ -507,6 +518,7 @@ Affine2D PhysicsWorld::colliderToBody(const Collider2D& collider, const Affine2D
 }
 
 void PhysicsWorld::refreshShape(Collider2D& collider, const Affine2D& localToBody) {
+    collider._shapeFrame = localToBody;
     ColliderShape shape = collider.shapeIn(localToBody);
     if (!shape.isFinite()) {
         reportBrokenPlacement(collider);

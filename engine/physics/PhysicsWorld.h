@@ -140,6 +140,9 @@ private:
     size_t _deliverCursor = 0;
     bool _isDelivering = false;
     std::vector<Collider2D*> _scratchColliders;
+    // Lent to colliderDestroyed (a nested call gets fresh ones).
+    std::vector<Ref<Collider2D>> _owedScratch;
+    std::vector<ObjectId> _seenScratch;
 };
 
 } // namespace eng

@@ -13,6 +13,10 @@ class Component;
 // The scene's delayed calls by name. Each call belongs to a component and is
 // dropped when that component dies; due calls run in the order they fall due
 // (then in the order they were made).
+//
+// The calls wait in a heap ordered by due time, so a frame costs the calls
+// that fall due, not all that wait; cancelled calls are only marked and are
+// swept out as they come due or when they outnumber the live ones.
 class Invoker {
 public:
     void add(Component& owner, std::string_view name, float dueTime, std::function<void()> action);
@@ -21,7 +25,8 @@ public:
     bool pending(const Component& owner, std::string_view name) const;
     // Runs every call due at `now`; calls added meanwhile wait for a later run.
     void runDue(float now);
-    size_t size() const { return _calls.size(); }
+    // Calls waiting (cancelled ones not counted).
+    size_t size() const { return _calls.size() - _cancelledWaiting; }
 
 private:
     struct Call {
@@ -32,8 +37,16 @@ private:
         std::function<void()> action;
         bool cancelled = false;
     };
-    std::vector<Call> _calls;
-    std::vector<Call> _due; // reused each frame so a quiet frame allocates nothing
+    // Heap order: the call that falls due first is on top.
+    static bool fallsDueLater(const Call& a, const Call& b) {
+        return a.dueTime != b.dueTime ? a.dueTime > b.dueTime : a.sequence > b.sequence;
+    }
+    void markCancelled(Call& call, bool waiting);
+    void sweepCancelled();
+
+    std::vector<Call> _calls; // a heap by fallsDueLater
+    std::vector<Call> _due;   // the calls of the running runDue; reused each frame
+    size_t _cancelledWaiting = 0;
     uint64_t _sequence = 0;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
+#include "engine/time/RoutineFramePool.h"
 #include "engine/time/Time.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -25,6 +27,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Frames come from a pool: routines are started every frame.
+        static void* operator new(std::size_t size) { return RoutineFramePool::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFramePool::release(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -1,45 +1,62 @@
 #include "engine/time/RoutineRunner.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
 #include <algorithm>
 
 namespace eng {
 
 RoutineHandle RoutineRunner::start(Component& owner, Routine routine) {
+    if (routine.done()) return 0;
+    if (!owner.gameObject().activeInHierarchy()) {
+        logError("routine not started: '" + owner.gameObject().name() + "' is inactive");
+        return 0; // the frame is freed with `routine`, unrun
+    }
     RoutineHandle handle = _nextHandle++;
     _entries.push_back(Entry{Ref<Component>(&owner), handle, std::move(routine), false});
-    // Runs to its first co_await now, like a call.
+    ++owner._liveRoutines;
+    // Runs to its first co_await now, like a call. Nothing is erased while a
+    // routine runs, so the index holds even if the routine starts others.
     bool outer = _resuming;
     _resuming = true;
     size_t index = _entries.size() - 1;
     _entries[index].routine.resume();
-    // The entry may have moved while the routine ran; find it by handle.
-    for (auto& e : _entries)
-        if (e.handle == handle && e.routine.done()) e.stopped = true;
+    if (_entries[index].routine.done()) markStopped(_entries[index]);
     _resuming = outer;
     if (!_resuming) sweep();
     return handle;
 }
 
+RoutineRunner::Entry* RoutineRunner::findEntry(RoutineHandle handle) {
+    auto it = std::lower_bound(_entries.begin(), _entries.end(), handle,
+                               [](const Entry& e, RoutineHandle h) { return e.handle < h; });
+    return it != _entries.end() && it->handle == handle ? &*it : nullptr;
+}
+
+void RoutineRunner::markStopped(Entry& entry) {
+    if (entry.stopped) return;
+    entry.stopped = true;
+    ++_stoppedCount;
+    if (Component* owner = entry.owner.get()) --owner->_liveRoutines;
+}
+
 void RoutineRunner::stop(RoutineHandle handle) {
-    for (auto& e : _entries)
-        if (e.handle == handle) e.stopped = true;
+    if (Entry* entry = findEntry(handle)) markStopped(*entry);
     if (!_resuming) sweep();
 }
 
 void RoutineRunner::stopAll(const Component& owner) {
-    bool any = false;
-    for (auto& e : _entries) {
-        if (e.owner.id() == owner.id()) {
-            e.stopped = true;
-            any = true;
-        }
-    }
-    if (any && !_resuming) sweep();
+    if (owner._liveRoutines == 0) return;
+    for (auto& e : _entries)
+        if (!e.stopped && e.owner.id() == owner.id()) markStopped(e);
+    if (!_resuming) sweep();
 }
 
 bool RoutineRunner::running(RoutineHandle handle) const {
-    return std::any_of(_entries.begin(), _entries.end(),
-                       [&](const Entry& e) { return e.handle == handle && !e.stopped; });
+    auto it = std::lower_bound(_entries.begin(), _entries.end(), handle,
+                               [](const Entry& e, RoutineHandle h) { return e.handle < h; });
+    return it != _entries.end() && it->handle == handle && !it->stopped;
 }
 
 void RoutineRunner::resumeDue(float now, uint64_t frame) {
@@ -49,20 +66,28 @@ void RoutineRunner::resumeDue(float now, uint64_t frame) {
     for (size_t i = 0; i < count; ++i) {
         if (_entries[i].stopped) continue;
         if (!_entries[i].owner) {
-            _entries[i].stopped = true;
+            markStopped(_entries[i]);
             continue;
         }
         if (!_entries[i].routine.ready(now, frame)) continue;
         _entries[i].routine.resume();
-        if (_entries[i].routine.done()) _entries[i].stopped = true;
+        if (_entries[i].routine.done()) markStopped(_entries[i]);
     }
     _resuming = outer;
     if (!_resuming) sweep();
 }
 
 void RoutineRunner::sweep() {
-    _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.stopped; }),
-                   _entries.end());
+    // Freeing a frame runs its locals' destructors, which may stop further
+    // routines; those are swept by the next pass of the loop.
+    if (_sweeping) return;
+    _sweeping = true;
+    while (_stoppedCount > 0) {
+        _stoppedCount = 0;
+        _entries.erase(std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return e.stopped; }),
+                       _entries.end());
+    }
+    _sweeping = false;
 }
 
 } // namespace eng

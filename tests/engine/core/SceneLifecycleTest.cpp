@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,6 +133,192 @@ TEST(Ref, ReadsNullOnceTheTargetIsDestroyedEvenWhenItsSlotIsReused) {
     auto* second = scene.createObject("second"); // likely reuses the slot
     EXPECT_FALSE(ref);
     EXPECT_TRUE(eng::Ref<eng::GameObject>(second));
+}
+
+// Adds its partner in awake and relies on it in onEnable, as a component
+// that builds its own parts does.
+class Builder : public eng::Component {
+public:
+    Reader* part = nullptr;
+    bool partReadyAtEnable = false;
+    int enables = 0;
+    void awake() override { part = gameObject().addComponent<Reader>(); }
+    void onEnable() override {
+        ++enables;
+        partReadyAtEnable = part != nullptr;
+    }
+};
+
+TEST(SceneLifecycle, OnEnableWaitsForItsOwnAwakeEvenWhenAwakeAddsComponents) {
+    eng::Scene scene;
+    auto* builder = scene.createObject("a")->addComponent<Builder>();
+    EXPECT_TRUE(builder->partReadyAtEnable);
+    EXPECT_EQ(builder->enables, 1);
+}
+
+TEST(SceneLifecycle, AComponentThatDeactivatesItsObjectInOnEnableDefersTheOthersAwake) {
+    std::vector<std::string> journal;
+    eng::Scene scene;
+    auto* object = scene.createObject("a");
+    object->setActive(false);
+    class Hider : public eng::Component {
+    public:
+        bool once = true;
+        void onEnable() override {
+            if (std::exchange(once, false)) gameObject().setActive(false);
+        }
+    };
+    object->addComponent<Hider>();
+    object->addComponent<Probe>(journal);
+    object->setActive(true);
+    EXPECT_TRUE(journal.empty()); // nothing runs on an object that is off
+    object->setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:awake", "p:enable"}));
+}
+
+TEST(SceneLifecycle, ReactivatingFromOnDisableLeavesEveryComponentEnabled) {
+    std::vector<std::string> journal;
+    eng::Scene scene;
+    auto* object = scene.createObject("a");
+    class Stubborn : public eng::Component {
+    public:
+        bool once = true;
+        void onDisable() override {
+            if (std::exchange(once, false)) gameObject().setActive(true);
+        }
+    };
+    object->addComponent<Stubborn>();
+    object->addComponent<Probe>(journal, "first");
+    object->addComponent<Probe>(journal, "second");
+    journal.clear();
+    object->setActive(false);
+    EXPECT_TRUE(object->activeInHierarchy());
+    // Whatever ran in between, each probe ends enabled.
+    for (const char* label : {"first", "second"}) {
+        auto hooks = only(journal, label);
+        EXPECT_TRUE(hooks.empty() || hooks.back() == std::string(label) + ":enable") << label;
+    }
+    journal.clear();
+    object->setActive(false);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first:disable", "second:disable"}));
+}
+
+TEST(SceneLifecycle, ReparentingUnderInactiveParentsSwitchesHooksOncePerChange) {
+    std::vector<std::string> journal;
+    eng::Scene scene;
+    auto* live = scene.createObject("live");
+    auto* off = scene.createObject("off");
+    off->setActive(false);
+    // Made under an inactive parent: nothing runs until it is moved out.
+    auto* mover = scene.createObject("mover", &off->transform());
+    auto* grandchild = scene.createObject("grandchild", &mover->transform());
+    mover->addComponent<Probe>(journal, "mover");
+    grandchild->addComponent<Probe>(journal, "grand");
+    EXPECT_TRUE(journal.empty());
+    mover->transform().setParent(&live->transform());
+    EXPECT_EQ(journal, (std::vector<std::string>{"mover:awake", "mover:enable", "grand:awake", "grand:enable"}));
+    journal.clear();
+    mover->transform().setParent(&off->transform());
+    EXPECT_EQ(journal, (std::vector<std::string>{"mover:disable", "grand:disable"}));
+    journal.clear();
+    // An inactive-self object moved between parents stays silent.
+    mover->setActive(false);
+    mover->transform().setParent(&live->transform());
+    mover->transform().setParent(nullptr);
+    EXPECT_TRUE(journal.empty());
+    mover->setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"mover:enable", "grand:enable"}));
+}
+
+TEST(SceneLifecycle, TemplatesThatInstantiateTemplatesWakeEverythingOnceAfterAllFieldsAreSet) {
+    eng::Resources::add("Test/inner", [](eng::Scene& s) {
+        auto* root = s.createObject("inner");
+        root->addComponent<Reader>()->value = 2;
+        return root;
+    });
+    eng::Resources::add("Test/outer", [](eng::Scene& s) {
+        auto* root = s.createObject("outer");
+        auto* reader = root->addComponent<Reader>();
+        s.instantiate(eng::Resources::load("Test/inner"), eng::Vec3{1, 0, 0}, &root->transform());
+        reader->value = 1; // set after the inner tree was built: awake must still see it
+        return root;
+    });
+    eng::Scene scene;
+    auto* outer = scene.instantiate(eng::Resources::load("Test/outer"), eng::Vec3{5, 0, 0});
+    ASSERT_NE(outer, nullptr);
+    eng::Transform* inner = outer->transform().find("inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(outer->getComponent<Reader>()->seenAtAwake, 1);
+    EXPECT_EQ(inner->gameObject().getComponent<Reader>()->seenAtAwake, 2);
+    EXPECT_EQ(inner->position(), (eng::Vec3{6, 0, 0}));
+    eng::Resources::remove("Test/outer");
+    eng::Resources::remove("Test/inner");
+}
+
+TEST(SceneLifecycle, AComponentATemplateAddsToAnExistingObjectIsWoken) {
+    eng::Scene scene;
+    auto* registry = scene.createObject("registry");
+    Reader* added = nullptr;
+    eng::Resources::add("Test/registering", [registry, &added](eng::Scene& s) {
+        added = registry->addComponent<Reader>();
+        added->value = 4;
+        return s.createObject("item");
+    });
+    scene.instantiate(eng::Resources::load("Test/registering"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->seenAtAwake, 4);
+    eng::Resources::remove("Test/registering");
+}
+
+// The scene only walks components whose class has the hook; however the
+// override is written, it must be called.
+class CountsInBase : public eng::Component {
+public:
+    int updates = 0;
+    int lates = 0;
+    int fixeds = 0;
+
+protected:
+    void update(float) override { ++updates; }
+};
+class InheritsUpdate : public CountsInBase {};
+class PrivateLate : public CountsInBase {
+    void lateUpdate(float) override { ++lates; }
+};
+class OverloadedFixed : public CountsInBase {
+public:
+    void fixedUpdate(float) override { ++fixeds; }
+    void fixedUpdate(int steps) { fixeds += steps; }
+};
+
+TEST(SceneLifecycle, EveryWayOfOverridingAFrameHookGetsCalled) {
+    eng::Scene scene;
+    auto* inherited = scene.createObject("a")->addComponent<InheritsUpdate>();
+    auto* privateLate = scene.createObject("b")->addComponent<PrivateLate>();
+    auto* overloaded = scene.createObject("c")->addComponent<OverloadedFixed>();
+    for (int i = 0; i < 4; ++i) scene.tick(1.0f / 50.0f); // one fixed step per frame
+    EXPECT_EQ(inherited->updates, 4);
+    EXPECT_EQ(privateLate->updates, 4);
+    EXPECT_EQ(privateLate->lates, 4);
+    EXPECT_EQ(overloaded->fixeds, 4);
+}
+
+TEST(Ref, ToAComponentOfADestroyedObjectReadsNullAndKeepsItsIdentityWhenConverted) {
+    eng::Scene scene;
+    auto* a = scene.createObject("a")->addComponent<Reader>();
+    auto* b = scene.createObject("b")->addComponent<Reader>();
+    eng::Ref<Reader> refA(a);
+    eng::Ref<Reader> refB(b);
+    scene.destroy(&a->gameObject());
+    EXPECT_TRUE(refA); // until the end of the frame
+    scene.tick(kFrame);
+    EXPECT_FALSE(refA);
+    scene.destroyImmediate(&b->gameObject());
+    eng::Ref<eng::Component> baseA = refA;
+    eng::Ref<eng::Component> baseB = refB;
+    EXPECT_FALSE(baseA);
+    EXPECT_EQ(baseA, eng::Ref<eng::Component>(refA));
+    EXPECT_NE(baseA, baseB); // two dead targets are still two targets
 }
 
 class Invoking : public eng::Component {
