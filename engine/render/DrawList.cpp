@@ -78,19 +78,25 @@ void DrawList::addSprite(const Sprite& sprite, const Affine2D& transform, Color 
     UvBox uv = uvBox(sprite);
     if (flipX) std::swap(uv.u0, uv.u1);
     if (flipY) std::swap(uv.v0, uv.v1);
+    add(makeQuad(transform.apply({x0, y0}), transform.apply({x1, y0}), transform.apply({x1, y1}),
+                 transform.apply({x0, y1}), uv, color, material, sprite.texture));
+}
+
+Quad makeQuad(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv, Color color,
+              const MaterialProperties& material, const Texture* texture) {
     Quad q;
-    q.corners[0] = transform.apply({x0, y0});
-    q.corners[1] = transform.apply({x1, y0});
-    q.corners[2] = transform.apply({x1, y1});
-    q.corners[3] = transform.apply({x0, y1});
+    q.corners[0] = bottomLeft;
+    q.corners[1] = bottomRight;
+    q.corners[2] = topRight;
+    q.corners[3] = topLeft;
     q.uvs[0] = {uv.u0, uv.v1};
     q.uvs[1] = {uv.u1, uv.v1};
     q.uvs[2] = {uv.u1, uv.v0};
     q.uvs[3] = {uv.u0, uv.v0};
     q.color = color;
     q.material = material;
-    q.texture = sprite.texture;
-    add(q);
+    q.texture = texture;
+    return q;
 }
 
 void DrawList::addCell(const Texture* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,

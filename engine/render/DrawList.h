@@ -34,6 +34,11 @@ struct UvBox {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
+// A quad over the given corners (bottom-left, bottom-right, top-right,
+// top-left) showing the whole of `uv` upright.
+Quad makeQuad(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv, Color color,
+              const MaterialProperties& material, const Texture* texture);
+
 // The colour of a tinted picture: component-wise product.
 constexpr Color tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 

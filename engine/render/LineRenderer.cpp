@@ -60,19 +60,8 @@ void LineRenderer::submit(DrawList& list) const {
     size_t segments = closed ? n : n - 1;
     for (size_t s = 0; s < segments; ++s) {
         size_t a = s, b = (s + 1) % n;
-        Quad q;
-        q.corners[0] = _world[a] - _offsets[a];
-        q.corners[1] = _world[b] - _offsets[b];
-        q.corners[2] = _world[b] + _offsets[b];
-        q.corners[3] = _world[a] + _offsets[a];
-        q.uvs[0] = {uv.u0, uv.v1};
-        q.uvs[1] = {uv.u1, uv.v1};
-        q.uvs[2] = {uv.u1, uv.v0};
-        q.uvs[3] = {uv.u0, uv.v0};
-        q.color = color;
-        q.material = material;
-        q.texture = texture;
-        list.add(q);
+        list.add(makeQuad(_world[a] - _offsets[a], _world[b] - _offsets[b], _world[b] + _offsets[b],
+                          _world[a] + _offsets[a], uv, color, material, texture));
     }
 }
 
