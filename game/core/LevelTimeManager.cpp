@@ -8,6 +8,7 @@
 #include "profile/GameInfo.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace cf {
 
@@ -65,8 +66,9 @@ void LevelTimeManager::showTime() {
 std::string LevelTimeManager::formatTime(float v) {
     auto twoDigits = [](int n) {
         if (n <= 0) return std::string("00");
-        if (n < 10) return "0" + std::to_string(n);
-        return std::to_string(n);
+        char text[16];
+        std::snprintf(text, sizeof text, "%02d", n); // a leading 0 for 1 to 9 only
+        return std::string(text);
     };
     int minutes = static_cast<int>(std::floor(v / 60.0f)) % 60;
     int seconds = static_cast<int>(std::floor(v)) % 60;
