@@ -1,4 +1,4 @@
-#include "UiDemo.h"
+#include "demos/UiDemo.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SkeletonAnimation.h"

@@ -1,4 +1,4 @@
-#include "RenderDemo.h"
+#include "demos/RenderDemo.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
