@@ -59,6 +59,10 @@ void LevelTimeManager::reportMinute() {
 }
 
 void LevelTimeManager::showTime() {
+    // The text changes once a second; rebuilding it every frame would only
+    // allocate.
+    if (!_clockText.empty() && std::floor(time) == _shownSeconds) return;
+    _shownSeconds = std::floor(time);
     _clockText = formatTime(time);
     if (txt) txt(_clockText);
 }

@@ -43,6 +43,15 @@ protected:
     void watchSavedGoldAtDeath() {
         EventManager::Instance().Register(GameEvent::PlayerDead, Listener::of<&SavedGoldProbe::onDead>(&savedGold));
     }
+    // The events that end a run, in the order a run's end raises them, and the
+    // gold the save file holds when the results screen is told.
+    void watchEndOfRun() {
+        watchSavedGoldAtDeath();
+        journal.watch<GameEvent::UnlockWeaponItem>();
+        journal.watch<GameEvent::AddGameGold>();
+        journal.watch<GameEvent::PlayerDead>();
+        journal.watch<GameEvent::UpdatePlayerHp>();
+    }
     // To level 5, where "Reach level 5" unlocks the shoes at the end of the run.
     void reachLevel5(PlayerInfo& run) {
         raise(GameEvent::GetExp, 4 + 7 + 10 + 13);
@@ -321,11 +330,7 @@ TEST_F(PlayerInfoTest, DeathBanksTheGoldEvaluatesAchievementsSavesAndRaisesInOrd
     PlayerInfo& run = startRun();
     raise(GameEvent::GetGold, 57);
     reachLevel5(run);
-    watchSavedGoldAtDeath();
-    journal.watch<GameEvent::UnlockWeaponItem>();
-    journal.watch<GameEvent::AddGameGold>();
-    journal.watch<GameEvent::PlayerDead>();
-    journal.watch<GameEvent::UpdatePlayerHp>();
+    watchEndOfRun();
 
     raise(GameEvent::PlayerSubHp, 150);
 
@@ -374,11 +379,7 @@ TEST_F(PlayerInfoTest, ForceFinishBanksTheGoldOnceAndRaisesPlayerDeadWithHealthU
     raise(GameEvent::GetGold, 57);
     raise(GameEvent::PlayerSubHp, 30);
     reachLevel5(run);
-    watchSavedGoldAtDeath();
-    journal.watch<GameEvent::UnlockWeaponItem>();
-    journal.watch<GameEvent::AddGameGold>();
-    journal.watch<GameEvent::PlayerDead>();
-    journal.watch<GameEvent::UpdatePlayerHp>();
+    watchEndOfRun();
 
     run.forceFinish();
     run.forceFinish();
