@@ -10,15 +10,15 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    std::optional<int64_t> frames;  // stop after this many frames
-    std::optional<uint32_t> seed;   // seed of the one random source
-    std::string dataDir;            // overrides the data folder
-    std::string scriptPath;         // --script FILE
-    bool render = false;            // headless, but drawn offscreen (implies --headless)
-    std::string screenshotPath;     // PNG of the last frame
-    int windowWidth = 450;          // --window WxH: the screen in pixels
+    std::optional<int64_t> frames; // stop after this many frames
+    std::optional<uint32_t> seed;  // seed of the one random source
+    std::string dataDir;           // overrides the data folder
+    std::string scriptPath;        // --script FILE
+    bool render = false;           // headless, but drawn offscreen (implies --headless)
+    std::string screenshotPath;    // PNG of the last frame
+    int windowWidth = 450;         // --window WxH: the screen in pixels
     int windowHeight = 975;
-    std::string demo;               // --demo NAME: a built-in scene instead of the game
+    std::string demo; // --demo NAME: a built-in scene instead of the game
 
     // A window, or headless with --render: something is drawn.
     bool draws() const { return !headless || render; }

@@ -20,7 +20,8 @@ eng::Vec2 fromReference(const std::string& x, const std::string& y) {
     double rx = 0, ry = 0;
     scriptNumber(x, rx);
     scriptNumber(y, ry);
-    return {static_cast<float>(rx * eng::Screen::width() / 750.0), static_cast<float>(ry * eng::Screen::height() / 1624.0)};
+    return {static_cast<float>(rx * eng::Screen::width() / 750.0),
+            static_cast<float>(ry * eng::Screen::height() / 1624.0)};
 }
 
 } // namespace

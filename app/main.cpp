@@ -7,15 +7,15 @@
 
 #include "authored/AuthoredContent.h"
 #include "content/ContentLog.h"
-#include "profile/GameInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
-#include "engine/io/DataFolder.h"
 #include "engine/input/InputScript.h"
+#include "engine/io/DataFolder.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "profile/GameInfo.h"
 
 #include <cstdio>
 #include <ctime>
@@ -63,8 +63,10 @@ int main(int argc, char** argv) {
     cf::ContentLog::setSink([](std::string_view line) { eng::log(line); });
     eng::Scene scene;
     if (!options->demo.empty()) {
-        if (options->demo == "render") app::buildRenderDemo(scene);
-        else app::buildUiDemo(scene);
+        if (options->demo == "render")
+            app::buildRenderDemo(scene);
+        else
+            app::buildUiDemo(scene);
         // A headless demo with nothing else to run shows one frame.
         if (options->headless && !options->frames && !script) options->frames = 1;
     } else {

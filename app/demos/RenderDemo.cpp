@@ -39,14 +39,17 @@ public:
         float scale = h / 1624.0f; // reference-screen pixels to screen pixels
         eng::Rect panel{24 * scale, h - 220 * scale, w - 48 * scale, 196 * scale};
         list.setKeys(eng::DrawSpace::Screen, 0, 0);
-        if (const eng::Sprite* frame = cookedArt("ui_panel_dark")) list.addSpriteRect(*frame, panel, eng::Color::white(), scale);
-        else list.addSolidRect(panel, eng::Color::hex(0x000000, 0.55f));
+        if (const eng::Sprite* frame = cookedArt("ui_panel_dark"))
+            list.addSpriteRect(*frame, panel, eng::Color::white(), scale);
+        else
+            list.addSolidRect(panel, eng::Color::hex(0x000000, 0.55f));
         eng::TextStyle title;
         title.fontSize = 48 * scale;
         title.bold = true;
         title.outlineWidth = 3 * scale;
         title.align = eng::TextAlign::Center;
-        eng::Rect inner{panel.x + 16 * scale, panel.y + 12 * scale, panel.width - 32 * scale, panel.height - 24 * scale};
+        eng::Rect inner{panel.x + 16 * scale, panel.y + 12 * scale, panel.width - 32 * scale,
+                        panel.height - 24 * scale};
         _title.build("Cinderfallow renderer", title, inner);
         _title.appendTo(list);
         eng::TextStyle body;
@@ -54,7 +57,10 @@ public:
         body.verticalAlign = eng::TextVerticalAlign::Bottom;
         body.align = eng::TextAlign::Center;
         _body.build("Damage<color=#f8fc01>+5</color>\xef\xbc\x8cRange<color=#f8fc01>+10%</color>\n"
-                    "Strikes\xe3\x80\x80" "at\xe3\x80\x80" "random\xe3\x80\x80" "enemies.",
+                    "Strikes\xe3\x80\x80"
+                    "at\xe3\x80\x80"
+                    "random\xe3\x80\x80"
+                    "enemies.",
                     body, inner);
         _body.appendTo(list);
     }

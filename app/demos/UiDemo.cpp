@@ -67,7 +67,8 @@ RectTransform& fill(GameObject& parent, const std::string& name, float inset = 0
     return rt;
 }
 
-Image& imageOn(RectTransform& rt, const char* sprite, Image::Type type = Image::Type::Simple, Color color = Color::white()) {
+Image& imageOn(RectTransform& rt, const char* sprite, Image::Type type = Image::Type::Simple,
+               Color color = Color::white()) {
     Image* image = rt.gameObject().addComponent<Image>();
     image->sprite = art(sprite);
     image->type = type;
@@ -176,8 +177,8 @@ const eng::SkeletonData& heroIdle() {
 
 void buildHero(RectTransform& stage) {
     static const HeroPart parts[] = {
-        {"hero1_shadow", {0, 0}},      {"hero1_arm_back", {14, 61}}, {"hero1_leg_back", {6, 30}},
-        {"hero1_leg_front", {-6, 30}}, {"hero1_body", {0, 30}},      {"hero1_head", {0, 69}},
+        {"hero1_shadow", {0, 0}},       {"hero1_arm_back", {14, 61}}, {"hero1_leg_back", {6, 30}},
+        {"hero1_leg_front", {-6, 30}},  {"hero1_body", {0, 30}},      {"hero1_head", {0, 69}},
         {"hero1_arm_front", {-10, 61}},
     };
     RectTransform& root = place(stage.gameObject(), "Hero", {0.5f, 0}, {0, 26}, {0, 0});
@@ -257,12 +258,24 @@ void buildCollection(GameObject& safe) {
     scroll->content = &content;
 
     const CellLook looks[] = {
-        {"ui_star", kFlame, 3},       {"ui_coin", Color::white(), 5},      {"ui_star", kTealLight, 1},
-        {"hero1_portrait", Color::white(), 2}, {"ui_star", kEmber, 4},    {"ui_coin", Color::white(), 1},
-        {"ui_star_empty", Color::white(), 2},  {"ui_star", kFlame, 5},    {"ui_lock", Color::white(), 0},
-        {"ui_star", kTealLight, 2},   {"ui_coin", Color::white(), 3},      {"ui_lock", Color::white(), 0},
-        {"ui_lock", Color::white(), 0}, {"ui_star", kEmber, 1},           {"ui_lock", Color::white(), 0},
-        {"ui_lock", Color::white(), 0}, {"ui_lock", Color::white(), 0},   {"ui_lock", Color::white(), 0},
+        {"ui_star", kFlame, 3},
+        {"ui_coin", Color::white(), 5},
+        {"ui_star", kTealLight, 1},
+        {"hero1_portrait", Color::white(), 2},
+        {"ui_star", kEmber, 4},
+        {"ui_coin", Color::white(), 1},
+        {"ui_star_empty", Color::white(), 2},
+        {"ui_star", kFlame, 5},
+        {"ui_lock", Color::white(), 0},
+        {"ui_star", kTealLight, 2},
+        {"ui_coin", Color::white(), 3},
+        {"ui_lock", Color::white(), 0},
+        {"ui_lock", Color::white(), 0},
+        {"ui_star", kEmber, 1},
+        {"ui_lock", Color::white(), 0},
+        {"ui_lock", Color::white(), 0},
+        {"ui_lock", Color::white(), 0},
+        {"ui_lock", Color::white(), 0},
     };
     // Tapping an unlocked cell chooses it.
     auto faces = std::make_shared<std::vector<eng::Ref<Image>>>();
@@ -270,7 +283,10 @@ void buildCollection(GameObject& safe) {
     for (const CellLook& look : looks) {
         RectTransform& cell = place(*contentObject, "Cell" + std::to_string(index), {0, 1}, {}, {132, 132});
         bool locked = look.level == 0;
-        Image& face = imageOn(cell, locked ? "ui_cell_locked" : index == 0 ? "ui_cell_selected" : "ui_cell",
+        Image& face = imageOn(cell,
+                              locked       ? "ui_cell_locked"
+                              : index == 0 ? "ui_cell_selected"
+                                           : "ui_cell",
                               Image::Type::Sliced);
         auto* pick = cell.gameObject().addComponent<eng::Button>();
         pick->targetGraphic = &face;
@@ -348,7 +364,8 @@ void buildButtons(GameObject& safe, Text* ribbonTitle) {
             if (Text* t = titleRef.get()) t->text = line;
         };
     };
-    button(place(row.gameObject(), "Back", {0, 0}, {}, {190, 112}), "grey", "Back").onClick.addListener(retitle("ARMORY"));
+    button(place(row.gameObject(), "Back", {0, 0}, {}, {190, 112}), "grey", "Back")
+        .onClick.addListener(retitle("ARMORY"));
     button(place(row.gameObject(), "Start", {0, 0}, {}, {280, 116}), "orange", "START", 46)
         .onClick.addListener(retitle("GO!"));
     button(place(row.gameObject(), "Reroll", {0, 0}, {}, {190, 112}), "teal", "Reroll")
@@ -369,8 +386,8 @@ void buildTabBar(GameObject& safe) {
     row->childForceExpandWidth = true;
     row->childControlWidth = true;
     row->childAlignment = UiAlignment::MiddleCenter;
-    static const Tab tabs[] = {{"Talent", "ui_star"}, {"Hero", "hero1_portrait"}, {"Shop", "ui_coin"},
-                               {"Awards", "ui_star_empty"}};
+    static const Tab tabs[] = {
+        {"Talent", "ui_star"}, {"Hero", "hero1_portrait"}, {"Shop", "ui_coin"}, {"Awards", "ui_star_empty"}};
     auto marks = std::make_shared<std::vector<eng::Ref<Image>>>();
     auto captions = std::make_shared<std::vector<eng::Ref<Text>>>();
     for (size_t i = 0; i < std::size(tabs); ++i) {
@@ -393,8 +410,10 @@ void buildTabBar(GameObject& safe) {
             }
         };
         b->onClick.addListener(choose);
-        if (i == 1) choose();
-        else mark.color = Color::clear();
+        if (i == 1)
+            choose();
+        else
+            mark.color = Color::clear();
     }
 }
 

@@ -16,8 +16,8 @@ class AllocationTally {
 public:
     AllocationTally() : _start(allocationCount()) {}
     void report(benchmark::State& state) const {
-        state.counters["allocs/iter"] = benchmark::Counter(static_cast<double>(allocationCount() - _start),
-                                                           benchmark::Counter::kAvgIterations);
+        state.counters["allocs/iter"] =
+            benchmark::Counter(static_cast<double>(allocationCount() - _start), benchmark::Counter::kAvgIterations);
     }
 
 private:

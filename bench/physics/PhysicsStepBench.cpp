@@ -153,7 +153,8 @@ struct Crowd {
         }
 
         eng::Transform* pool = &scene.createObject("monsters", root)->transform();
-        uint32_t monsterMask = eng::LayerMask::of(kHero, kBullet) | (monstersTouchEachOther ? eng::LayerMask::of(kMonster) : 0u);
+        uint32_t monsterMask =
+            eng::LayerMask::of(kHero, kBullet) | (monstersTouchEachOther ? eng::LayerMask::of(kMonster) : 0u);
         for (int i = 0; i < monsters; ++i)
             addBody(scene, "monster", pool, kMonster, monsterMask, {0.8f, 0.8f})
                 ->addComponent<Chaser>(hero->transform(), random, tally);
@@ -244,7 +245,8 @@ void BM_CollectGems(benchmark::State& state) {
     bench_support::AllocationTally allocations;
     for (auto _ : state) {
         for (int i = 0; i < 20; ++i) {
-            eng::GameObject* gem = addBody(crowd.scene, "gem", nullptr, kBullet, eng::LayerMask::of(kHero), {0.2f, 0.2f});
+            eng::GameObject* gem =
+                addBody(crowd.scene, "gem", nullptr, kBullet, eng::LayerMask::of(kHero), {0.2f, 0.2f});
             gem->transform().setPosition({0.03f * static_cast<float>(i), 0.0f, 0.0f}); // all inside the collector
             gem->addComponent<Gem>();
         }

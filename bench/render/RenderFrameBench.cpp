@@ -102,7 +102,8 @@ void BM_TextLayoutChangingText(benchmark::State& state) {
     style.fontSize = 28;
     style.outlineWidth = 2;
     const std::string texts[2] = {"Damage<color=#f8fc01>+5</color>\xef\xbc\x8cRange<color=#f8fc01>+10%</color>",
-                                  "Fires at a random enemy\xef\xbc\x8c" "deals heavy damage."};
+                                  "Fires at a random enemy\xef\xbc\x8c"
+                                  "deals heavy damage."};
     size_t i = 0;
     for (auto _ : state) {
         layout.build(texts[i++ & 1], style, {0, 0, 300, 200});

@@ -45,8 +45,8 @@ void writePose(const SkeletonPart& part, const PartPose& pose) {
 
 // The sprite key in force at `time`: the last one at or before it, or none.
 const SpriteKey* spriteKeyAt(const std::vector<SpriteKey>& keys, float time) {
-    auto after = std::upper_bound(keys.begin(), keys.end(), time,
-                                  [](float t, const SpriteKey& key) { return t < key.time; });
+    auto after =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const SpriteKey& key) { return t < key.time; });
     return after == keys.begin() ? nullptr : &*(after - 1);
 }
 

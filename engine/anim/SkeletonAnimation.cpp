@@ -166,9 +166,12 @@ TrackEntry SkeletonAnimation::addAnimation(int track, std::string_view name, boo
     Entry& previous = _entries[static_cast<size_t>(last)];
     float duration = previous.clip->duration;
     float end;
-    if (duration <= 0.0f) end = previous.time;
-    else if (!previous.loop) end = std::max(duration, previous.time);
-    else end = duration * (std::floor((previous.time + kTimeSlack) / duration) + 1.0f); // the loop it is in
+    if (duration <= 0.0f)
+        end = previous.time;
+    else if (!previous.loop)
+        end = std::max(duration, previous.time);
+    else
+        end = duration * (std::floor((previous.time + kTimeSlack) / duration) + 1.0f); // the loop it is in
     previous.next = slot;
     _entries[static_cast<size_t>(slot)].start = std::max(end + delay, 0.0f);
     return TrackEntry(*this, slot, _entries[static_cast<size_t>(slot)].generation);
@@ -180,7 +183,8 @@ void SkeletonAnimation::setToSetupPose() {
 
 void SkeletonAnimation::clearTrack(int track) {
     if (track < 0 || track >= maxTracks) {
-        logWarning("SkeletonAnimation: " + gameObject().name() + " has no track " + std::to_string(track) + " to clear");
+        logWarning("SkeletonAnimation: " + gameObject().name() + " has no track " + std::to_string(track) +
+                   " to clear");
         return;
     }
     if (static_cast<size_t>(track) >= _tracks.size()) return;

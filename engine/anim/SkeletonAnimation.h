@@ -76,10 +76,10 @@ private:
         const AnimationClip* clip = nullptr;
         bool loop = false;
         bool live = false;
-        bool fresh = true;   // not advanced yet (events at time 0 still due)
-        float wait = 0.0f;   // seconds before it starts moving (queued on an empty track)
-        float start = 0.0f;  // queued: the previous entry's time at which this one takes over
-        float time = 0.0f;   // seconds played
+        bool fresh = true;  // not advanced yet (events at time 0 still due)
+        float wait = 0.0f;  // seconds before it starts moving (queued on an empty track)
+        float start = 0.0f; // queued: the previous entry's time at which this one takes over
+        float time = 0.0f;  // seconds played
         int next = -1;
         uint32_t generation = 0;
         std::function<void()> onComplete;

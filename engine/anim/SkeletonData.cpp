@@ -97,7 +97,8 @@ SkeletonData::SetupSprite SkeletonData::lookUp(const std::string& sprite, std::s
         return {};
     }
     const Sprite* found = _spriteLookup(sprite);
-    if (!found) logWarning("SkeletonData: " + _name + " names unknown sprite \"" + sprite + "\" in " + std::string(where));
+    if (!found)
+        logWarning("SkeletonData: " + _name + " names unknown sprite \"" + sprite + "\" in " + std::string(where));
     return {found, found != nullptr};
 }
 

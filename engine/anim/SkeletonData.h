@@ -82,7 +82,7 @@ private:
     std::string _name;
     SpriteLookup _spriteLookup;
     std::vector<std::string> _partNames;
-    std::vector<PartEntry> _parts;     // parallel to _partNames
+    std::vector<PartEntry> _parts;    // parallel to _partNames
     std::deque<AnimationClip> _clips; // a deque keeps clips in place for the entries playing them
 };
 

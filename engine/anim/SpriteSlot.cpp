@@ -8,8 +8,12 @@ namespace {
 
 const Sprite* rendererSprite(const void* target) { return static_cast<const SpriteRenderer*>(target)->sprite; }
 void setRendererSprite(void* target, const Sprite* sprite) { static_cast<SpriteRenderer*>(target)->sprite = sprite; }
-const Sprite* swappableSprite(const void* target) { return static_cast<const SpriteSwappable*>(target)->displayedSprite(); }
-void setSwappableSprite(void* target, const Sprite* sprite) { static_cast<SpriteSwappable*>(target)->displaySprite(sprite); }
+const Sprite* swappableSprite(const void* target) {
+    return static_cast<const SpriteSwappable*>(target)->displayedSprite();
+}
+void setSwappableSprite(void* target, const Sprite* sprite) {
+    static_cast<SpriteSwappable*>(target)->displaySprite(sprite);
+}
 
 } // namespace
 

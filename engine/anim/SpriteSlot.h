@@ -18,8 +18,8 @@ public:
     SpriteSlot(SpriteRenderer& renderer); // NOLINT: implicit by design
     SpriteSlot(Component& owner, SpriteSwappable& graphic);
     template <class T>
-        requires(std::derived_from<T, Component> && std::derived_from<T, SpriteSwappable>)
-    SpriteSlot(T& graphic) // NOLINT: implicit by design
+    requires(std::derived_from<T, Component>&& std::derived_from<T, SpriteSwappable>)
+        SpriteSlot(T& graphic) // NOLINT: implicit by design
         : SpriteSlot(static_cast<Component&>(graphic), static_cast<SpriteSwappable&>(graphic)) {}
 
     // The first SpriteSwappable component of the object, else its first

@@ -78,15 +78,15 @@ private:
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;
-    bool _inAwake = false;       // awake is running: its onEnable waits for it to return
+    bool _inAwake = false; // awake is running: its onEnable waits for it to return
     bool _started = false;
-    bool _enabledCalled = false; // onEnable has run without a matching onDisable
-    bool _destroyCalled = false; // onDestroy has run
-    bool _destroying = false;    // this component alone is queued for destruction
-    uint8_t _frameHooks = 0;     // bit per FrameHook
+    bool _enabledCalled = false;                        // onEnable has run without a matching onDisable
+    bool _destroyCalled = false;                        // onDestroy has run
+    bool _destroying = false;                           // this component alone is queued for destruction
+    uint8_t _frameHooks = 0;                            // bit per FrameHook
     std::array<uint32_t, kFrameHookCount> _hookSlots{}; // index in each of the scene's hook lists
-    mutable uint32_t _pendingInvokes = 0; // calls of this component waiting in the invoker
-    uint32_t _liveRoutines = 0;           // routines of this component not yet stopped
+    mutable uint32_t _pendingInvokes = 0;               // calls of this component waiting in the invoker
+    uint32_t _liveRoutines = 0;                         // routines of this component not yet stopped
 };
 
 // A class overrides a hook unless the name, looked up from it, still finds

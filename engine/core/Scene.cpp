@@ -49,8 +49,8 @@ void Scene::tearDown() {
         flushDestroys();
     }
     if (_liveObjects > 0) {
-        logError("Scene: onDestroy kept making objects while the scene was torn down; " +
-                 std::to_string(_liveObjects) + " deleted without their hooks");
+        logError("Scene: onDestroy kept making objects while the scene was torn down; " + std::to_string(_liveObjects) +
+                 " deleted without their hooks");
         for (auto& object : _objects)
             if (object)
                 for (auto& c : object->_components) releaseServices(*c);
@@ -94,9 +94,7 @@ GameObject* Scene::createObject(std::string name, Transform* parent) {
     return object;
 }
 
-GameObject* Scene::instantiate(const Template* tmpl, Transform* parent) {
-    return build(tmpl, parent, nullptr);
-}
+GameObject* Scene::instantiate(const Template* tmpl, Transform* parent) { return build(tmpl, parent, nullptr); }
 
 GameObject* Scene::instantiate(const Template* tmpl, Vec3 position, Transform* parent) {
     return build(tmpl, parent, &position);

@@ -137,9 +137,9 @@ private:
     std::vector<Ref<GameObject>> _destroyBatch;
     std::vector<Ref<Component>> _componentDestroyQueue;
     std::vector<Ref<Component>> _componentDestroyBatch;
-    std::vector<GameObject*> _doomed;             // the subtree destroyNow works on
-    std::vector<Ref<GameObject>> _refreshStack;   // children being refreshed, innermost last
-    std::vector<Ref<GameObject>> _deferredWakes;  // objects that asked to wake during a build
+    std::vector<GameObject*> _doomed;            // the subtree destroyNow works on
+    std::vector<Ref<GameObject>> _refreshStack;  // children being refreshed, innermost last
+    std::vector<Ref<GameObject>> _deferredWakes; // objects that asked to wake during a build
     std::vector<std::unique_ptr<SceneSystem>> _systems;
     std::unordered_map<std::type_index, SceneSystem*> _systemsByType;
     Invoker _invoker;

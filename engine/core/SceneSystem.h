@@ -9,10 +9,10 @@ class SceneSystem {
 public:
     virtual ~SceneSystem() = default;
     virtual int order() const { return 0; }
-    virtual void beginFrame(float /*dt*/) {}   // before start(): input
-    virtual void fixedStep(float /*dt*/) {}    // after fixedUpdate of every component
-    virtual void animate(float /*dt*/) {}      // after update and delayed calls: tweens, skeletons
-    virtual void render() {}                   // after end-of-frame destroys
+    virtual void beginFrame(float /*dt*/) {} // before start(): input
+    virtual void fixedStep(float /*dt*/) {}  // after fixedUpdate of every component
+    virtual void animate(float /*dt*/) {}    // after update and delayed calls: tweens, skeletons
+    virtual void render() {}                 // after end-of-frame destroys
 };
 
 } // namespace eng

@@ -27,9 +27,7 @@ Affine2D Transform::localToWorld() const {
     return _parent ? _parent->localToWorld() * local : local;
 }
 
-float Transform::worldDepth() const {
-    return _parent ? _localPosition.z + _parent->worldDepth() : _localPosition.z;
-}
+float Transform::worldDepth() const { return _parent ? _localPosition.z + _parent->worldDepth() : _localPosition.z; }
 
 Vec3 Transform::position() const {
     if (!_parent) return _localPosition;

@@ -51,7 +51,8 @@ bool Input::apply(const Event& e) {
         return true;
     case Kind::MouseButton:
         ownsPointer = _pointerHeld && _source == PointerSource::Mouse;
-        if (e.down) press(PointerSource::Mouse, 0, e.position);
+        if (e.down)
+            press(PointerSource::Mouse, 0, e.position);
         else if (ownsPointer) {
             if (_pointerDown) return false;
             release(e.position);

@@ -19,8 +19,10 @@ void InputScript::advance(float dt) {
     Action& a = _actions.front();
     if (!a.started) {
         a.started = true;
-        if (a.kind == Kind::Key) Input::keyEvent(a.key, true);
-        else Input::touchDown(finger, a.from);
+        if (a.kind == Kind::Key)
+            Input::keyEvent(a.key, true);
+        else
+            Input::touchDown(finger, a.from);
         return;
     }
     if (a.kind == Kind::Drag) {
@@ -29,8 +31,10 @@ void InputScript::advance(float dt) {
         Input::touchMove(finger, a.from + (a.to - a.from) * t);
         if (t < 1.0f) return;
     }
-    if (a.kind == Kind::Key) Input::keyEvent(a.key, false);
-    else Input::touchUp(finger, a.to);
+    if (a.kind == Kind::Key)
+        Input::keyEvent(a.key, false);
+    else
+        Input::touchUp(finger, a.to);
     _actions.pop_front();
 }
 

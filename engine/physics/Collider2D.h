@@ -75,12 +75,12 @@ private:
     // Owned by PhysicsWorld while the collider is in the world.
     PhysicsWorld* _world = nullptr;
     b2Fixture* _fixture = nullptr;
-    b2Body* _staticBody = nullptr;  // own body of a static collider
+    b2Body* _staticBody = nullptr; // own body of a static collider
     Ref<RigidBody2D> _attachedBody;
-    ColliderShape _shape;            // as last handed to Box2D
-    Affine2D _shapeFrame;            // the local-to-body map _shape was computed for
-    int _layer = 0;                  // as last handed to the contact filter
-    size_t _worldIndex = 0;          // slot in PhysicsWorld's collider list
+    ColliderShape _shape;   // as last handed to Box2D
+    Affine2D _shapeFrame;   // the local-to-body map _shape was computed for
+    int _layer = 0;         // as last handed to the contact filter
+    size_t _worldIndex = 0; // slot in PhysicsWorld's collider list
 };
 
 } // namespace eng

@@ -22,7 +22,8 @@ bool ColliderShape::isFinite() const {
 
 bool ColliderShape::nearlyEquals(const ColliderShape& other, float tolerance) const {
     if (kind != other.kind) return false;
-    if (kind == Kind::Circle) return near(center, other.center, tolerance) && std::fabs(radius - other.radius) <= tolerance;
+    if (kind == Kind::Circle)
+        return near(center, other.center, tolerance) && std::fabs(radius - other.radius) <= tolerance;
     for (size_t i = 0; i < corners.size(); ++i)
         if (!near(corners[i], other.corners[i], tolerance)) return false;
     return true;

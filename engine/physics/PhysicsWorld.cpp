@@ -28,9 +28,7 @@ b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-Collider2D* colliderOf(b2Fixture* fixture) {
-    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
-}
+Collider2D* colliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
 Affine2D localAffine(const Transform& t) {
     Vec3 scale = t.localScale();
@@ -229,8 +227,7 @@ bool PhysicsWorld::mayTouch(const Collider2D& a, const Collider2D& b) {
 }
 
 PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
-    : _relay(std::make_unique<ContactRelay>(*this)),
-      _rules(std::make_unique<ContactRules>()),
+    : _relay(std::make_unique<ContactRelay>(*this)), _rules(std::make_unique<ContactRules>()),
       _world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
     _world->SetContactListener(_relay.get());
     _world->SetContactFilter(_rules.get());
@@ -657,8 +654,12 @@ std::optional<RaycastHit2D> PhysicsWorld::lineCast(Vec2 from, Vec2 to, uint32_t 
     broadPhase.RayCast(&nearest, input);
     if (!nearest.fixture_) return std::nullopt;
     Collider2D* collider = colliderOf(nearest.fixture_);
-    return RaycastHit2D{collider, &collider->gameObject(), from + segment * nearest.fraction_,
-                        fromB2(nearest.normal_), nearest.fraction_, nearest.fraction_ * segment.length()};
+    return RaycastHit2D{collider,
+                        &collider->gameObject(),
+                        from + segment * nearest.fraction_,
+                        fromB2(nearest.normal_),
+                        nearest.fraction_,
+                        nearest.fraction_ * segment.length()};
 }
 
 size_t PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t mask, std::vector<Collider2D*>& out) const {

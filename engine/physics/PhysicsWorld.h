@@ -133,10 +133,10 @@ private:
     b2Body* _pairSearchNudge = nullptr; // a static body without fixtures; see fixedStep
     bool _queriesStartInColliders = false;
 
-    std::vector<RigidBody2D*> _bodies;    // bodies switched on in Box2D
-    std::vector<Collider2D*> _colliders;  // colliders holding a fixture
-    std::vector<Notice> _pending;         // filled by contacts, delivered after the next step
-    std::vector<Notice> _delivering;      // the batch being delivered now
+    std::vector<RigidBody2D*> _bodies;   // bodies switched on in Box2D
+    std::vector<Collider2D*> _colliders; // colliders holding a fixture
+    std::vector<Notice> _pending;        // filled by contacts, delivered after the next step
+    std::vector<Notice> _delivering;     // the batch being delivered now
     size_t _deliverCursor = 0;
     bool _isDelivering = false;
     std::vector<Collider2D*> _scratchColliders;

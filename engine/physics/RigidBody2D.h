@@ -70,7 +70,7 @@ private:
 
     BodyType _bodyType = BodyType::Kinematic;
     bool _simulated = true;
-    bool _live = false;            // between onEnable and onDisable
+    bool _live = false; // between onEnable and onDisable
     bool _claimedColliders = false;
     Vec2 _velocity;
     Vec2 _queuedMove;
@@ -79,13 +79,13 @@ private:
     // Owned by PhysicsWorld.
     PhysicsWorld* _world = nullptr;
     b2Body* _body = nullptr;
-    bool _bodyEnabled = false;     // in the Box2D world and in the step list
-    size_t _stepIndex = 0;         // slot in PhysicsWorld's body list
-    Vec2 _syncedPosition;          // transform position read after the last step
-    float _syncedRotation = 0.0f;  // world degrees, likewise
-    Vec2 _target;                  // where this step put the body
-    bool _moved = false;           // this step moved it: the transform follows
-    Affine2D _frameLinear;         // world linear part of the transform in the body frame
+    bool _bodyEnabled = false;    // in the Box2D world and in the step list
+    size_t _stepIndex = 0;        // slot in PhysicsWorld's body list
+    Vec2 _syncedPosition;         // transform position read after the last step
+    float _syncedRotation = 0.0f; // world degrees, likewise
+    Vec2 _target;                 // where this step put the body
+    bool _moved = false;          // this step moved it: the transform follows
+    Affine2D _frameLinear;        // world linear part of the transform in the body frame
 };
 
 } // namespace eng

@@ -7,9 +7,7 @@
 
 namespace eng {
 
-HeadlessPlatform::HeadlessPlatform(const PlatformConfig& config) {
-    Screen::set(config.width, config.height, 163.0f);
-}
+HeadlessPlatform::HeadlessPlatform(const PlatformConfig& config) { Screen::set(config.width, config.height, 163.0f); }
 
 void HeadlessPlatform::beginFrame() { Input::beginFrame(); }
 

@@ -86,7 +86,8 @@ bool SdlPlatform::open(const PlatformConfig& config, std::string& error) {
     }
     _window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!_window) {
-        error = std::string(window ? "cannot open a window: " : "cannot create an offscreen surface: ") + SDL_GetError();
+        error =
+            std::string(window ? "cannot open a window: " : "cannot create an offscreen surface: ") + SDL_GetError();
         return false;
     }
     _context = SDL_GL_CreateContext(_window);
@@ -134,11 +135,16 @@ void SdlPlatform::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: Application::quit(); break;
+        case SDL_QUIT:
+            Application::quit();
+            break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refreshScreen();
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Input::focusEvent(true);
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::focusEvent(false);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                refreshScreen();
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                Input::focusEvent(true);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                Input::focusEvent(false);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -150,15 +156,26 @@ void SdlPlatform::pumpEvents() {
                 Input::mouseButton(e.type == SDL_MOUSEBUTTONDOWN,
                                    toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
-        case SDL_MOUSEWHEEL: Input::scroll(e.wheel.preciseY); break;
-        case SDL_FINGERDOWN: Input::touchDown(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERMOTION: Input::touchMove(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERUP: Input::touchUp(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_MOUSEWHEEL:
+            Input::scroll(e.wheel.preciseY);
+            break;
+        case SDL_FINGERDOWN:
+            Input::touchDown(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            Input::touchMove(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            Input::touchUp(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y));
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) Input::keyEvent(keyName(e.key.keysym.sym), true);
             break;
-        case SDL_KEYUP: Input::keyEvent(keyName(e.key.keysym.sym), false); break;
-        default: break;
+        case SDL_KEYUP:
+            Input::keyEvent(keyName(e.key.keysym.sym), false);
+            break;
+        default:
+            break;
         }
     }
 }

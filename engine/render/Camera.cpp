@@ -24,9 +24,7 @@ Camera* Camera::main() {
 
 Vec2 Camera::center() const { return transform().position().xy(); }
 
-Vec2 Camera::halfExtents() const {
-    return {orthographicSize * screenWidth() / screenHeight(), orthographicSize};
-}
+Vec2 Camera::halfExtents() const { return {orthographicSize * screenWidth() / screenHeight(), orthographicSize}; }
 
 Rect Camera::viewRect() const {
     Vec2 c = center();

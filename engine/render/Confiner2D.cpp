@@ -35,8 +35,10 @@ bool isConvex(const std::vector<Vec2>& poly) {
     for (size_t i = 0; i < poly.size(); ++i) {
         float z = cross(poly[i], poly[(i + 1) % poly.size()], poly[(i + 2) % poly.size()]);
         if (std::fabs(z) < 1e-9f) continue;
-        if (sign == 0) sign = z;
-        else if ((z > 0) != (sign > 0)) return false;
+        if (sign == 0)
+            sign = z;
+        else if ((z > 0) != (sign > 0))
+            return false;
     }
     return true;
 }

@@ -26,7 +26,7 @@ public:
     Vec2 confine(Vec2 desired, Vec2 half) const;
 
 private:
-    std::vector<Vec2> _shape; // convex, counter-clockwise
+    std::vector<Vec2> _shape;          // convex, counter-clockwise
     mutable std::vector<Vec2> _region; // scratch: the eroded shape
     mutable std::vector<Vec2> _scratch;
 };

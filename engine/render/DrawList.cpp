@@ -122,8 +122,7 @@ void DrawList::addSpriteRect(const Sprite& sprite, const Rect& rect, Color color
                              const MaterialProperties& material) {
     UvBox uv = uvBox(sprite);
     if (!sprite.sliced()) {
-        addCell(sprite.texture, rect.x, rect.y, rect.xMax(), rect.yMax(), uv.u0, uv.v1, uv.u1, uv.v0, color,
-                material);
+        addCell(sprite.texture, rect.x, rect.y, rect.xMax(), rect.yMax(), uv.u0, uv.v1, uv.u1, uv.v0, color, material);
         return;
     }
     float left = sprite.border[0] * borderScale;
@@ -161,7 +160,8 @@ void DrawList::addSolidRect(const Rect& rect, Color color) {
 }
 
 void DrawList::pushClip(const Rect& screenPixels) {
-    Rect clip = _clipStack.empty() ? screenPixels : intersect(_clips[static_cast<size_t>(_clipStack.back())], screenPixels);
+    Rect clip =
+        _clipStack.empty() ? screenPixels : intersect(_clips[static_cast<size_t>(_clipStack.back())], screenPixels);
     _clips.push_back(clip);
     _clipStack.push_back(static_cast<int>(_clips.size() - 1));
 }

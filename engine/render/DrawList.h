@@ -101,8 +101,8 @@ public:
     static UvBox uvBox(const Sprite& sprite);
 
 private:
-    void addCell(const Texture* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-                 float v1, Color color, const MaterialProperties& material);
+    void addCell(const Texture* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                 Color color, const MaterialProperties& material);
 
     std::vector<Entry> _entries;
     std::vector<uint64_t> _sortKeys; // sort key with the entry index in the low 32 bits

@@ -46,9 +46,9 @@ void dilate(const uint8_t* in, int w, int h, int radius, uint8_t* out, int ow, i
                     if (sx < 0 || sx >= w) continue;
                     uint8_t c = in[sy * w + sx];
                     if (c == 0) continue;
-                    float reach = std::clamp(static_cast<float>(radius) + 0.5f -
-                                                 std::sqrt(static_cast<float>(dx * dx + dy * dy)),
-                                             0.0f, 1.0f);
+                    float reach =
+                        std::clamp(static_cast<float>(radius) + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)),
+                                   0.0f, 1.0f);
                     best = std::max(best, c * reach);
                 }
             }
@@ -59,8 +59,7 @@ void dilate(const uint8_t* in, int w, int h, int radius, uint8_t* out, int ow, i
 
 } // namespace
 
-Font::Font(std::vector<uint8_t> data, std::unique_ptr<Face> face)
-    : _data(std::move(data)), _face(std::move(face)) {
+Font::Font(std::vector<uint8_t> data, std::unique_ptr<Face> face) : _data(std::move(data)), _face(std::move(face)) {
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&_face->info, &ascent, &descent, &gap);
     _ascent = static_cast<float>(ascent) * _face->unitsPerEm;

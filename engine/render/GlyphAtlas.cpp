@@ -15,7 +15,8 @@ constexpr int padding = 1; // keeps filtering from bleeding between neighbours
 GlyphAtlas::Page& GlyphAtlas::pageWithRoom(int width, int height) {
     if (!_pages.empty()) {
         Page& page = _pages.back();
-        if (page.cursorX + width + padding <= pageSize && page.shelfY + std::max(page.shelfHeight, height) + padding <= pageSize)
+        if (page.cursorX + width + padding <= pageSize &&
+            page.shelfY + std::max(page.shelfHeight, height) + padding <= pageSize)
             return page;
         int nextShelf = page.shelfY + page.shelfHeight + padding;
         if (nextShelf + height + padding <= pageSize) {
@@ -52,8 +53,9 @@ GlyphAtlas::Slot GlyphAtlas::add(const uint8_t* coverage, int width, int height)
     page.cursorX += width + padding;
     page.shelfHeight = std::max(page.shelfHeight, height);
     float size = static_cast<float>(pageSize);
-    return {&texture, {static_cast<float>(x) / size, static_cast<float>(y) / size, static_cast<float>(x + width) / size,
-                       static_cast<float>(y + height) / size}};
+    return {&texture,
+            {static_cast<float>(x) / size, static_cast<float>(y) / size, static_cast<float>(x + width) / size,
+             static_cast<float>(y + height) / size}};
 }
 
 } // namespace eng

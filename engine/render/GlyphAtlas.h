@@ -26,7 +26,7 @@ public:
 private:
     struct Page {
         std::unique_ptr<Texture> texture;
-        int shelfY = 0;      // top of the current shelf
+        int shelfY = 0; // top of the current shelf
         int shelfHeight = 0;
         int cursorX = 0;
     };

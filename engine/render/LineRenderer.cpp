@@ -25,7 +25,8 @@ void LineRenderer::submit(DrawList& list) const {
     _world.clear();
     Affine2D toWorld = useWorldSpace ? Affine2D{} : transform().localToWorld();
     for (Vec2 p : points)
-        if (_world.empty() || (toWorld.apply(p) - _world.back()).sqrLength() > 1e-12f) _world.push_back(toWorld.apply(p));
+        if (_world.empty() || (toWorld.apply(p) - _world.back()).sqrLength() > 1e-12f)
+            _world.push_back(toWorld.apply(p));
     if (loop && _world.size() > 2 && (_world.front() - _world.back()).sqrLength() <= 1e-12f) _world.pop_back();
     size_t n = _world.size();
     if (n < 2) return;

@@ -31,8 +31,10 @@ void MeshRenderer::submit(DrawList& list) const {
         if (!part.visible || !part.sprite || part.color.a <= 0.0f) continue;
         Affine2D world = root * part.local;
         Color c = tint(color, part.color);
-        if (part.triangles.empty()) list.addSprite(*part.sprite, world, c, material);
-        else submitTriangles(list, part, world, c, material);
+        if (part.triangles.empty())
+            list.addSprite(*part.sprite, world, c, material);
+        else
+            submitTriangles(list, part, world, c, material);
     }
 }
 

@@ -9,8 +9,10 @@
 namespace eng {
 
 void Renderer::setFloat(std::string_view property, float value) {
-    if (property == "_FillPhase") material.fillPhase = std::clamp(value, 0.0f, 1.0f);
-    else if (property == "_Fade") material.fade = std::clamp(value, 0.0f, 1.0f);
+    if (property == "_FillPhase")
+        material.fillPhase = std::clamp(value, 0.0f, 1.0f);
+    else if (property == "_Fade")
+        material.fade = std::clamp(value, 0.0f, 1.0f);
 }
 
 float Renderer::getFloat(std::string_view property) const {

@@ -15,7 +15,7 @@ class Texture;
 struct Sprite {
     std::string name;
     const Texture* texture = nullptr;
-    Rect pixels;       // region in the atlas, y measured from the top row of the image
+    Rect pixels; // region in the atlas, y measured from the top row of the image
     Vec2 pivot{0.5f, 0.5f};
     float ppu = 100.0f;
     float border[4] = {0, 0, 0, 0};

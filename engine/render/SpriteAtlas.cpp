@@ -61,8 +61,10 @@ SpriteAtlas& SpriteAtlas::shared() {
     static SpriteAtlas atlas = [] {
         SpriteAtlas a;
         std::filesystem::path dir = CF_ASSET_DIR;
-        if (FileIO::exists(dir / "manifest.json")) a.load(dir);
-        else log("SpriteAtlas: no cooked art in " + dir.string() + "; drawing white stand-ins");
+        if (FileIO::exists(dir / "manifest.json"))
+            a.load(dir);
+        else
+            log("SpriteAtlas: no cooked art in " + dir.string() + "; drawing white stand-ins");
         return a;
     }();
     return atlas;

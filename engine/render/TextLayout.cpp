@@ -23,20 +23,22 @@ std::optional<Color> parseColorValue(std::string_view value) {
         if (hex.size() != 3 && hex.size() != 6 && hex.size() != 8) return std::nullopt;
         uint32_t bits = 0;
         for (char c : hex) {
-            int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
             if (digit < 0) return std::nullopt;
             bits = bits << 4 | static_cast<uint32_t>(digit);
         }
-        if (hex.size() == 3)
-            bits = ((bits >> 8) & 0xf) * 0x110000 + ((bits >> 4) & 0xf) * 0x1100 + (bits & 0xf) * 0x11;
+        if (hex.size() == 3) bits = ((bits >> 8) & 0xf) * 0x110000 + ((bits >> 4) & 0xf) * 0x1100 + (bits & 0xf) * 0x11;
         if (hex.size() == 8) return Color::hex(bits >> 8, static_cast<float>(bits & 0xff) / 255.0f);
         return Color::hex(bits);
     }
     static constexpr struct {
         std::string_view name;
         uint32_t rgb;
-    } named[] = {{"red", 0xff0000},    {"green", 0x008000},  {"blue", 0x0000ff},  {"white", 0xffffff},
-                 {"black", 0x000000},  {"yellow", 0xffff00}, {"cyan", 0x00ffff},  {"magenta", 0xff00ff},
+    } named[] = {{"red", 0xff0000},    {"green", 0x008000},  {"blue", 0x0000ff}, {"white", 0xffffff},
+                 {"black", 0x000000},  {"yellow", 0xffff00}, {"cyan", 0x00ffff}, {"magenta", 0xff00ff},
                  {"orange", 0xffa500}, {"grey", 0x808080},   {"gray", 0x808080}, {"lime", 0x00ff00}};
     for (const auto& n : named)
         if (n.name == value) return Color::hex(n.rgb);
@@ -53,7 +55,9 @@ bool breaksAfter(uint32_t cp) {
 
 // Punctuation that sits at the left of its full-width cell; other full-width
 // stand-ins are centred in the cell.
-bool sitsLeft(uint32_t ascii) { return ascii == ',' || ascii == '.' || ascii == ':' || ascii == ';' || ascii == '!' || ascii == '?'; }
+bool sitsLeft(uint32_t ascii) {
+    return ascii == ',' || ascii == '.' || ascii == ':' || ascii == ';' || ascii == '!' || ascii == '?';
+}
 
 } // namespace
 
@@ -68,14 +72,18 @@ void TextLayout::parse(std::string_view text, const TextStyle& style) {
             if (close != std::string_view::npos) {
                 std::string_view tag = text.substr(pos + 1, close - pos - 1);
                 bool known = true;
-                if (tag == "b") ++boldDepth;
-                else if (tag == "/b") boldDepth = std::max(0, boldDepth - 1);
+                if (tag == "b")
+                    ++boldDepth;
+                else if (tag == "/b")
+                    boldDepth = std::max(0, boldDepth - 1);
                 else if (tag == "/color") {
                     if (colors.size() > 1) colors.pop_back();
                 } else if (tag.substr(0, 6) == "color=") {
                     std::optional<Color> c = parseColorValue(tag.substr(6));
-                    if (c) colors.push_back(*c);
-                    else known = false;
+                    if (c)
+                        colors.push_back(*c);
+                    else
+                        known = false;
                 } else {
                     known = false; // shown as written, like any other text
                 }
@@ -109,9 +117,12 @@ void TextLayout::shape(const TextStyle& style) {
             continue;
         }
         uint32_t standIn = 0;
-        if (glyph == 0 && c.codePoint >= 0xff01 && c.codePoint <= 0xff5e) standIn = c.codePoint - 0xfee0;
-        else if (glyph == 0 && c.codePoint == 0x3001) standIn = ',';
-        else if (glyph == 0 && c.codePoint == 0x3002) standIn = '.';
+        if (glyph == 0 && c.codePoint >= 0xff01 && c.codePoint <= 0xff5e)
+            standIn = c.codePoint - 0xfee0;
+        else if (glyph == 0 && c.codePoint == 0x3001)
+            standIn = ',';
+        else if (glyph == 0 && c.codePoint == 0x3002)
+            standIn = '.';
         if (standIn != 0 && font.glyphIndex(standIn) != 0) {
             // The ASCII form in a full-width cell: the comma keeps its
             // place and is followed by the rest of the em as spacing.
@@ -187,8 +198,10 @@ void TextLayout::emit(const TextStyle& style, const Rect& box, float ppu) {
     float lineHeight = (metrics->ascent() - metrics->descent() + metrics->lineGap()) * em * style.lineSpacing;
     float blockHeight = static_cast<float>(_lines.size() - 1) * lineHeight + (ascent - descent);
     float blockTop = box.yMax();
-    if (style.verticalAlign == TextVerticalAlign::Middle) blockTop = box.center().y + blockHeight * 0.5f;
-    else if (style.verticalAlign == TextVerticalAlign::Bottom) blockTop = box.y + blockHeight;
+    if (style.verticalAlign == TextVerticalAlign::Middle)
+        blockTop = box.center().y + blockHeight * 0.5f;
+    else if (style.verticalAlign == TextVerticalAlign::Bottom)
+        blockTop = box.y + blockHeight;
 
     float wantedPixels = em * ppu;
     int raster = Font::rasterSizeFor(wantedPixels);
@@ -204,8 +217,10 @@ void TextLayout::emit(const TextStyle& style, const Rect& box, float ppu) {
     for (size_t li = 0; li < _lines.size(); ++li) {
         const Line& line = _lines[li];
         float x = box.x;
-        if (style.align == TextAlign::Center) x = box.x + (box.width - line.width) * 0.5f;
-        else if (style.align == TextAlign::Right) x = box.xMax() - line.width;
+        if (style.align == TextAlign::Center)
+            x = box.x + (box.width - line.width) * 0.5f;
+        else if (style.align == TextAlign::Right)
+            x = box.xMax() - line.width;
         minX = std::min(minX, x);
         maxX = std::max(maxX, x + line.width);
         float baseline = snapped(blockTop - ascent - static_cast<float>(li) * lineHeight);
@@ -223,8 +238,8 @@ void TextLayout::emit(const TextStyle& style, const Rect& box, float ppu) {
                 out.push_back(LaidGlyph{{left, top - h, w, h}, img.uv, img.texture, color});
             };
             if (outline > 0)
-                place(c.font->image(c.glyph, raster, outline), style.outlineColor.withAlpha(style.outlineColor.a * c.color.a),
-                      _glyphs);
+                place(c.font->image(c.glyph, raster, outline),
+                      style.outlineColor.withAlpha(style.outlineColor.a * c.color.a), _glyphs);
             place(c.font->image(c.glyph, raster, 0), c.color, _fills);
         }
     }
@@ -273,7 +288,8 @@ std::string TextLayout::plainText() const {
         for (size_t i = line.begin; i < line.end; ++i) {
             uint32_t cp = _chars[i].codePoint;
             if (cp == '\n') continue;
-            if (cp < 0x80) out += static_cast<char>(cp);
+            if (cp < 0x80)
+                out += static_cast<char>(cp);
             else if (cp < 0x800) {
                 out += static_cast<char>(0xc0 | (cp >> 6));
                 out += static_cast<char>(0x80 | (cp & 0x3f));

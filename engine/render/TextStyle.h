@@ -18,9 +18,9 @@ struct TextStyle {
     Color outlineColor = Color::black();
     TextAlign align = TextAlign::Left;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Top;
-    bool wrap = true;          // break lines to the box width
-    float lineSpacing = 1.0f;  // times the font's line height
-    bool richText = true;      // <color=#rrggbb>…</color> and <b>…</b> markup
+    bool wrap = true;         // break lines to the box width
+    float lineSpacing = 1.0f; // times the font's line height
+    bool richText = true;     // <color=#rrggbb>…</color> and <b>…</b> markup
 
     bool operator==(const TextStyle&) const = default;
 };

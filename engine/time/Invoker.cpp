@@ -41,9 +41,8 @@ void Invoker::cancelAll(const Component& owner) {
 
 bool Invoker::pending(const Component& owner, std::string_view name) const {
     if (owner._pendingInvokes == 0) return false;
-    return std::any_of(_calls.begin(), _calls.end(), [&](const Call& c) {
-        return !c.cancelled && c.owner.id() == owner.id() && c.name == name;
-    });
+    return std::any_of(_calls.begin(), _calls.end(),
+                       [&](const Call& c) { return !c.cancelled && c.owner.id() == owner.id() && c.name == name; });
 }
 
 void Invoker::sweepCancelled() {

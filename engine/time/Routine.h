@@ -20,8 +20,8 @@ namespace eng {
 class Routine {
 public:
     struct promise_type {
-        float resumeAt = 0.0f;      // game time at which a wait ends
-        uint64_t resumeFrame = 0;   // frame at or after which nextFrame ends
+        float resumeAt = 0.0f;    // game time at which a wait ends
+        uint64_t resumeFrame = 0; // frame at or after which nextFrame ends
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

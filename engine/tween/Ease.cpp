@@ -4,7 +4,8 @@ namespace eng {
 
 float applyEase(Ease ease, float t) {
     switch (ease) {
-    case Ease::InCubic: return t * t * t;
+    case Ease::InCubic:
+        return t * t * t;
     case Ease::InOutQuad: {
         if (t < 0.5f) return 2.0f * t * t;
         float u = 2.0f - 2.0f * t;
@@ -15,7 +16,8 @@ float applyEase(Ease ease, float t) {
         float u = t - 1.0f;
         return 1.0f + (overshoot + 1.0f) * u * u * u + overshoot * u * u;
     }
-    case Ease::Linear: break;
+    case Ease::Linear:
+        break;
     }
     return t;
 }

@@ -20,8 +20,8 @@ public:
     TintTarget(Renderer& renderer); // NOLINT: implicit by design
     TintTarget(Component& owner, Tintable& tintable);
     template <class T>
-        requires(std::derived_from<T, Component> && std::derived_from<T, Tintable>)
-    TintTarget(T& graphic) // NOLINT: implicit by design
+    requires(std::derived_from<T, Component>&& std::derived_from<T, Tintable>)
+        TintTarget(T& graphic) // NOLINT: implicit by design
         : TintTarget(static_cast<Component&>(graphic), static_cast<Tintable&>(graphic)) {}
 
     // The first Tintable component of the object, else its first Renderer,

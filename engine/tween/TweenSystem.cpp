@@ -38,8 +38,9 @@ TweenSystem::TweenSystem(Scene& /*scene*/) : _serial(g_nextSerial++) {
 
 TweenSystem::~TweenSystem() {
     auto& systems = liveSystems();
-    systems.erase(std::remove_if(systems.begin(), systems.end(), [this](const LiveSystem& s) { return s.system == this; }),
-                  systems.end());
+    systems.erase(
+        std::remove_if(systems.begin(), systems.end(), [this](const LiveSystem& s) { return s.system == this; }),
+        systems.end());
 }
 
 TweenSystem* TweenSystem::resolve(TweenSystem* system, uint64_t serial) {
@@ -121,8 +122,10 @@ void TweenSystem::animate(float dt) {
     // is never pooled twice or reused while still listed.
     size_t kept = 0;
     for (uint32_t slot : _playing) {
-        if (_records[slot].live) _playing[kept++] = slot;
-        else _free.push_back(slot);
+        if (_records[slot].live)
+            _playing[kept++] = slot;
+        else
+            _free.push_back(slot);
     }
     _playing.resize(kept);
 }
@@ -174,25 +177,35 @@ void TweenSystem::retire(Record& r) {
 bool TweenSystem::targetAlive(const Record& r) {
     switch (r.property) {
     case Property::Scale:
-    case Property::LocalY: return static_cast<bool>(r.object);
+    case Property::LocalY:
+        return static_cast<bool>(r.object);
     case Property::Color:
-    case Property::Alpha: return static_cast<bool>(r.tint);
+    case Property::Alpha:
+        return static_cast<bool>(r.tint);
     }
     return false;
 }
 
 void TweenSystem::readStart(Record& r) {
     switch (r.property) {
-    case Property::Scale: r.fromVec = r.object->transform().localScale(); break;
-    case Property::LocalY: r.fromVec.y = r.object->transform().localPosition().y; break;
+    case Property::Scale:
+        r.fromVec = r.object->transform().localScale();
+        break;
+    case Property::LocalY:
+        r.fromVec.y = r.object->transform().localPosition().y;
+        break;
     case Property::Color:
-    case Property::Alpha: r.fromColor = r.tint.get(); break;
+    case Property::Alpha:
+        r.fromColor = r.tint.get();
+        break;
     }
 }
 
 void TweenSystem::write(Record& r, float progress) {
     switch (r.property) {
-    case Property::Scale: r.object->transform().setLocalScale(lerp(r.fromVec, r.toVec, progress)); break;
+    case Property::Scale:
+        r.object->transform().setLocalScale(lerp(r.fromVec, r.toVec, progress));
+        break;
     case Property::LocalY: {
         Transform& t = r.object->transform();
         Vec3 p = t.localPosition();
@@ -200,14 +213,20 @@ void TweenSystem::write(Record& r, float progress) {
         t.setLocalPosition(p);
         break;
     }
-    case Property::Color: r.tint.set(eng::Color::lerp(r.fromColor, r.toColor, progress)); break;
-    case Property::Alpha: r.tint.set(r.tint.get().withAlpha(lerp(r.fromColor.a, r.toColor.a, progress))); break;
+    case Property::Color:
+        r.tint.set(eng::Color::lerp(r.fromColor, r.toColor, progress));
+        break;
+    case Property::Alpha:
+        r.tint.set(r.tint.get().withAlpha(lerp(r.fromColor.a, r.toColor.a, progress)));
+        break;
     }
 }
 
 void TweenSystem::writeEnd(Record& r) {
     switch (r.property) {
-    case Property::Scale: r.object->transform().setLocalScale(r.toVec); break;
+    case Property::Scale:
+        r.object->transform().setLocalScale(r.toVec);
+        break;
     case Property::LocalY: {
         Transform& t = r.object->transform();
         Vec3 p = t.localPosition();
@@ -215,8 +234,12 @@ void TweenSystem::writeEnd(Record& r) {
         t.setLocalPosition(p);
         break;
     }
-    case Property::Color: r.tint.set(r.toColor); break;
-    case Property::Alpha: r.tint.set(r.tint.get().withAlpha(r.toColor.a)); break;
+    case Property::Color:
+        r.tint.set(r.toColor);
+        break;
+    case Property::Alpha:
+        r.tint.set(r.tint.get().withAlpha(r.toColor.a));
+        break;
     }
 }
 

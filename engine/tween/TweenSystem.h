@@ -99,7 +99,7 @@ private:
     static void writeEnd(Record& record);
 
     uint64_t _serial;
-    std::deque<Record> _records;   // a deque keeps records in place while completions add more
+    std::deque<Record> _records;    // a deque keeps records in place while completions add more
     std::vector<uint32_t> _free;    // slots of retired records, ready for reuse
     std::vector<uint32_t> _playing; // live slots in creation order (retired ones until the next sweep)
 };

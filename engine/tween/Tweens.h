@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/core/Vec3.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TintTarget.h"
+#include "engine/tween/Tween.h"
 
 namespace eng {
 

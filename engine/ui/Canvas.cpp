@@ -42,8 +42,8 @@ void drawNode(Transform& node, const Affine2D& parentToScreen, float alpha, Draw
         context.toScreen = toScreen;
         context.pixelsPerUnit = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
         context.alpha = alpha;
-        context.axisAligned = std::fabs(toScreen.b) < 1e-5f && std::fabs(toScreen.c) < 1e-5f && toScreen.a > 0 &&
-                              toScreen.d > 0;
+        context.axisAligned =
+            std::fabs(toScreen.b) < 1e-5f && std::fabs(toScreen.c) < 1e-5f && toScreen.a > 0 && toScreen.d > 0;
         for (size_t i = 0; i < object.components().size(); ++i) {
             auto* graphic = dynamic_cast<Graphic*>(object.components()[i].get());
             if (graphic && graphic->enabled()) graphic->populate(list, context);
@@ -70,9 +70,12 @@ float Canvas::scaleFor(Vec2 screen, Vec2 reference, ScaleMode mode, float match)
         float t = std::clamp(match, 0.0f, 1.0f);
         return std::exp2(std::log2(byWidth) * (1.0f - t) + std::log2(byHeight) * t);
     }
-    case ScaleMode::Expand: return std::min(byWidth, byHeight);
-    case ScaleMode::Shrink: return std::max(byWidth, byHeight);
-    case ScaleMode::ConstantPixelSize: return 1.0f;
+    case ScaleMode::Expand:
+        return std::min(byWidth, byHeight);
+    case ScaleMode::Shrink:
+        return std::max(byWidth, byHeight);
+    case ScaleMode::ConstantPixelSize:
+        return 1.0f;
     }
     return 1.0f;
 }

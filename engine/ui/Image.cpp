@@ -95,8 +95,10 @@ void Image::populate(DrawList& list, const UiDrawContext& ctx) const {
         list.addSpriteRect(*s, ctx.screenRect(), c, ctx.pixelsPerUnit * spriteScale / multiplier);
         return;
     }
-    if (type == Type::Filled) populateFilled(list, ctx, c);
-    else populateSimple(list, ctx, c);
+    if (type == Type::Filled)
+        populateFilled(list, ctx, c);
+    else
+        populateSimple(list, ctx, c);
 }
 
 void Image::populateSimple(DrawList& list, const UiDrawContext& ctx, Color color) const {

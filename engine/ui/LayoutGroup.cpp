@@ -14,7 +14,8 @@ const std::vector<RectTransform*>& LayoutGroup::collectChildren() const {
     for (Transform* child : transform().children()) {
         GameObject& object = child->gameObject();
         if (!object.activeSelf() || object.destroying()) continue;
-        if (auto* element = object.getComponent<LayoutElement>(); element && element->enabled() && element->ignoreLayout)
+        if (auto* element = object.getComponent<LayoutElement>();
+            element && element->enabled() && element->ignoreLayout)
             continue;
         if (auto* rt = object.getComponent<RectTransform>()) _children.push_back(rt);
     }
@@ -24,8 +25,10 @@ const std::vector<RectTransform*>& LayoutGroup::collectChildren() const {
 void LayoutGroup::placeChild(RectTransform& child, int axis, float pos, float size) {
     Vec2 min = child.anchorMin();
     Vec2 max = child.anchorMax();
-    if (axis == 0) min.x = max.x = 0.0f;
-    else min.y = max.y = 1.0f;
+    if (axis == 0)
+        min.x = max.x = 0.0f;
+    else
+        min.y = max.y = 1.0f;
     child.setAnchors(min, max);
     Vec2 delta = child.sizeDelta();
     axisRef(delta, axis) = size;

@@ -12,9 +12,9 @@ namespace eng {
 // gets the drag notices once the pointer has moved past the threshold.
 struct PointerEventData {
     Vec2 position;
-    Vec2 delta;          // since the previous pointer event
-    Vec2 pressPosition;  // where the current press started
-    Vec2 scrollDelta;    // wheel steps of a scroll event (y positive away from the user)
+    Vec2 delta;         // since the previous pointer event
+    Vec2 pressPosition; // where the current press started
+    Vec2 scrollDelta;   // wheel steps of a scroll event (y positive away from the user)
 
     Ref<GameObject> pointerEnter;
     Ref<GameObject> pointerPress;

@@ -50,8 +50,10 @@ void RectTransform::setSize(Vec2 size) {
 
 void RectTransform::setSizeAxis(int axis, float size) {
     Vec2 parentSize = parentRect() ? parentRect()->size() : Vec2{};
-    if (axis == 0) _sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
-    else _sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
+    if (axis == 0)
+        _sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
+    else
+        _sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
 }
 
 void RectTransform::stretchToParent(float left, float bottom, float right, float top) {

@@ -37,7 +37,10 @@ public:
     Vec2 sizeDelta() const { return _sizeDelta; }
     void setAnchorMin(Vec2 v) { _anchorMin = v; }
     void setAnchorMax(Vec2 v) { _anchorMax = v; }
-    void setAnchors(Vec2 min, Vec2 max) { _anchorMin = min; _anchorMax = max; }
+    void setAnchors(Vec2 min, Vec2 max) {
+        _anchorMin = min;
+        _anchorMax = max;
+    }
     void setPivot(Vec2 v) { _pivot = v; }
     void setSizeDelta(Vec2 v) { _sizeDelta = v; }
 

@@ -104,14 +104,18 @@ Vec2 ScrollRect::calculateOffset(Vec2 delta) const {
     if (horizontal) {
         float fromLeft = _view.min.x - lo.x;
         float fromRight = _view.max.x - hi.x;
-        if (fromLeft < -kSlack) offset.x = fromLeft;
-        else if (fromRight > kSlack) offset.x = fromRight;
+        if (fromLeft < -kSlack)
+            offset.x = fromLeft;
+        else if (fromRight > kSlack)
+            offset.x = fromRight;
     }
     if (vertical) {
         float fromTop = _view.max.y - hi.y;
         float fromBottom = _view.min.y - lo.y;
-        if (fromTop > kSlack) offset.y = fromTop;
-        else if (fromBottom < -kSlack) offset.y = fromBottom;
+        if (fromTop > kSlack)
+            offset.y = fromTop;
+        else if (fromBottom < -kSlack)
+            offset.y = fromBottom;
     }
     return offset;
 }

@@ -23,9 +23,7 @@ class RectTransform;
 // pointer; dragging follows the pointer at once (no drag threshold).
 // Values set in code are kept as given (a scroll view's elastic overshoot
 // may go past 0 or 1); the handle never leaves the bar.
-class Scrollbar : public Selectable,
-                  public InitializePotentialDragHandler,
-                  public DragHandler {
+class Scrollbar : public Selectable, public InitializePotentialDragHandler, public DragHandler {
 public:
     enum class Direction : uint8_t { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 

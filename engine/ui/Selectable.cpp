@@ -82,20 +82,36 @@ void Selectable::showState(bool instant) {
     if (swapsSprites(transition)) {
         if (auto* image = dynamic_cast<Image*>(target())) {
             switch (_shown) {
-            case State::Normal: image->overrideSprite = nullptr; break;
-            case State::Highlighted: image->overrideSprite = sprites.highlighted; break;
-            case State::Pressed: image->overrideSprite = sprites.pressed; break;
-            case State::Disabled: image->overrideSprite = sprites.disabled; break;
+            case State::Normal:
+                image->overrideSprite = nullptr;
+                break;
+            case State::Highlighted:
+                image->overrideSprite = sprites.highlighted;
+                break;
+            case State::Pressed:
+                image->overrideSprite = sprites.pressed;
+                break;
+            case State::Disabled:
+                image->overrideSprite = sprites.disabled;
+                break;
             }
         }
     }
     if (!tints(transition)) return;
     Color look = colors.normal;
     switch (_shown) {
-    case State::Normal: look = colors.normal; break;
-    case State::Highlighted: look = colors.highlighted; break;
-    case State::Pressed: look = colors.pressed; break;
-    case State::Disabled: look = colors.disabled; break;
+    case State::Normal:
+        look = colors.normal;
+        break;
+    case State::Highlighted:
+        look = colors.highlighted;
+        break;
+    case State::Pressed:
+        look = colors.pressed;
+        break;
+    case State::Disabled:
+        look = colors.disabled;
+        break;
     }
     float m = colors.multiplier;
     look = {std::min(look.r * m, 1.0f), std::min(look.g * m, 1.0f), std::min(look.b * m, 1.0f),

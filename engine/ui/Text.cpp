@@ -10,17 +10,23 @@ constexpr float kUnbounded = 1.0e5f; // "no limit", small enough to keep float p
 
 TextAlign horizontalOf(UiAlignment a) {
     switch (static_cast<int>(a) % 3) {
-    case 0: return TextAlign::Left;
-    case 1: return TextAlign::Center;
-    default: return TextAlign::Right;
+    case 0:
+        return TextAlign::Left;
+    case 1:
+        return TextAlign::Center;
+    default:
+        return TextAlign::Right;
     }
 }
 
 TextVerticalAlign verticalOf(UiAlignment a) {
     switch (static_cast<int>(a) / 3) {
-    case 0: return TextVerticalAlign::Top;
-    case 1: return TextVerticalAlign::Middle;
-    default: return TextVerticalAlign::Bottom;
+    case 0:
+        return TextVerticalAlign::Top;
+    case 1:
+        return TextVerticalAlign::Middle;
+    default:
+        return TextVerticalAlign::Bottom;
     }
 }
 

@@ -148,7 +148,9 @@ void UISystem::injectPointer(PointerPhase phase, Vec2 p) {
         if (_pointer.pressed) pointerUp(p);
         pointerDown(p);
         break;
-    case PointerPhase::Move: pointerMove(p); break;
+    case PointerPhase::Move:
+        pointerMove(p);
+        break;
     case PointerPhase::Up:
         if (_pointer.pressed) pointerUp(p);
         break;
@@ -210,8 +212,10 @@ void UISystem::pointerDown(Vec2 p) {
     _pointer.rawPointerPress = hit;
 
     GameObject* press = handlerOf<PointerDownHandler>(hit);
-    if (press) execute<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.onPointerDown(_pointer); });
-    else press = handlerOf<PointerClickHandler>(hit);
+    if (press)
+        execute<PointerDownHandler>(press, [&](PointerDownHandler& h) { h.onPointerDown(_pointer); });
+    else
+        press = handlerOf<PointerClickHandler>(hit);
     _pointer.pointerPress = press;
 
     GameObject* selectable = handlerOf<Selectable>(hit);
@@ -220,9 +224,8 @@ void UISystem::pointerDown(Vec2 p) {
 
     GameObject* drag = handlerOf<DragHandler>(hit);
     _pointer.pointerDrag = drag;
-    execute<InitializePotentialDragHandler>(drag, [&](InitializePotentialDragHandler& h) {
-        h.onInitializePotentialDrag(_pointer);
-    });
+    execute<InitializePotentialDragHandler>(
+        drag, [&](InitializePotentialDragHandler& h) { h.onInitializePotentialDrag(_pointer); });
     _pressOnInteractive = takesPresses(hit);
 }
 

@@ -90,9 +90,9 @@ private:
     std::vector<Ref<GameObject>> _hovered; // target first, then its parents
     Ref<GameObject> _selected;
     std::vector<Ref<GameObject>> _scratch;
-    bool _present = false;       // a mouse over the window, or a finger down
+    bool _present = false; // a mouse over the window, or a finger down
     bool _pressOnInteractive = false;
-    bool _platformHeld = false;  // a press read from Input is being routed
+    bool _platformHeld = false; // a press read from Input is being routed
 };
 
 } // namespace eng

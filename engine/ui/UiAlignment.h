@@ -9,9 +9,15 @@ namespace eng {
 // column (left, centre, right). The values count left to right, top to
 // bottom, so `value % 3` is the column and `value / 3` the row.
 enum class UiAlignment : uint8_t {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // 0, 0.5 or 1 from the left edge.

@@ -4,11 +4,11 @@
 #include "core/GameManager.h"
 #include "core/LevelTimeManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Confiner2D.h"
 #include "engine/render/FollowCamera.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Scene.h"
 
 namespace cf {
 

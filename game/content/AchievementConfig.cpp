@@ -2,6 +2,8 @@
 
 #include "content/TableLookup.h"
 
+// Design tables: laid out by hand, one row per entry as the designers read them.
+// clang-format off
 namespace cf {
 
 namespace {
@@ -73,3 +75,4 @@ const AchievementInfo* AchievementConfig::getAchievementInfoById(AchievementID i
 }
 
 } // namespace cf
+// clang-format on

@@ -31,12 +31,23 @@ enum class AchievementID : int32_t {
 
 template <>
 struct EnumNames<AchievementID> {
-    static constexpr std::array<std::string_view, 17> value{
-        "Non", "HeroArriveLevel1", "HeroArriveLevel2", "HeroArriveLevel3", "SurvivalTime1",
-        "SurvivalTime2", "KillMonster1", "DestroyCandlestick1", "SurvivalTime3", "WeaponUpgrade1",
-        "WeaponUpgrade2", "WeaponUpgrade3", "WeaponUpgrade4", "OwnMaxWeaponItem1", "OwnMaxWeapon1",
-        "GainGold1", "OwnDropItem1"
-    };
+    static constexpr std::array<std::string_view, 17> value{"Non",
+                                                            "HeroArriveLevel1",
+                                                            "HeroArriveLevel2",
+                                                            "HeroArriveLevel3",
+                                                            "SurvivalTime1",
+                                                            "SurvivalTime2",
+                                                            "KillMonster1",
+                                                            "DestroyCandlestick1",
+                                                            "SurvivalTime3",
+                                                            "WeaponUpgrade1",
+                                                            "WeaponUpgrade2",
+                                                            "WeaponUpgrade3",
+                                                            "WeaponUpgrade4",
+                                                            "OwnMaxWeaponItem1",
+                                                            "OwnMaxWeapon1",
+                                                            "GainGold1",
+                                                            "OwnDropItem1"};
 };
 static_assert(enumCount<AchievementID>() == static_cast<std::size_t>(AchievementID::OwnDropItem1) + 1);
 

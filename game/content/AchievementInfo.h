@@ -23,29 +23,29 @@ struct AchievementInfo {
     AchievementType achievementType;
     // HeroUpgrade, HeroSurvival: the hero to play; Non = any hero.
     HeroId heroId = HeroId::Non;
-    int32_t heroArriveLevel = 0;  // HeroUpgrade: level to reach
-    int32_t survivalTime = 0;     // HeroSurvival: whole minutes to survive
-    MapId mapId = MapId::Non;           // Non in every row; no condition reads it
-    TalentId talentId = TalentId::Non;  // Non in every row; no condition reads it
-    int32_t talentLevel = 0;            // 0 in every row; no condition reads it
-    int32_t killMonsterAmount = 0;      // KillMonster: lifetime kills needed
+    int32_t heroArriveLevel = 0;       // HeroUpgrade: level to reach
+    int32_t survivalTime = 0;          // HeroSurvival: whole minutes to survive
+    MapId mapId = MapId::Non;          // Non in every row; no condition reads it
+    TalentId talentId = TalentId::Non; // Non in every row; no condition reads it
+    int32_t talentLevel = 0;           // 0 in every row; no condition reads it
+    int32_t killMonsterAmount = 0;     // KillMonster: lifetime kills needed
     // KillMonster: the kind counted; Non = all monsters.
     MonsterId monsterId = MonsterId::Non;
-    int32_t destroyCandlestickAmount = 0;  // DestroyCandlestick: lifetime firepits
+    int32_t destroyCandlestickAmount = 0; // DestroyCandlestick: lifetime firepits
     // WeaponUpgrade: the weapon; Non = the run's highest-levelled weapon.
     FireManagerType fireManagerType = FireManagerType::Non;
-    int32_t weaponArriveLevel = 0;       // WeaponUpgrade: level to reach
-    int32_t OwnMaxWeaponItemAmount = 0;  // OwnMaxWeaponItem: different items held
-    int32_t OwnMaxWeaponAmount = 0;      // OwnMaxWeapon: different weapons held
-    int32_t gainGoldAmount = 0;          // GainGold: gold in one run
-    MapPickItemID mapPickItemID = MapPickItemID::Non;  // OwnDropItem: the pick-up kind
+    int32_t weaponArriveLevel = 0;                    // WeaponUpgrade: level to reach
+    int32_t OwnMaxWeaponItemAmount = 0;               // OwnMaxWeaponItem: different items held
+    int32_t OwnMaxWeaponAmount = 0;                   // OwnMaxWeapon: different weapons held
+    int32_t gainGoldAmount = 0;                       // GainGold: gold in one run
+    MapPickItemID mapPickItemID = MapPickItemID::Non; // OwnDropItem: the pick-up kind
     FireManagerType unlockWeapon = FireManagerType::Non;
     WeaponItemType unlockWeaponItem = WeaponItemType::Non;
     HeroId unlockHero = HeroId::Non;
-    MapId unlockMap = MapId::Non;  // Non in every row; nothing unlocks a map
+    MapId unlockMap = MapId::Non; // Non in every row; nothing unlocks a map
     // The goal as shown on the achievement screen.
     std::string desc;
-    std::string resPath;  // empty in every row; not read
+    std::string resPath; // empty in every row; not read
 };
 
 } // namespace cf

@@ -27,9 +27,8 @@ enum class AchievementType : int32_t {
 template <>
 struct EnumNames<AchievementType> {
     static constexpr std::array<std::string_view, 11> value{
-        "HeroUpgrade", "HeroSurvival", "KillMonster", "DestroyCandlestick", "WeaponUpgrade",
-        "OwnMaxWeapon", "OwnMaxWeaponItem", "GainGold", "OwnDropItem", "SuperWeapon", "Book"
-    };
+        "HeroUpgrade",      "HeroSurvival", "KillMonster", "DestroyCandlestick", "WeaponUpgrade", "OwnMaxWeapon",
+        "OwnMaxWeaponItem", "GainGold",     "OwnDropItem", "SuperWeapon",        "Book"};
 };
 static_assert(enumCount<AchievementType>() == static_cast<std::size_t>(AchievementType::Book) + 1);
 

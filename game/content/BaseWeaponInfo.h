@@ -9,9 +9,7 @@ namespace cf {
 // treasure box screens offer lists of these and branch on isItem.
 struct BaseWeaponInfo {
     BaseWeaponInfo(int32_t weight, int32_t maxLevel, bool isItem)
-        : weight(weight), curWeightRange{0, weight}, maxLevel(maxLevel), isItem(isItem)
-    {
-    }
+        : weight(weight), curWeightRange{0, weight}, maxLevel(maxLevel), isItem(isItem) {}
     virtual ~BaseWeaponInfo() = default;
 
     // Relative weight in the weighted award draw.

@@ -4,8 +4,7 @@
 
 namespace cf {
 
-const std::vector<BookInfo>& BookConfig::list()
-{
+const std::vector<BookInfo>& BookConfig::list() {
     // Weapon and item pages repeat the first texts of their tables; the "，"
     // is the full-width comma U+FF0C.
     static const std::vector<BookInfo> rows = {
@@ -43,8 +42,7 @@ const std::vector<BookInfo>& BookConfig::list()
     return rows;
 }
 
-const BookInfo* BookConfig::getBookInfoById(BookId id)
-{
+const BookInfo* BookConfig::getBookInfoById(BookId id) {
     return findFirst(list(), id, [](const BookInfo& row) { return row.id; });
 }
 

@@ -35,24 +35,25 @@ enum class BookId : int32_t {
     SiYeCao = 21,
     YaLing = 22,
     JinKuYaoShi = 23,
-    Exp = 24,  // experience gem
-    Gold = 25,  // gold coin
-    Purse = 26,  // small coin bag
-    BigPurse = 27,  // big coin bag
+    Exp = 24,      // experience gem
+    Gold = 25,     // gold coin
+    Purse = 26,    // small coin bag
+    BigPurse = 27, // big coin bag
     XiYinQi = 28,  // gem magnet
-    JiTui = 29,  // chicken leg
-    SanYeCao = 30,  // trefoil
+    JiTui = 29,    // chicken leg
+    SanYeCao = 30, // trefoil
 };
 
 template <>
 struct EnumNames<BookId> {
     static constexpr std::array<std::string_view, 31> value{
-        "Non", "DamascusKnife", "TeslaCoil", "LightningRod", "MagneticFieldGenerator", "M1911",
-        "Type70Bazooka", "Intercoms", "AK47", "HandGrenade", "DanYaoBao", "FangDanYi", "DanBaiFen",
-        "GuanTou", "LuoSi", "FangDaJing", "HeiHuoYao", "DianChi", "WuFengGangGuan", "PaoXie",
-        "SaoBa", "SiYeCao", "YaLing", "JinKuYaoShi", "Exp", "Gold", "Purse", "BigPurse", "XiYinQi",
-        "JiTui", "SanYeCao"
-    };
+        "Non",        "DamascusKnife", "TeslaCoil", "LightningRod",   "MagneticFieldGenerator",
+        "M1911",      "Type70Bazooka", "Intercoms", "AK47",           "HandGrenade",
+        "DanYaoBao",  "FangDanYi",     "DanBaiFen", "GuanTou",        "LuoSi",
+        "FangDaJing", "HeiHuoYao",     "DianChi",   "WuFengGangGuan", "PaoXie",
+        "SaoBa",      "SiYeCao",       "YaLing",    "JinKuYaoShi",    "Exp",
+        "Gold",       "Purse",         "BigPurse",  "XiYinQi",        "JiTui",
+        "SanYeCao"};
 };
 static_assert(enumCount<BookId>() == static_cast<std::size_t>(BookId::SanYeCao) + 1);
 

@@ -6,21 +6,16 @@ namespace cf {
 
 namespace {
 
-ContentLog::Sink& currentSink() noexcept
-{
+ContentLog::Sink& currentSink() noexcept {
     static ContentLog::Sink sink = nullptr;
     return sink;
 }
 
 } // namespace
 
-void ContentLog::setSink(Sink sink) noexcept
-{
-    currentSink() = sink;
-}
+void ContentLog::setSink(Sink sink) noexcept { currentSink() = sink; }
 
-void ContentLog::write(std::string_view line)
-{
+void ContentLog::write(std::string_view line) {
     if (Sink sink = currentSink()) {
         sink(line);
         return;

@@ -22,32 +22,27 @@ template <typename E>
 struct EnumNames;
 
 template <typename E>
-constexpr std::size_t enumCount() noexcept
-{
+constexpr std::size_t enumCount() noexcept {
     return EnumNames<E>::value.size();
 }
 
 // True when `raw` is the integer value of one of E's enumerators.
 template <typename E>
-constexpr bool isValidEnumValue(std::int32_t raw) noexcept
-{
+constexpr bool isValidEnumValue(std::int32_t raw) noexcept {
     return raw >= 0 && static_cast<std::size_t>(raw) < enumCount<E>();
 }
 
 // The enumerator's name, or an empty view for a value outside the enumeration.
 template <typename E>
-constexpr std::string_view enumName(E value) noexcept
-{
+constexpr std::string_view enumName(E value) noexcept {
     const auto raw = static_cast<std::int32_t>(value);
-    return isValidEnumValue<E>(raw) ? EnumNames<E>::value[static_cast<std::size_t>(raw)]
-                                    : std::string_view{};
+    return isValidEnumValue<E>(raw) ? EnumNames<E>::value[static_cast<std::size_t>(raw)] : std::string_view{};
 }
 
 // The enumerator's name, or its decimal value when it has none, so a log line
 // about a bad identifier still says which one it was.
 template <typename E>
-std::string enumToString(E value)
-{
+std::string enumToString(E value) {
     const std::string_view name = enumName(value);
     return name.empty() ? std::to_string(static_cast<std::int32_t>(value)) : std::string(name);
 }

@@ -25,9 +25,8 @@ enum class FireManagerType : int32_t {
 template <>
 struct EnumNames<FireManagerType> {
     static constexpr std::array<std::string_view, 10> value{
-        "Non", "DamascusKnife", "TeslaCoil", "LightningRod", "MagneticFieldGenerator", "M1911",
-        "Type70Bazooka", "Intercoms", "AK47", "HandGrenade"
-    };
+        "Non",   "DamascusKnife", "TeslaCoil", "LightningRod", "MagneticFieldGenerator",
+        "M1911", "Type70Bazooka", "Intercoms", "AK47",         "HandGrenade"};
 };
 static_assert(enumCount<FireManagerType>() == static_cast<std::size_t>(FireManagerType::HandGrenade) + 1);
 

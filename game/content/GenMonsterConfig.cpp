@@ -9,25 +9,19 @@ namespace {
 using M = MonsterId;
 
 // `amount` monsters of a kind every `cd` seconds.
-GenMonsterInfo every(MonsterId id, int32_t amount, float cd)
-{
+GenMonsterInfo every(MonsterId id, int32_t amount, float cd) {
     return GenMonsterInfo(id, cd, 0.0f, amount, false, false);
 }
 
 // Like every(), spawned as a ring around the hero.
-GenMonsterInfo ring(MonsterId id, int32_t amount, float cd)
-{
+GenMonsterInfo ring(MonsterId id, int32_t amount, float cd) {
     return GenMonsterInfo(id, cd, 0.0f, amount, false, true);
 }
 
 // One boss, spawned once as soon as its minute begins.
-GenMonsterInfo boss(MonsterId id)
-{
-    return GenMonsterInfo(id, 0.0f, 0.0f, 1, true, false);
-}
+GenMonsterInfo boss(MonsterId id) { return GenMonsterInfo(id, 0.0f, 0.0f, 1, true, false); }
 
-std::vector<MinuteGenMonsterInfo> buildGrasslandSchedule()
-{
+std::vector<MinuteGenMonsterInfo> buildGrasslandSchedule() {
     // One entry per position; the comment is the position. Positions 29 and
     // 30 both carry the label 30: 29 is the last regular minute, 30 (reached
     // once 30 whole minutes have passed) holds only the final boss.
@@ -62,16 +56,17 @@ std::vector<MinuteGenMonsterInfo> buildGrasslandSchedule()
         /* 26 */ {27, {every(M::Monster17, 1, 0.1f)}},
         /* 27 */ {28, {every(M::Monster17, 1, 0.1f), boss(M::Boss11)}},
         /* 28 */ {29, {every(M::Monster18, 1, 0.1f), ring(M::Monster21, 60, 60)}},
-        /* 29 */ {30, {every(M::Monster16, 1, 0.1f), every(M::Monster17, 1, 0.1f),
-                       every(M::Monster18, 1, 0.1f), every(M::Monster22, 20, 20)}},
+        /* 29 */
+        {30,
+         {every(M::Monster16, 1, 0.1f), every(M::Monster17, 1, 0.1f), every(M::Monster18, 1, 0.1f),
+          every(M::Monster22, 20, 20)}},
         /* 30 */ {30, {boss(M::BossSiShen)}},
     };
 }
 
 } // namespace
 
-const std::vector<MapGenMonsterInfo>& GenMonsterConfig::list()
-{
+const std::vector<MapGenMonsterInfo>& GenMonsterConfig::list() {
     static const std::vector<MapGenMonsterInfo> schedules = {
         {MapGenMonsterInfoID::Grassland, buildGrasslandSchedule()},
         {MapGenMonsterInfoID::Library, {}},
@@ -79,8 +74,7 @@ const std::vector<MapGenMonsterInfo>& GenMonsterConfig::list()
     return schedules;
 }
 
-const MapGenMonsterInfo* GenMonsterConfig::getInfoById(MapGenMonsterInfoID id)
-{
+const MapGenMonsterInfo* GenMonsterConfig::getInfoById(MapGenMonsterInfoID id) {
     return findFirst(list(), id, [](const MapGenMonsterInfo& schedule) { return schedule.id; });
 }
 

@@ -13,16 +13,15 @@ namespace cf {
 struct GenMonsterInfo {
     // The counters start as after reset(): time = cd, so a regular entry's
     // first spawn is due at once (a boss entry, cd 0, too).
-    GenMonsterInfo(MonsterId id, float cd, float duration, int32_t amount, bool isBoss,
-                   bool circleGen);
+    GenMonsterInfo(MonsterId id, float cd, float duration, int32_t amount, bool isBoss, bool circleGen);
 
     // createdBoss false, waitCreate 0, time = cd.
     void reset() const;
 
-    MonsterId id;    // the kind to spawn
-    float cd;        // seconds between spawns of a regular entry; 0 for a boss
-    float duration;  // handed to the spawn point; 0 in every entry
-    int32_t amount;  // monsters per spawn
+    MonsterId id;   // the kind to spawn
+    float cd;       // seconds between spawns of a regular entry; 0 for a boss
+    float duration; // handed to the spawn point; 0 in every entry
+    int32_t amount; // monsters per spawn
     // A boss entry spawns once, at once, instead of on an interval.
     bool isBoss;
     // Seconds accumulated towards the next spawn; a spawn is due at time >= cd.

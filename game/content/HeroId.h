@@ -24,9 +24,8 @@ enum class HeroId : int32_t {
 
 template <>
 struct EnumNames<HeroId> {
-    static constexpr std::array<std::string_view, 10> value{
-        "Non", "Hero1", "Hero2", "Hero3", "Hero4", "Hero5", "Hero6", "Hero7", "Hero8", "Hero9"
-    };
+    static constexpr std::array<std::string_view, 10> value{"Non",   "Hero1", "Hero2", "Hero3", "Hero4",
+                                                            "Hero5", "Hero6", "Hero7", "Hero8", "Hero9"};
 };
 static_assert(enumCount<HeroId>() == static_cast<std::size_t>(HeroId::Hero9) + 1);
 

@@ -16,10 +16,8 @@ using LevelList = std::optional<std::vector<T>>;
 // the level lies outside it. Readers that copy "the value of my level if the
 // row has one" use this instead of indexing by hand.
 template <typename T>
-std::optional<T> valueAtLevel(const LevelList<T>& list, int level)
-{
-    if (!list || level < 1 || static_cast<std::size_t>(level) > list->size())
-        return std::nullopt;
+std::optional<T> valueAtLevel(const LevelList<T>& list, int level) {
+    if (!list || level < 1 || static_cast<std::size_t>(level) > list->size()) return std::nullopt;
     return (*list)[static_cast<std::size_t>(level - 1)];
 }
 

@@ -6,8 +6,7 @@ namespace cf {
 
 namespace {
 
-std::vector<MapInfo> buildMapTable()
-{
+std::vector<MapInfo> buildMapTable() {
     // All six maps load the same content and the same spawn schedule; they
     // differ in name, icon and unlock state. The screen order is not the
     // MapId order (Library is fifth).
@@ -26,14 +25,12 @@ std::vector<MapInfo> buildMapTable()
 
 } // namespace
 
-const std::vector<MapInfo>& MapConfig::list()
-{
+const std::vector<MapInfo>& MapConfig::list() {
     static const std::vector<MapInfo> rows = buildMapTable();
     return rows;
 }
 
-const MapInfo* MapConfig::getMapInfoById(MapId id)
-{
+const MapInfo* MapConfig::getMapInfoById(MapId id) {
     return findFirst(list(), id, [](const MapInfo& row) { return row.id(); });
 }
 

@@ -4,10 +4,8 @@
 
 namespace cf {
 
-const MinuteGenMonsterInfo* MapGenMonsterInfo::getMinuteGenMonsterInfoByMinute(int minute) const
-{
-    if (minute < 0 || static_cast<std::size_t>(minute) >= list.size())
-        return nullptr;
+const MinuteGenMonsterInfo* MapGenMonsterInfo::getMinuteGenMonsterInfoByMinute(int minute) const {
+    if (minute < 0 || static_cast<std::size_t>(minute) >= list.size()) return nullptr;
     return &list[static_cast<std::size_t>(minute)];
 }
 

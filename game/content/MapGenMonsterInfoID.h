@@ -16,9 +16,7 @@ enum class MapGenMonsterInfoID : int32_t {
 
 template <>
 struct EnumNames<MapGenMonsterInfoID> {
-    static constexpr std::array<std::string_view, 2> value{
-        "Grassland", "Library"
-    };
+    static constexpr std::array<std::string_view, 2> value{"Grassland", "Library"};
 };
 static_assert(enumCount<MapGenMonsterInfoID>() == static_cast<std::size_t>(MapGenMonsterInfoID::Library) + 1);
 

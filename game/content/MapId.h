@@ -21,9 +21,8 @@ enum class MapId : int32_t {
 
 template <>
 struct EnumNames<MapId> {
-    static constexpr std::array<std::string_view, 7> value{
-        "Non", "Grassland", "Library", "Desert", "Snow", "Cave", "Factory"
-    };
+    static constexpr std::array<std::string_view, 7> value{"Non",  "Grassland", "Library", "Desert",
+                                                           "Snow", "Cave",      "Factory"};
 };
 static_assert(enumCount<MapId>() == static_cast<std::size_t>(MapId::Factory) + 1);
 

@@ -13,8 +13,7 @@ class MapInfo {
 public:
     // Stores the row and attaches its spawn schedule (initData), so building
     // the map table builds the spawn table first.
-    MapInfo(MapId id, std::string name, std::string desc, std::string mapPath,
-            MapGenMonsterInfoID mapGenMonsterInfoID);
+    MapInfo(MapId id, std::string name, std::string desc, std::string mapPath, MapGenMonsterInfoID mapGenMonsterInfoID);
 
     // Looks up the schedule of `mapGenMonsterInfoID` and keeps it (shared with
     // the spawn table, not owned). The map id argument is not used; rows pass

@@ -12,8 +12,7 @@ namespace {
 constexpr bool yes = true;
 constexpr bool no = false;
 
-std::vector<MonsterInfo> buildMonsterTable()
-{
+std::vector<MonsterInfo> buildMonsterTable() {
     using M = MonsterId;
     // id, hp, moveSpeed, damageAmount, expAmount, exsitAmount, repelPercent,
     // realHpForPlayerHp, outScreenResetPos, isBoss
@@ -59,17 +58,14 @@ std::vector<MonsterInfo> buildMonsterTable()
 
 } // namespace
 
-const std::vector<MonsterInfo>& MonsterConfig::list()
-{
+const std::vector<MonsterInfo>& MonsterConfig::list() {
     static const std::vector<MonsterInfo> rows = buildMonsterTable();
     return rows;
 }
 
-const MonsterInfo* MonsterConfig::getMonsterInfoById(MonsterId id)
-{
+const MonsterInfo* MonsterConfig::getMonsterInfoById(MonsterId id) {
     const MonsterInfo* row = findFirst(list(), id, [](const MonsterInfo& r) { return r.id; });
-    if (row == nullptr)
-        ContentLog::write("id " + enumToString(id) + "no config info");
+    if (row == nullptr) ContentLog::write("id " + enumToString(id) + "no config info");
     return row;
 }
 

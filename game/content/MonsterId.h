@@ -53,12 +53,11 @@ enum class MonsterId : int32_t {
 template <>
 struct EnumNames<MonsterId> {
     static constexpr std::array<std::string_view, 38> value{
-        "Non", "Monster1", "Monster2", "Monster3", "Monster4", "Monster5", "Monster6", "Monster7",
-        "Monster8", "Monster9", "Monster10", "Monster11", "Monster12", "Monster13", "Monster14",
-        "Monster15", "Monster16", "Monster17", "Monster18", "Monster19", "Monster20", "Monster21",
-        "Monster22", "Monster23", "Monster24", "Boss1", "Boss2", "Boss3", "Boss4", "Boss5", "Boss6",
-        "Boss7", "Boss8", "Boss9", "Boss10", "Boss11", "Boss12", "BossSiShen"
-    };
+        "Non",       "Monster1",  "Monster2",  "Monster3",  "Monster4",  "Monster5",  "Monster6",  "Monster7",
+        "Monster8",  "Monster9",  "Monster10", "Monster11", "Monster12", "Monster13", "Monster14", "Monster15",
+        "Monster16", "Monster17", "Monster18", "Monster19", "Monster20", "Monster21", "Monster22", "Monster23",
+        "Monster24", "Boss1",     "Boss2",     "Boss3",     "Boss4",     "Boss5",     "Boss6",     "Boss7",
+        "Boss8",     "Boss9",     "Boss10",    "Boss11",    "Boss12",    "BossSiShen"};
 };
 static_assert(enumCount<MonsterId>() == static_cast<std::size_t>(MonsterId::BossSiShen) + 1);
 

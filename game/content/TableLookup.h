@@ -9,11 +9,9 @@ namespace cf {
 // nullptr. Rows live in static vectors that never change size, so the pointer
 // stays valid for the whole process.
 template <typename Row, typename Key, typename KeyOf>
-const Row* findFirst(const std::vector<Row>& rows, const Key& key, KeyOf keyOf)
-{
+const Row* findFirst(const std::vector<Row>& rows, const Key& key, KeyOf keyOf) {
     for (const Row& row : rows) {
-        if (keyOf(row) == key)
-            return &row;
+        if (keyOf(row) == key) return &row;
     }
     return nullptr;
 }

@@ -2,6 +2,8 @@
 
 #include "content/TableLookup.h"
 
+// Design tables: laid out by hand, one row per entry as the designers read them.
+// clang-format off
 namespace cf {
 
 namespace {
@@ -102,3 +104,4 @@ const TalentInfo* TalentConfig::getTalentInfoById(TalentId id)
 }
 
 } // namespace cf
+// clang-format on

@@ -14,14 +14,13 @@ namespace cf {
 // of StatBonusLists (info.damagePercentIncreaseList, ...); each list holds the
 // total for its level, not an increment.
 struct TalentInfo : StatBonusLists {
-    TalentInfo(TalentId talentId, WeaponItemType weaponItemType, std::string name,
-               int32_t maxLevel, int32_t price, StatBonusLists bonusLists,
-               std::vector<std::string> descList);
+    TalentInfo(TalentId talentId, WeaponItemType weaponItemType, std::string name, int32_t maxLevel, int32_t price,
+               StatBonusLists bonusLists, std::vector<std::string> descList);
 
     TalentId talentId;
     // The item whose effect the talent shares; the pause screen shows its icon.
     WeaponItemType weaponItemType;
-    std::string name;  // display name
+    std::string name; // display name
     // Highest level that can be bought; the filled list and descList have
     // exactly this many entries.
     int32_t maxLevel;

@@ -1,5 +1,7 @@
 #include "content/UnLockConfig.h"
 
+// Design tables: laid out by hand, one row per entry as the designers read them.
+// clang-format off
 namespace cf {
 
 namespace {
@@ -72,3 +74,4 @@ const std::vector<UnlockInfo>& UnLockConfig::lockInfoDefaultList()
 }
 
 } // namespace cf
+// clang-format on

@@ -18,9 +18,9 @@ struct UnlockInfo {
     HeroId heroId = HeroId::Non;
     FireManagerType fireManagerType = FireManagerType::Non;
     WeaponItemType weaponItemType = WeaponItemType::Non;
-    int32_t price = 0;  // 0 in every row; not read
+    int32_t price = 0; // 0 in every row; not read
     MapId mapId = MapId::Non;
-    AchievementID achievementID = AchievementID::Non;  // Non in every row; not read
+    AchievementID achievementID = AchievementID::Non; // Non in every row; not read
 };
 
 } // namespace cf

@@ -18,9 +18,7 @@ enum class UnlockType : int32_t {
 
 template <>
 struct EnumNames<UnlockType> {
-    static constexpr std::array<std::string_view, 4> value{
-        "Weapon", "WeaponItem", "Hero", "Map"
-    };
+    static constexpr std::array<std::string_view, 4> value{"Weapon", "WeaponItem", "Hero", "Map"};
 };
 static_assert(enumCount<UnlockType>() == static_cast<std::size_t>(UnlockType::Map) + 1);
 

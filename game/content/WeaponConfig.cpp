@@ -2,6 +2,8 @@
 
 #include "content/TableLookup.h"
 
+// Design tables: laid out by hand, one row per entry as the designers read them.
+// clang-format off
 namespace cf {
 
 namespace {
@@ -160,3 +162,4 @@ const WeaponInfo* WeaponConfig::getWeaponInfoByFireManagerType(FireManagerType t
 }
 
 } // namespace cf
+// clang-format on

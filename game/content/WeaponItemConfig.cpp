@@ -2,6 +2,8 @@
 
 #include "content/TableLookup.h"
 
+// Design tables: laid out by hand, one row per entry as the designers read them.
+// clang-format off
 namespace cf {
 
 namespace {
@@ -101,3 +103,4 @@ const WeaponItemInfo* WeaponItemConfig::getWeaponItemInfoByType(WeaponItemType t
 }
 
 } // namespace cf
+// clang-format on

@@ -25,7 +25,8 @@ bool Analytics::isValidKey(std::string_view key) {
 void Analytics::setTrackInBackground(bool enabled) { _trackInBackground = enabled; }
 
 void Analytics::start(std::string_view appKey, std::string_view channel, std::string_view customTag) {
-    if (!isValidKey(appKey)) eng::logWarning("Analytics: the application key " + maskedKey(appKey) + " is not 32 hex digits");
+    if (!isValidKey(appKey))
+        eng::logWarning("Analytics: the application key " + maskedKey(appKey) + " is not 32 hex digits");
     _started = true;
     append(nlohmann::json{{"type", "start"},
                           {"key", maskedKey(appKey)},

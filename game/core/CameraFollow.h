@@ -11,8 +11,7 @@ public:
     eng::Ref<eng::GameObject> followTarget;
 
     void update(float) override {
-        if (eng::GameObject* target = followTarget.get())
-            transform().setPosition(target->transform().position());
+        if (eng::GameObject* target = followTarget.get()) transform().setPosition(target->transform().position());
     }
 };
 

@@ -35,7 +35,7 @@ private:
     void showTime();
     void reportMinute();
     static inline eng::Ref<LevelTimeManager> _instance;
-    std::string _clockText; // empty until first shown
+    std::string _clockText;     // empty until first shown
     float _shownSeconds = 0.0f; // whole seconds of the text shown
 };
 

@@ -30,9 +30,12 @@ std::string Payload::toText() const {
         auto end = std::to_chars(buffer, buffer + sizeof buffer, _float).ptr;
         return std::string(buffer, end);
     }
-    case Kind::Enum: return "Enum";
-    case Kind::Object: return "Object";
-    default: return "";
+    case Kind::Enum:
+        return "Enum";
+    case Kind::Object:
+        return "Object";
+    default:
+        return "";
     }
 }
 

@@ -20,7 +20,7 @@ public:
     Payload(float value) : _kind(Kind::Float), _float(value) {} // NOLINT
     template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
     Payload(E value) : _kind(Kind::Enum), _int(static_cast<int32_t>(value)), _enumType(typeTag<E>()) {} // NOLINT
-    Payload(eng::Object* object) : _kind(Kind::Object), _object(object) {} // NOLINT
+    Payload(eng::Object* object) : _kind(Kind::Object), _object(object) {}                              // NOLINT
 
     Kind kind() const { return _kind; }
     bool isNone() const { return _kind == Kind::None; }

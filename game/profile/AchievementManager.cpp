@@ -86,8 +86,7 @@ bool AchievementManager::conditionMet(const AchievementInfo& row) const {
     case AchievementType::OwnMaxWeapon:
         return static_cast<int32_t>(_single.achievementWeaponConditionList.size()) >= row.OwnMaxWeaponAmount;
     case AchievementType::OwnMaxWeaponItem:
-        return static_cast<int32_t>(_single.achievementWeaponItemConditionList.size()) >=
-               row.OwnMaxWeaponItemAmount;
+        return static_cast<int32_t>(_single.achievementWeaponItemConditionList.size()) >= row.OwnMaxWeaponItemAmount;
     case AchievementType::GainGold:
         return _single.gainGoldAmount >= row.gainGoldAmount;
     case AchievementType::OwnDropItem:

@@ -27,9 +27,13 @@ public:
     const std::vector<AchievementID>& tmpUnlockAchievementList() const { return _tmpUnlockAchievementList; }
 
     SingleGameAchievementConditionStatisticsData& singleGameAchievementConditionStatisticsData() { return _single; }
-    const SingleGameAchievementConditionStatisticsData& singleGameAchievementConditionStatisticsData() const { return _single; }
+    const SingleGameAchievementConditionStatisticsData& singleGameAchievementConditionStatisticsData() const {
+        return _single;
+    }
     TotalGameAchievementAccumulateStatisticsData& totalGameAchievementAccumulateStatisticsData() { return _total; }
-    const TotalGameAchievementAccumulateStatisticsData& totalGameAchievementAccumulateStatisticsData() const { return _total; }
+    const TotalGameAchievementAccumulateStatisticsData& totalGameAchievementAccumulateStatisticsData() const {
+        return _total;
+    }
 
     // Logs "解锁了成就 <name>"; a new achievement is recorded, its unlocks are
     // raised and it joins tmpUnlockAchievementList. No save.

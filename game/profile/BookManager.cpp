@@ -48,7 +48,7 @@ void BookManager::addToTmp(BookId id) {
 }
 
 void BookManager::finish() {
-    for (BookId id : _tmpList) appendUnique(_list, id);  // staged twice, kept once
+    for (BookId id : _tmpList) appendUnique(_list, id); // staged twice, kept once
     _tmpList.clear();
 }
 

@@ -52,7 +52,7 @@ public:
     const BookManager& bookManager() const { return *_bookManager; }
 
 private:
-    friend class SaveManager;  // the loader sets gold directly: no event, no save
+    friend class SaveManager; // the loader sets gold directly: no event, no save
 
     GameInfo() = default;
     void init();

@@ -124,8 +124,8 @@ bool setDamagedFileAside(const std::filesystem::path& file) {
     std::error_code ec;
     std::filesystem::rename(file, JsonFileManager::damagedPath(), ec);
     if (!ec) return true;
-    std::filesystem::copy_file(file, JsonFileManager::damagedPath(),
-                               std::filesystem::copy_options::overwrite_existing, ec);
+    std::filesystem::copy_file(file, JsonFileManager::damagedPath(), std::filesystem::copy_options::overwrite_existing,
+                               ec);
     if (!ec) return true;
     eng::logError(kLogPrefix + std::string("could not keep the damaged save aside: ") + ec.message());
     return false;
@@ -135,8 +135,8 @@ bool setDamagedFileAside(const std::filesystem::path& file) {
 // next save rewrites it without the parts that were skipped.
 void keepCopyOfRepairedFile(const std::filesystem::path& file) {
     std::error_code ec;
-    std::filesystem::copy_file(file, JsonFileManager::damagedPath(),
-                               std::filesystem::copy_options::overwrite_existing, ec);
+    std::filesystem::copy_file(file, JsonFileManager::damagedPath(), std::filesystem::copy_options::overwrite_existing,
+                               ec);
     if (ec) {
         eng::logError(kLogPrefix + std::string("could not keep a copy of the repaired save: ") + ec.message());
         return;
@@ -220,9 +220,17 @@ std::string JsonFileManager::toText(const SaveTalentInfo& info) {
 }
 
 GameData JsonFileManager::fromJson(const json& object, bool& repaired) {
-    static const char* const kKnownKeys[] = {
-        "gold", "talentCost", "ownHeroList", "unlockAchievementList", "unlockHeroList", "unlockWeaponList",
-        "unlockWeaponItemList", "talentInfoList", "bookList", "destroyCandlestickAmount", "killMonsterAmount"};
+    static const char* const kKnownKeys[] = {"gold",
+                                             "talentCost",
+                                             "ownHeroList",
+                                             "unlockAchievementList",
+                                             "unlockHeroList",
+                                             "unlockWeaponList",
+                                             "unlockWeaponItemList",
+                                             "talentInfoList",
+                                             "bookList",
+                                             "destroyCandlestickAmount",
+                                             "killMonsterAmount"};
     for (const auto& [key, value] : object.items()) {
         if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) == std::end(kKnownKeys))
             eng::log(kLogPrefix + std::string("ignored unknown key \"") + excerpt(key) + "\"");

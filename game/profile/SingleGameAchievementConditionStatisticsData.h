@@ -35,8 +35,8 @@ struct SingleGameAchievementConditionStatisticsData {
 
     // The weapon's (item's) new level after it was taken or levelled.
     void addAchievementWeaponCondition(FireManagerType type, int32_t level);
-    int32_t getWeaponLevelByType(FireManagerType type) const;  // 0 if not held
-    int32_t getWeaponMaxLevel() const;                         // 0 if none
+    int32_t getWeaponLevelByType(FireManagerType type) const; // 0 if not held
+    int32_t getWeaponMaxLevel() const;                        // 0 if none
     void addAchievementWeaponItemCondition(WeaponItemType type, int32_t level);
     int32_t getWeaponItemLevelByType(WeaponItemType type) const;
     int32_t getWeaponItemMaxLevel() const;
@@ -48,7 +48,7 @@ struct SingleGameAchievementConditionStatisticsData {
 
     HeroId heroId = HeroId::Non;
     int32_t heroLevel = 0;
-    int32_t survivalTime = 0;  // whole minutes
+    int32_t survivalTime = 0; // whole minutes
     std::vector<AchievementKillMonsterCondition> achievementKillMonsterConditionList;
     int32_t killMonsterAmount = 0;
     int32_t destroyCandlestickAmount = 0;

@@ -35,7 +35,7 @@ private:
 
     TalentId _id;
     int32_t _level = 1;
-    int32_t _maxLevel = 8;  // replaced by the row's maxLevel at each set-up
+    int32_t _maxLevel = 8; // replaced by the row's maxLevel at each set-up
 };
 
 } // namespace cf

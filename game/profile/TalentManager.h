@@ -34,8 +34,8 @@ public:
     void clearAllTalent();
 
     const Talent* getTalent(TalentId id) const;
-    int32_t getTalentLevel(TalentId id) const;  // 0 when not bought
-    bool talentIsMaxLevel(TalentId id) const;   // false when not bought
+    int32_t getTalentLevel(TalentId id) const; // 0 when not bought
+    bool talentIsMaxLevel(TalentId id) const;  // false when not bought
 
     // Totals over the bought talents (each talent gives its current level's
     // value, not a sum over its levels). All 0 / false with no talents.
@@ -64,7 +64,7 @@ public:
     float doomsHpPercentIncrease() const;
 
 private:
-    friend class SaveManager;  // restores cost
+    friend class SaveManager; // restores cost
 
     Talent* findTalent(TalentId id);
     bool hasTalent(TalentId id) const { return getTalent(id) != nullptr; }

@@ -14,7 +14,7 @@ class TotalGameAchievementAccumulateStatisticsData {
 public:
     // One kill of that kind, counted at once (not at the run's end).
     void addKillMonster(MonsterId id);
-    int32_t getKillMonsterAmountById(MonsterId id) const;  // this process only
+    int32_t getKillMonsterAmountById(MonsterId id) const; // this process only
     int32_t getKillMonsterAmount() const { return killMonsterAmount; }
 
     int32_t killMonsterAmount = 0;

@@ -16,10 +16,18 @@ UnlockManager::~UnlockManager() { removeEvent(); }
 void UnlockManager::initDefaultUnlock() {
     for (const UnlockInfo& row : UnLockConfig::unlockInfoDefaultList()) {
         switch (row.type) {
-        case UnlockType::Weapon: addUnlockFireManager(row.fireManagerType); break;
-        case UnlockType::WeaponItem: addUnlockWeaponItem(row.weaponItemType); break;
-        case UnlockType::Hero: addUnlockHero(row.heroId); break;
-        case UnlockType::Map: addUnlockMap(row.mapId); break;
+        case UnlockType::Weapon:
+            addUnlockFireManager(row.fireManagerType);
+            break;
+        case UnlockType::WeaponItem:
+            addUnlockWeaponItem(row.weaponItemType);
+            break;
+        case UnlockType::Hero:
+            addUnlockHero(row.heroId);
+            break;
+        case UnlockType::Map:
+            addUnlockMap(row.mapId);
+            break;
         }
     }
 }

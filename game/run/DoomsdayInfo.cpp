@@ -2,8 +2,7 @@
 
 namespace cf {
 
-void DoomsdayInfo::initDataByLevel(int level)
-{
+void DoomsdayInfo::initDataByLevel(int level) {
     const float value = static_cast<float>(level) * 0.1f;
     moveSpeed = value;
     genMonsterDurationReducePercent = value;

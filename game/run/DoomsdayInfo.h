@@ -10,10 +10,10 @@ public:
     // Every value becomes level x 0.1: +10 % per level.
     void initDataByLevel(int level);
 
-    float moveSpeed = 0.0f;                        // added to monster move speed
-    float genMonsterDurationReducePercent = 0.0f;  // fraction off the spawn interval
-    float genMonsterAmountIncreasePercent = 0.0f;  // fraction added to spawn counts
-    float hpPercentIncrease = 0.0f;                // fraction added to monster health
+    float moveSpeed = 0.0f;                       // added to monster move speed
+    float genMonsterDurationReducePercent = 0.0f; // fraction off the spawn interval
+    float genMonsterAmountIncreasePercent = 0.0f; // fraction added to spawn counts
+    float hpPercentIncrease = 0.0f;               // fraction added to monster health
 };
 
 } // namespace cf

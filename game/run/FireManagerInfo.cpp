@@ -2,9 +2,9 @@
 
 #include "content/WeaponConfig.h"
 #include "engine/core/Log.h"
-#include "run/RunMath.h"
 #include "run/LevelValues.h"
 #include "run/PropertyManager.h"
+#include "run/RunMath.h"
 
 #include <cstddef>
 #include <string>
@@ -19,13 +19,11 @@ constexpr float kCooldownFloor = 0.1f;
 } // namespace
 
 FireManagerInfo::FireManagerInfo(FireManagerType type, const PropertyManager& owner)
-    : _type(type), _propertyManager(&owner)
-{
+    : _type(type), _propertyManager(&owner) {
     initDataByLevel();
 }
 
-void FireManagerInfo::addLevel()
-{
+void FireManagerInfo::addLevel() {
     if (_level < maxLevel) {
         ++_level;
         initDataByLevel();
@@ -34,8 +32,7 @@ void FireManagerInfo::addLevel()
     }
 }
 
-void FireManagerInfo::initDataByLevel()
-{
+void FireManagerInfo::initDataByLevel() {
     const WeaponInfo* info = WeaponConfig::getWeaponInfoByFireManagerType(_type);
     if (!info) {
         eng::logError("FireManagerInfo: no weapon row for " + enumToString(_type) + "; its values stay 0");
@@ -55,39 +52,28 @@ void FireManagerInfo::initDataByLevel()
     _penetrateWall = true;
 }
 
-float FireManagerInfo::cd() const
-{
+float FireManagerInfo::cd() const {
     const float reduced = _cd * (1.0f - _propertyManager->fireManagerCDPercentReduce());
     return reduced <= 0.0f ? kCooldownFloor : reduced;
 }
 
-float FireManagerInfo::duration() const
-{
+float FireManagerInfo::duration() const {
     return _duration * (1.0f + _propertyManager->skillDurationPercentIncrease());
 }
 
-int32_t FireManagerInfo::amount() const
-{
-    return _amount + _propertyManager->fireManagerFireAmountIncrease();
-}
+int32_t FireManagerInfo::amount() const { return _amount + _propertyManager->fireManagerFireAmountIncrease(); }
 
-int32_t FireManagerInfo::damage() const
-{
+int32_t FireManagerInfo::damage() const {
     return truncateDesignValue((1.0f + _propertyManager->damagePercentIncrease()) * static_cast<float>(_damage));
 }
 
-float FireManagerInfo::attackRange() const
-{
-    return _attackRange + _propertyManager->attackRangePercentIncrease();
-}
+float FireManagerInfo::attackRange() const { return _attackRange + _propertyManager->attackRangePercentIncrease(); }
 
-float FireManagerInfo::moveSpeed() const
-{
+float FireManagerInfo::moveSpeed() const {
     return _moveSpeed * (1.0f + _propertyManager->bulletMoveSpeedPercentIncrease());
 }
 
-float FireManagerInfo::rotateSpeed() const
-{
+float FireManagerInfo::rotateSpeed() const {
     return _rotateSpeed * (1.0f + _propertyManager->bulletMoveSpeedPercentIncrease());
 }
 

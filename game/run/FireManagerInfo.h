@@ -57,18 +57,18 @@ private:
     void initDataByLevel();
 
     FireManagerType _type;
-    const PropertyManager* _propertyManager;  // the owner, read for stat totals
+    const PropertyManager* _propertyManager; // the owner, read for stat totals
     int32_t _level = 1;
     float _cd = 0.0f;
     float _duration = 0.0f;
     int32_t _amount = 0;
-    float _singleInterval = 0.0f;  // no table sets it
+    float _singleInterval = 0.0f; // no table sets it
     int32_t _damage = 0;
     int32_t _penetrateAmount = 0;
     float _attackRange = 0.0f;
     float _moveSpeed = 0.0f;
     float _rotateSpeed = 0.0f;
-    float _repel = 0.0f;  // no weapon has knockback of its own
+    float _repel = 0.0f; // no weapon has knockback of its own
     bool _penetrateWall = false;
     float _damageInterval = 0.0f;
     bool _superWeapon = false;

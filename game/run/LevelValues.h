@@ -9,8 +9,7 @@ namespace cf {
 // level outside it) leaves the field as it was, so a statistic the row does
 // not have keeps its 0 from creation.
 template <typename From, typename To>
-void copyLevelValue(const LevelList<From>& list, int level, To& field)
-{
+void copyLevelValue(const LevelList<From>& list, int level, To& field) {
     if (auto value = valueAtLevel(list, level)) field = static_cast<To>(*value);
 }
 

@@ -14,20 +14,15 @@
 
 namespace cf {
 
-PlayerInfo::~PlayerInfo()
-{
+PlayerInfo::~PlayerInfo() {
     // The bus holds plain pointers to this object: they must go with it.
     removeEvent();
     if (_current == this) _current = nullptr;
 }
 
-bool PlayerInfo::init(MapId mapId, HeroId heroId)
-{
-    return init(mapId, heroId, RunOverrides::fromRunController());
-}
+bool PlayerInfo::init(MapId mapId, HeroId heroId) { return init(mapId, heroId, RunOverrides::fromRunController()); }
 
-bool PlayerInfo::init(MapId mapId, HeroId heroId, const RunOverrides& overrides)
-{
+bool PlayerInfo::init(MapId mapId, HeroId heroId, const RunOverrides& overrides) {
     const HeroInfo* hero = HeroConfig::getHeroInfoById(heroId);
     if (!hero) {
         eng::logError("PlayerInfo: no hero row for " + enumToString(heroId) + "; the run state stays empty");
@@ -45,10 +40,10 @@ bool PlayerInfo::init(MapId mapId, HeroId heroId, const RunOverrides& overrides)
     _exp = 0;
     _heroInfo = hero;
     _maxHp = hero->maxHp;
-    _hp = maxHp();  // permanent health talents count from the start
+    _hp = maxHp(); // permanent health talents count from the start
     eng::log("_hp" + std::to_string(_hp));
 
-    if (overrides.hpMax != 0) _maxHp = overrides.hpMax;  // does not refill _hp
+    if (overrides.hpMax != 0) _maxHp = overrides.hpMax; // does not refill _hp
     if (overrides.hp != 0) _hp = overrides.hp;
     if (overrides.level != 0) _level = overrides.level;
 
@@ -64,16 +59,14 @@ bool PlayerInfo::init(MapId mapId, HeroId heroId, const RunOverrides& overrides)
     return true;
 }
 
-void PlayerInfo::InitShow()
-{
+void PlayerInfo::InitShow() {
     EventManager& bus = EventManager::Instance();
     bus.TriggerEvent(GameEvent::UpdateExp, _exp);
     bus.TriggerEvent(GameEvent::UpdateGold, _gold);
     bus.TriggerEvent(GameEvent::UpdateKillMonster, _killMonsterAmount);
 }
 
-void PlayerInfo::OnEvent()
-{
+void PlayerInfo::OnEvent() {
     EventManager& bus = EventManager::Instance();
     bus.Register(GameEvent::GetExp, Listener::of<&PlayerInfo::addExp>(this));
     bus.Register(GameEvent::GetGold, Listener::of<&PlayerInfo::addGold>(this));
@@ -83,8 +76,7 @@ void PlayerInfo::OnEvent()
     _listening = true;
 }
 
-void PlayerInfo::removeEvent()
-{
+void PlayerInfo::removeEvent() {
     if (!_listening || !EventManager::exists()) return;
     EventManager& bus = EventManager::Instance();
     bus.RemoveListering(GameEvent::GetExp, Listener::of<&PlayerInfo::addExp>(this));
@@ -95,27 +87,21 @@ void PlayerInfo::removeEvent()
     _listening = false;
 }
 
-int32_t PlayerInfo::maxHp() const
-{
+int32_t PlayerInfo::maxHp() const {
     const float increase = _propertyManager ? _propertyManager->hpPercentIncrease() : 0.0f;
     return truncateDesignValue((1.0f + increase) * static_cast<float>(_maxHp));
 }
 
-float PlayerInfo::hpFraction() const
-{
+float PlayerInfo::hpFraction() const {
     const int32_t max = maxHp();
     return max > 0 ? static_cast<float>(_hp) / static_cast<float>(max) : 0.0f;
 }
 
-bool PlayerInfo::heroReportsDead() const
-{
-    return _vitals ? _vitals->isDead() : isDead();
-}
+bool PlayerInfo::heroReportsDead() const { return _vitals ? _vitals->isDead() : isDead(); }
 
 // ---- Levels
 
-void PlayerInfo::checkUpgrade()
-{
+void PlayerInfo::checkUpgrade() {
     // The level-up screen's delayed check can arrive after the run ended;
     // a level then would open a level-up screen over the results.
     if (_runEnded || !isInitialised()) return;
@@ -129,8 +115,7 @@ void PlayerInfo::checkUpgrade()
     EventManager::Instance().TriggerEvent(GameEvent::UpdateExp, fill);
 }
 
-void PlayerInfo::addLevel(int32_t v)
-{
+void PlayerInfo::addLevel(int32_t v) {
     _level = saturatingAdd(_level, v);
     EventManager::Instance().TriggerEvent(GameEvent::UpdatePlayerLevel, _level);
     GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().setHeroLevel(_level);
@@ -138,36 +123,31 @@ void PlayerInfo::addLevel(int32_t v)
 
 // ---- Listeners
 
-void PlayerInfo::addExp(const Payload& payload)
-{
+void PlayerInfo::addExp(const Payload& payload) {
     _exp = saturatingAdd(_exp, payload.asInt());
     if (!heroReportsDead()) checkUpgrade();
 }
 
-void PlayerInfo::addGold(const Payload& payload)
-{
+void PlayerInfo::addGold(const Payload& payload) {
     const int32_t amount = payload.asInt();
     _gold = saturatingAdd(_gold, amount);
     GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().addGainGoldAmount(amount);
     EventManager::Instance().TriggerEvent(GameEvent::UpdateGold, _gold);
 }
 
-void PlayerInfo::addKillMonster(const Payload& payload)
-{
+void PlayerInfo::addKillMonster(const Payload& payload) {
     _killMonsterAmount = saturatingAdd(_killMonsterAmount, payload.asInt());
     EventManager::Instance().TriggerEvent(GameEvent::UpdateKillMonster, _killMonsterAmount);
 }
 
-void PlayerInfo::addHp(const Payload& payload)
-{
+void PlayerInfo::addHp(const Payload& payload) {
     const int32_t amount = payload.asInt();
     _hp = std::min(saturatingAdd(_hp, amount), maxHp());
     if (_vitals) _vitals->showAddHpNumber(amount);
     EventManager::Instance().TriggerEvent(GameEvent::UpdatePlayerHp, hpFraction());
 }
 
-void PlayerInfo::subHp(const Payload& payload)
-{
+void PlayerInfo::subHp(const Payload& payload) {
     if (_hp <= 0) return;
     const int32_t armour = truncateDesignValue(_propertyManager->def());
     const int32_t loss = saturatingAdd(payload.asInt(), -armour);
@@ -182,8 +162,7 @@ void PlayerInfo::subHp(const Payload& payload)
 
 // ---- End of run
 
-void PlayerInfo::finish()
-{
+void PlayerInfo::finish() {
     // A run ends once: a second end would bank its gold twice.
     if (_runEnded || !isInitialised()) return;
     _runEnded = true;
@@ -194,8 +173,7 @@ void PlayerInfo::finish()
     SaveManager::save();
 }
 
-void PlayerInfo::forceFinish()
-{
+void PlayerInfo::forceFinish() {
     if (_runEnded || !isInitialised()) return;
     finish();
     EventManager::Instance().TriggerEvent(GameEvent::PlayerDead);

@@ -23,19 +23,14 @@ constexpr int kAwardsPerDraw = 3;
 // A held weapon's span in the weighted draw is this many times its weight.
 constexpr int32_t kHeldWeaponWeightFactor = 3;
 
-const TalentManager& talents()
-{
-    return GameInfo::Instance().talentManager();
-}
+const TalentManager& talents() { return GameInfo::Instance().talentManager(); }
 
-SingleGameAchievementConditionStatisticsData& runStatistics()
-{
+SingleGameAchievementConditionStatisticsData& runStatistics() {
     return GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData();
 }
 
 template <typename Record, typename Type>
-const Record* findRecord(const std::deque<Record>& records, Type type)
-{
+const Record* findRecord(const std::deque<Record>& records, Type type) {
     for (const Record& record : records) {
         if (record.type() == type) return &record;
     }
@@ -48,8 +43,7 @@ const Record* findRecord(const std::deque<Record>& records, Type type)
 // table rows' curWeightRange, so a draw leaves no state behind. Weights are
 // positive in the tables; should they all be 0 the first entry wins.
 template <typename Info, typename ExtraWeight>
-const Info* drawByWeight(const std::vector<const Info*>& list, ExtraWeight extraWeight)
-{
+const Info* drawByWeight(const std::vector<const Info*>& list, ExtraWeight extraWeight) {
     if (list.empty()) return nullptr;
     std::vector<int32_t> spanEnds;
     spanEnds.reserve(list.size());
@@ -70,8 +64,7 @@ const Info* drawByWeight(const std::vector<const Info*>& list, ExtraWeight extra
 // every slot taken, the held types below their top level (in held order).
 template <typename Info, typename Record, typename Type, typename Lookup>
 std::vector<const Info*> eligibleAwards(const std::deque<Record>& held, int32_t slots,
-                                        const std::vector<Type>& unlocked, Lookup lookup)
-{
+                                        const std::vector<Type>& unlocked, Lookup lookup) {
     std::vector<Type> types;
     if (static_cast<int64_t>(held.size()) < slots) {
         types = unlocked;
@@ -94,8 +87,7 @@ std::vector<const Info*> eligibleAwards(const std::deque<Record>& held, int32_t 
 
 // Up to kAwardsPerDraw distinct candidates, each drawn from those left.
 template <typename Info, typename Draw>
-std::vector<const Info*> drawDistinct(std::vector<const Info*> candidates, Draw draw)
-{
+std::vector<const Info*> drawDistinct(std::vector<const Info*> candidates, Draw draw) {
     std::vector<const Info*> result;
     for (int i = 0; i < kAwardsPerDraw && !candidates.empty(); ++i) {
         const Info* picked = draw(candidates);
@@ -106,8 +98,7 @@ std::vector<const Info*> drawDistinct(std::vector<const Info*> candidates, Draw 
 }
 
 // Moves `count` entries picked evenly from `pool` into `result`, in pick order.
-void movePicked(std::vector<const BaseWeaponInfo*>& pool, int32_t count, std::vector<const BaseWeaponInfo*>& result)
-{
+void movePicked(std::vector<const BaseWeaponInfo*>& pool, int32_t count, std::vector<const BaseWeaponInfo*>& result) {
     for (int32_t i = 0; i < count && !pool.empty(); ++i) {
         const auto at = static_cast<std::size_t>(eng::Random::range(0, static_cast<int>(pool.size())));
         result.push_back(pool[at]);
@@ -122,15 +113,13 @@ PropertyManager::PropertyManager(const PlayerInfo& playerInfo) : _playerInfo(pla
 // ---- Stat totals
 
 template <typename T, typename Owner>
-T PropertyManager::sumItems(T (Owner::*bonus)() const) const
-{
+T PropertyManager::sumItems(T (Owner::*bonus)() const) const {
     T total{};
     for (const WeaponAssistItemInfo& item : _weaponAssistItemInfos) total += (item.*bonus)();
     return total;
 }
 
-float PropertyManager::heroHpPercentIncrease() const
-{
+float PropertyManager::heroHpPercentIncrease() const {
     const HeroInfo* hero = _playerInfo.heroInfo();
     if (!hero) return 0.0f;
     const HeroSpecialProperty& p = hero->heroSpecialProperty;
@@ -139,159 +128,128 @@ float PropertyManager::heroHpPercentIncrease() const
     return std::min(bonus, p.eachLevelHpIncreasePercentMax);
 }
 
-float PropertyManager::hpPercentIncrease() const
-{
+float PropertyManager::hpPercentIncrease() const {
     return sumItems(&WeaponAssistItemInfo::hpPercentIncrease) + talents().hpPercentIncrease() + heroHpPercentIncrease();
 }
 
-float PropertyManager::def() const
-{
-    return sumItems(&WeaponAssistItemInfo::def) + talents().def();
-}
+float PropertyManager::def() const { return sumItems(&WeaponAssistItemInfo::def) + talents().def(); }
 
-float PropertyManager::damagePercentIncrease() const
-{
+float PropertyManager::damagePercentIncrease() const {
     return sumItems(&WeaponAssistItemInfo::damagePercentIncrease) + talents().damagePercentIncrease();
 }
 
-float PropertyManager::recoverAmount() const
-{
+float PropertyManager::recoverAmount() const {
     return sumItems(&WeaponAssistItemInfo::recoverAmount) + talents().recoverAmount();
 }
 
-float PropertyManager::fireManagerCDPercentReduce() const
-{
+float PropertyManager::fireManagerCDPercentReduce() const {
     return sumItems(&WeaponAssistItemInfo::fireManagerCDPercentReduce) + talents().fireManagerCDPercentReduce();
 }
 
-float PropertyManager::attackRangePercentIncrease() const
-{
+float PropertyManager::attackRangePercentIncrease() const {
     return sumItems(&WeaponAssistItemInfo::attackRangePercentIncrease) + talents().attackRangePercentIncrease();
 }
 
-float PropertyManager::bulletMoveSpeedPercentIncrease() const
-{
-    return sumItems(&WeaponAssistItemInfo::bulletMoveSpeedPercentIncrease) +
-           talents().bulletMoveSpeedPercentIncrease();
+float PropertyManager::bulletMoveSpeedPercentIncrease() const {
+    return sumItems(&WeaponAssistItemInfo::bulletMoveSpeedPercentIncrease) + talents().bulletMoveSpeedPercentIncrease();
 }
 
-float PropertyManager::skillDurationPercentIncrease() const
-{
+float PropertyManager::skillDurationPercentIncrease() const {
     return sumItems(&WeaponAssistItemInfo::skillDurationPercentIncrease) + talents().skillDurationPercentIncrease();
 }
 
-int32_t PropertyManager::fireManagerFireAmountIncrease() const
-{
+int32_t PropertyManager::fireManagerFireAmountIncrease() const {
     const HeroInfo* hero = _playerInfo.heroInfo();
     const int32_t heroExtra = hero ? hero->heroSpecialProperty.fireManagerFireAmountIncrease : 0;
-    return sumItems(&WeaponAssistItemInfo::fireManagerFireAmountIncrease) +
-           talents().fireManagerFireAmountIncrease() + heroExtra;
+    return sumItems(&WeaponAssistItemInfo::fireManagerFireAmountIncrease) + talents().fireManagerFireAmountIncrease() +
+           heroExtra;
 }
 
-float PropertyManager::moveSpeedPercentIncrease() const
-{
+float PropertyManager::moveSpeedPercentIncrease() const {
     return sumItems(&WeaponAssistItemInfo::moveSpeedPercentIncrease) + talents().moveSpeedPercentIncrease();
 }
 
-float PropertyManager::pickRangePercentIncrease() const
-{
+float PropertyManager::pickRangePercentIncrease() const {
     return sumItems(&WeaponAssistItemInfo::pickRangePercentIncrease) + talents().pickRangePercentIncrease();
 }
 
-float PropertyManager::luckPercent() const
-{
+float PropertyManager::luckPercent() const {
     return sumItems(&WeaponAssistItemInfo::luckPercent) + talents().luckPercent();
 }
 
-float PropertyManager::expPercentIncrease() const
-{
+float PropertyManager::expPercentIncrease() const {
     return sumItems(&WeaponAssistItemInfo::expPercentIncrease) + talents().expPercentIncrease();
 }
 
-float PropertyManager::goldPercentIncrease() const
-{
+float PropertyManager::goldPercentIncrease() const {
     return sumItems(&WeaponAssistItemInfo::goldPercentIncrease) + talents().goldPercentIncrease();
 }
 
-int32_t PropertyManager::resurrectionAmount() const
-{
+int32_t PropertyManager::resurrectionAmount() const {
     return sumItems(&WeaponAssistItemInfo::resurrectionAmount) + talents().resurrectionAmount();
 }
 
-bool PropertyManager::doomsday() const
-{
+bool PropertyManager::doomsday() const {
     for (const WeaponAssistItemInfo& item : _weaponAssistItemInfos) {
         if (item.doomsday()) return true;
     }
     return talents().doomsday();
 }
 
-const DoomsdayInfo* PropertyManager::heldDoomsdayInfo() const
-{
+const DoomsdayInfo* PropertyManager::heldDoomsdayInfo() const {
     const WeaponAssistItemInfo* item = getWeaponItemByType(WeaponItemType::MoRi);
     return item ? item->doomsdayInfo.get() : nullptr;
 }
 
-float PropertyManager::doomsMoveSpeed() const
-{
+float PropertyManager::doomsMoveSpeed() const {
     const DoomsdayInfo* info = heldDoomsdayInfo();
     return (info ? info->moveSpeed : 0.0f) + talents().doomsMoveSpeed();
 }
 
-float PropertyManager::doomsGenMonsterDurationReducePercent() const
-{
+float PropertyManager::doomsGenMonsterDurationReducePercent() const {
     const DoomsdayInfo* info = heldDoomsdayInfo();
     return (info ? info->genMonsterDurationReducePercent : 0.0f) + talents().doomsGenMonsterDurationReducePercent();
 }
 
-float PropertyManager::doomsGenMonsterAmountIncreasePercent() const
-{
+float PropertyManager::doomsGenMonsterAmountIncreasePercent() const {
     const DoomsdayInfo* info = heldDoomsdayInfo();
     return (info ? info->genMonsterAmountIncreasePercent : 0.0f) + talents().doomsGenMonsterAmountIncreasePercent();
 }
 
-float PropertyManager::doomsHpPercentIncrease() const
-{
+float PropertyManager::doomsHpPercentIncrease() const {
     const DoomsdayInfo* info = heldDoomsdayInfo();
     return (info ? info->hpPercentIncrease : 0.0f) + talents().doomsHpPercentIncrease();
 }
 
 // ---- Held weapons and items
 
-const FireManagerInfo* PropertyManager::getFireManagerByType(FireManagerType type) const
-{
+const FireManagerInfo* PropertyManager::getFireManagerByType(FireManagerType type) const {
     return findRecord(_fireManagerInfos, type);
 }
 
-FireManagerInfo* PropertyManager::getFireManagerByType(FireManagerType type)
-{
+FireManagerInfo* PropertyManager::getFireManagerByType(FireManagerType type) {
     return const_cast<FireManagerInfo*>(std::as_const(*this).getFireManagerByType(type));
 }
 
-int32_t PropertyManager::getFireManagerLevelByType(FireManagerType type) const
-{
+int32_t PropertyManager::getFireManagerLevelByType(FireManagerType type) const {
     const FireManagerInfo* record = getFireManagerByType(type);
     return record ? record->level() : 0;
 }
 
-const WeaponAssistItemInfo* PropertyManager::getWeaponItemByType(WeaponItemType type) const
-{
+const WeaponAssistItemInfo* PropertyManager::getWeaponItemByType(WeaponItemType type) const {
     return findRecord(_weaponAssistItemInfos, type);
 }
 
-WeaponAssistItemInfo* PropertyManager::getWeaponItemByType(WeaponItemType type)
-{
+WeaponAssistItemInfo* PropertyManager::getWeaponItemByType(WeaponItemType type) {
     return const_cast<WeaponAssistItemInfo*>(std::as_const(*this).getWeaponItemByType(type));
 }
 
-int32_t PropertyManager::getWeaponItemLevelByType(WeaponItemType type) const
-{
+int32_t PropertyManager::getWeaponItemLevelByType(WeaponItemType type) const {
     const WeaponAssistItemInfo* record = getWeaponItemByType(type);
     return record ? record->level() : 0;
 }
 
-void PropertyManager::addFireManagerByType(FireManagerType type)
-{
+void PropertyManager::addFireManagerByType(FireManagerType type) {
     if (FireManagerInfo* held = getFireManagerByType(type))
         held->addLevel();
     else
@@ -302,8 +260,7 @@ void PropertyManager::addFireManagerByType(FireManagerType type)
     EventManager::Instance().TriggerEvent(GameEvent::AddBook, info ? info->bookId : BookId::Non);
 }
 
-void PropertyManager::addWeaponItemByType(WeaponItemType type)
-{
+void PropertyManager::addWeaponItemByType(WeaponItemType type) {
     if (WeaponAssistItemInfo* held = getWeaponItemByType(type))
         held->addLevel();
     else
@@ -316,21 +273,18 @@ void PropertyManager::addWeaponItemByType(WeaponItemType type)
 
 // ---- Award selection
 
-const WeaponInfo* PropertyManager::randomWeaponInfoByWeight(const std::vector<const WeaponInfo*>& list) const
-{
+const WeaponInfo* PropertyManager::randomWeaponInfoByWeight(const std::vector<const WeaponInfo*>& list) const {
     return drawByWeight(list, [this](const WeaponInfo& entry) {
         return hasFireManagerBytype(entry.type) ? (kHeldWeaponWeightFactor - 1) * entry.weight : 0;
     });
 }
 
-const WeaponItemInfo* PropertyManager::randomWeaponItemInfoByWeight(
-    const std::vector<const WeaponItemInfo*>& list) const
-{
+const WeaponItemInfo*
+PropertyManager::randomWeaponItemInfoByWeight(const std::vector<const WeaponItemInfo*>& list) const {
     return drawByWeight(list, [](const WeaponItemInfo&) { return 0; });
 }
 
-std::vector<const WeaponInfo*> PropertyManager::getNewOrUpGradeWeaponInfo() const
-{
+std::vector<const WeaponInfo*> PropertyManager::getNewOrUpGradeWeaponInfo() const {
     auto candidates = eligibleAwards<WeaponInfo>(_fireManagerInfos, _fireManagerMaxAmount,
                                                  GameInfo::Instance().unlockManager().getUnlockFireManagerList(),
                                                  &WeaponConfig::getWeaponInfoByFireManagerType);
@@ -338,8 +292,7 @@ std::vector<const WeaponInfo*> PropertyManager::getNewOrUpGradeWeaponInfo() cons
                         [this](const std::vector<const WeaponInfo*>& list) { return randomWeaponInfoByWeight(list); });
 }
 
-std::vector<const WeaponItemInfo*> PropertyManager::getNewOrUpGradeWeaponItemInfo() const
-{
+std::vector<const WeaponItemInfo*> PropertyManager::getNewOrUpGradeWeaponItemInfo() const {
     auto candidates = eligibleAwards<WeaponItemInfo>(_weaponAssistItemInfos, _fireManagerMaxAmount,
                                                      GameInfo::Instance().unlockManager().getUnlockWeaponItemList(),
                                                      &WeaponItemConfig::getWeaponItemInfoByType);
@@ -352,8 +305,7 @@ namespace {
 
 // Items first, then weapons: the item draws consume random numbers first.
 std::vector<const BaseWeaponInfo*> awardPool(const std::vector<const WeaponItemInfo*>& items,
-                                             const std::vector<const WeaponInfo*>& weapons)
-{
+                                             const std::vector<const WeaponInfo*>& weapons) {
     std::vector<const BaseWeaponInfo*> pool(items.begin(), items.end());
     pool.insert(pool.end(), weapons.begin(), weapons.end());
     return pool;
@@ -361,8 +313,7 @@ std::vector<const BaseWeaponInfo*> awardPool(const std::vector<const WeaponItemI
 
 } // namespace
 
-std::vector<const BaseWeaponInfo*> PropertyManager::getUpgradeAwards() const
-{
+std::vector<const BaseWeaponInfo*> PropertyManager::getUpgradeAwards() const {
     const auto items = getNewOrUpGradeWeaponItemInfo();
     const auto weapons = getNewOrUpGradeWeaponInfo();
     std::vector<const BaseWeaponInfo*> pool = awardPool(items, weapons);
@@ -371,29 +322,25 @@ std::vector<const BaseWeaponInfo*> PropertyManager::getUpgradeAwards() const
     return result;
 }
 
-int32_t PropertyManager::boxSizeForRoll(int32_t roll)
-{
+int32_t PropertyManager::boxSizeForRoll(int32_t roll) {
     if (roll < 4) return 5;
     if (roll <= 18) return 3;
     return 1;
 }
 
-int32_t PropertyManager::boxAwardCount(int32_t boxSize, std::size_t poolSize)
-{
+int32_t PropertyManager::boxAwardCount(int32_t boxSize, std::size_t poolSize) {
     if (poolSize < 3) return 1;
     if (poolSize < 5) return boxSize == 5 ? 3 : boxSize;
     return boxSize;
 }
 
-std::vector<const BaseWeaponInfo*> PropertyManager::getBoxAwards() const
-{
+std::vector<const BaseWeaponInfo*> PropertyManager::getBoxAwards() const {
     int32_t boxSize = boxSizeForRoll(eng::Random::range(0, 100));
     if (const int32_t forced = RunOverrides::fromRunController().boxAmount; forced != 0) boxSize = forced;
     return getBoxAwardsOfSize(boxSize);
 }
 
-std::vector<const BaseWeaponInfo*> PropertyManager::getBoxAwardsOfSize(int32_t boxSize) const
-{
+std::vector<const BaseWeaponInfo*> PropertyManager::getBoxAwardsOfSize(int32_t boxSize) const {
     const auto items = getNewOrUpGradeWeaponItemInfo();
     const auto weapons = getNewOrUpGradeWeaponInfo();
     std::vector<const BaseWeaponInfo*> pool = awardPool(items, weapons);
@@ -415,8 +362,7 @@ std::vector<const BaseWeaponInfo*> PropertyManager::getBoxAwardsOfSize(int32_t b
     return result;
 }
 
-std::vector<FireManagerType> PropertyManager::getCanUpgradeSuperWeaponList() const
-{
+std::vector<FireManagerType> PropertyManager::getCanUpgradeSuperWeaponList() const {
     std::vector<FireManagerType> result;
     for (const FireManagerInfo& weapon : _fireManagerInfos) {
         if (weapon.superWeapon() || !weapon.isMaxLevel()) continue;
@@ -427,8 +373,7 @@ std::vector<FireManagerType> PropertyManager::getCanUpgradeSuperWeaponList() con
     return result;
 }
 
-void PropertyManager::upgradeSuperWeapon(FireManagerType type)
-{
+void PropertyManager::upgradeSuperWeapon(FireManagerType type) {
     if (FireManagerInfo* weapon = getFireManagerByType(type)) weapon->setSuperWeapon(true);
 }
 

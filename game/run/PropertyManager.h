@@ -69,11 +69,11 @@ public:
     bool hasFireManagerBytype(FireManagerType type) const { return getFireManagerByType(type) != nullptr; }
     FireManagerInfo* getFireManagerByType(FireManagerType type);
     const FireManagerInfo* getFireManagerByType(FireManagerType type) const;
-    int32_t getFireManagerLevelByType(FireManagerType type) const;  // 0 when not held
+    int32_t getFireManagerLevelByType(FireManagerType type) const; // 0 when not held
     bool hasWeaponItemByType(WeaponItemType type) const { return getWeaponItemByType(type) != nullptr; }
     WeaponAssistItemInfo* getWeaponItemByType(WeaponItemType type);
     const WeaponAssistItemInfo* getWeaponItemByType(WeaponItemType type) const;
-    int32_t getWeaponItemLevelByType(WeaponItemType type) const;  // 0 when not held
+    int32_t getWeaponItemLevelByType(WeaponItemType type) const; // 0 when not held
 
     // Gain the weapon (or level it; a level-8 weapon evolves instead), report
     // it to the run's achievement statistics, raise AddWeapon and AddBook.

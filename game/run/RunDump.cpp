@@ -9,27 +9,23 @@ namespace cf {
 
 namespace {
 
-nlohmann::json weaponsJson(const PropertyManager& build)
-{
+nlohmann::json weaponsJson(const PropertyManager& build) {
     nlohmann::json weapons = nlohmann::json::array();
     for (const FireManagerInfo& weapon : build.getFireManagerInfos()) {
-        weapons.push_back({{"type", enumToString(weapon.type())},
-                           {"level", weapon.level()},
-                           {"superWeapon", weapon.superWeapon()}});
+        weapons.push_back(
+            {{"type", enumToString(weapon.type())}, {"level", weapon.level()}, {"superWeapon", weapon.superWeapon()}});
     }
     return weapons;
 }
 
-nlohmann::json itemsJson(const PropertyManager& build)
-{
+nlohmann::json itemsJson(const PropertyManager& build) {
     nlohmann::json items = nlohmann::json::array();
     for (const WeaponAssistItemInfo& item : build.getWeaponAssistItemInfos())
         items.push_back({{"type", enumToString(item.type())}, {"level", item.level()}});
     return items;
 }
 
-nlohmann::json statsJson(const PropertyManager& build)
-{
+nlohmann::json statsJson(const PropertyManager& build) {
     return {
         {"hpPercentIncrease", build.hpPercentIncrease()},
         {"def", build.def()},
@@ -56,8 +52,7 @@ nlohmann::json statsJson(const PropertyManager& build)
 
 } // namespace
 
-nlohmann::json runDumpJson()
-{
+nlohmann::json runDumpJson() {
     const PlayerInfo* run = PlayerInfo::current();
     if (!run || !run->isInitialised()) return nullptr;
     const PropertyManager& build = run->propertyManager();

@@ -5,8 +5,7 @@
 
 namespace cf {
 
-RunOverrides RunOverrides::fromRunController()
-{
+RunOverrides RunOverrides::fromRunController() {
     RunOverrides overrides;
     if constexpr (kDebugBuild) {
         if (const GameManager* gm = GameManager::Instance()) {

@@ -5,20 +5,17 @@
 
 namespace cf {
 
-WeaponAssistItemInfo::WeaponAssistItemInfo(WeaponItemType type) : _type(type)
-{
+WeaponAssistItemInfo::WeaponAssistItemInfo(WeaponItemType type) : _type(type) {
     if (type == WeaponItemType::MoRi) doomsdayInfo = std::make_unique<DoomsdayInfo>();
     initDataByLevel();
 }
 
-void WeaponAssistItemInfo::addLevel()
-{
+void WeaponAssistItemInfo::addLevel() {
     ++_level;
     initDataByLevel();
 }
 
-void WeaponAssistItemInfo::initDataByLevel()
-{
+void WeaponAssistItemInfo::initDataByLevel() {
     const WeaponItemInfo* info = WeaponItemConfig::getWeaponItemInfoByType(_type);
     if (!info) {
         eng::logError("WeaponAssistItemInfo: no item row for " + enumToString(_type) + "; its bonuses stay 0");

@@ -9,8 +9,7 @@ namespace testsupport {
 // runs every case as its own process, in parallel.
 inline std::filesystem::path uniqueTempPath(const std::string& stem) {
     std::random_device rd;
-    return std::filesystem::temp_directory_path() /
-           ("cf-" + stem + "-" + std::to_string(rd()) + std::to_string(rd()));
+    return std::filesystem::temp_directory_path() / ("cf-" + stem + "-" + std::to_string(rd()) + std::to_string(rd()));
 }
 
 // A fresh folder under the system temp dir, removed with the object.

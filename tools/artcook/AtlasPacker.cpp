@@ -13,9 +13,7 @@ struct PixelRect {
     int x, y, w, h;
 };
 
-uint8_t* pixel(AtlasPage& page, int x, int y) {
-    return &page.rgba[(static_cast<size_t>(y) * page.width + x) * 4];
-}
+uint8_t* pixel(AtlasPage& page, int x, int y) { return &page.rgba[(static_cast<size_t>(y) * page.width + x) * 4]; }
 
 void copySprite(const Sprite& sprite, AtlasPage& page, int x0, int y0) {
     cairo_surface_t* s = sprite.surface.get();

@@ -10,8 +10,7 @@ namespace artcook {
 Canvas::Canvas(int width, int height) : _width(width), _height(height) {
     _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot create a " + std::to_string(width) + "x" + std::to_string(height) +
-                                 " canvas");
+        throw std::runtime_error("cannot create a " + std::to_string(width) + "x" + std::to_string(height) + " canvas");
     _cr = cairo_create(_surface);
     cairo_set_line_join(_cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(_cr, CAIRO_LINE_CAP_ROUND);
@@ -36,18 +35,18 @@ void Canvas::draw(const Shape& s, const Look& look) {
         fillVertical(s, look.fill.lighter(look.gradient), look.fill.darker(look.gradient));
     else
         fill(s, look.fill);
-    if (look.shadeWidth > 0)
-        crescent(s, look.fill.darker(look.shadeAmount), -look.shadeWidth * 0.6, -look.shadeWidth);
-    if (look.lightWidth > 0)
-        crescent(s, look.fill.lighter(look.lightAmount), look.lightWidth * 0.6, look.lightWidth);
+    if (look.shadeWidth > 0) crescent(s, look.fill.darker(look.shadeAmount), -look.shadeWidth * 0.6, -look.shadeWidth);
+    if (look.lightWidth > 0) crescent(s, look.fill.lighter(look.lightAmount), look.lightWidth * 0.6, look.lightWidth);
     if (look.gloss > 0) {
         double x1, y1, x2, y2;
         s.set(_cr);
         cairo_fill_extents(_cr, &x1, &y1, &x2, &y2);
         cairo_new_path(_cr);
         double w = x2 - x1, h = y2 - y1;
-        gloss(s, shape::ellipse(x1 + w * 0.32, y1 + h * 0.24, w * 0.18, h * 0.11).rotated(-30, x1 + w * 0.32, y1 + h * 0.24),
-              look.gloss);
+        gloss(
+            s,
+            shape::ellipse(x1 + w * 0.32, y1 + h * 0.24, w * 0.18, h * 0.11).rotated(-30, x1 + w * 0.32, y1 + h * 0.24),
+            look.gloss);
     }
 }
 

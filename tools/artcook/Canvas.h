@@ -24,13 +24,13 @@ struct ShadowStyle {
 struct Look {
     Color fill;
     Color outline = palette::ink;
-    double outlineWidth = 3;   // px outside the shape; 0 for none
-    double gradient = 0.10;    // top lighter / bottom darker by this much; 0 keeps nine-slice centres flat
-    double lightWidth = 0;     // px of the top-left light crescent
+    double outlineWidth = 3; // px outside the shape; 0 for none
+    double gradient = 0.10;  // top lighter / bottom darker by this much; 0 keeps nine-slice centres flat
+    double lightWidth = 0;   // px of the top-left light crescent
     double lightAmount = 0.35;
-    double shadeWidth = 0;     // px of the bottom-right shade crescent
+    double shadeWidth = 0; // px of the bottom-right shade crescent
     double shadeAmount = 0.25;
-    double gloss = 0;          // alpha of the specular spot near the top-left
+    double gloss = 0; // alpha of the specular spot near the top-left
     std::optional<ShadowStyle> shadow;
 };
 

@@ -70,7 +70,7 @@ void box(cairo_t* cr, double x, double y, double w, double h, Color c) {
 struct Entry {
     const Sprite* sprite;
     double scale;
-    double shownW, shownH;  // natural size on the sheet
+    double shownW, shownH;     // natural size on the sheet
     double stretchW, stretchH; // nine-slice demo size, 0 when none
     double cellW, cellH;
 };

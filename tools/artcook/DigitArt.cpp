@@ -13,10 +13,10 @@ namespace {
 
 struct DigitStyle {
     const char* prefix;
-    double size;     // font size in px
-    double outline;  // px
+    double size;    // font size in px
+    double outline; // px
     double slant;
-    int height;      // canvas height in px
+    int height; // canvas height in px
 };
 
 constexpr DigitStyle kNormal{"ui_digit_", 56, 5, 0.0, 64};

@@ -31,8 +31,13 @@ constexpr Color kBelt = Color::hex(0x4e3020);
 Color behind(Color c, bool back) { return back ? c.darker(0.22) : c; }
 
 Look partLook(Color fill) {
-    return Look{.fill = fill, .outlineWidth = kInk, .gradient = 0.06, .lightWidth = 3, .lightAmount = 0.3,
-                .shadeWidth = 3.5, .shadeAmount = 0.28};
+    return Look{.fill = fill,
+                .outlineWidth = kInk,
+                .gradient = 0.06,
+                .lightWidth = 3,
+                .lightAmount = 0.3,
+                .shadeWidth = 3.5,
+                .shadeAmount = 0.28};
 }
 
 void drawHead(Canvas& c) {
@@ -50,13 +55,18 @@ void drawHead(Canvas& c) {
     }
     c.stroke(shape::line({{-17, -14.5}, {-12.5, -11.5}, {-8, -14.5}}), palette::ink, 2.2);
     // Spiky hair: bangs over the forehead, spikes swept back to the right.
-    Shape hair = shape::roundedPolygon({{-32, -33}, {-25, -43}, {-19, -35}, {-11, -44}, {-4, -37}, {4, -45},
-                                        {14, -41}, {21, -30}, {28, -18}, {33, -33}, {43, -41}, {33, -50},
-                                        {36, -62}, {21, -60}, {12, -70}, {0, -60}, {-15, -64}, {-20, -55},
-                                        {-35, -49}, {-30, -43}},
-                                       3);
-    c.draw(hair, Look{.fill = kHair, .outlineWidth = kInk, .gradient = 0.1, .lightWidth = 3.5, .lightAmount = 0.4,
-                      .shadeWidth = 4, .shadeAmount = 0.3});
+    Shape hair =
+        shape::roundedPolygon({{-32, -33}, {-25, -43}, {-19, -35}, {-11, -44}, {-4, -37},  {4, -45},  {14, -41},
+                               {21, -30},  {28, -18},  {33, -33},  {43, -41},  {33, -50},  {36, -62}, {21, -60},
+                               {12, -70},  {0, -60},   {-15, -64}, {-20, -55}, {-35, -49}, {-30, -43}},
+                              3);
+    c.draw(hair, Look{.fill = kHair,
+                      .outlineWidth = kInk,
+                      .gradient = 0.1,
+                      .lightWidth = 3.5,
+                      .lightAmount = 0.4,
+                      .shadeWidth = 4,
+                      .shadeAmount = 0.3});
     // A soft sheen across the crown.
     c.gloss(hair, shape::ellipse(-6, -56, 11, 4).rotated(-12, -6, -56), 0.35);
 }
@@ -108,8 +118,7 @@ void drawLeg(Canvas& c, bool back) {
 
 Rig hero1Rig() {
     Rig rig;
-    rig.add({"hero1_shadow", {0, 0}, 88, 30, {44, 15},
-             [](Canvas& c) { drawSoftShadow(c, 0, 0, 38, 11, 0.42); }});
+    rig.add({"hero1_shadow", {0, 0}, 88, 30, {44, 15}, [](Canvas& c) { drawSoftShadow(c, 0, 0, 38, 11, 0.42); }});
     rig.add({"hero1_arm_back", {14, 61}, 24, 40, {12, 9}, [](Canvas& c) { drawArm(c, true); }});
     rig.add({"hero1_leg_back", {6, 30}, 34, 44, {19, 8}, [](Canvas& c) { drawLeg(c, true); }});
     rig.add({"hero1_leg_front", {-6, 30}, 34, 44, {19, 8}, [](Canvas& c) { drawLeg(c, false); }});
@@ -128,8 +137,8 @@ void drawHero(SpriteBook& book) {
     SpriteInfo portrait = uiSprite("hero1_portrait", 256, 256);
     book.add(portrait, [&rig](Canvas& c) { rig.drawComposed(c, {124, 244}, 1.72); });
 
-    Preview preview{"hero1 setup pose from part sprites (x2, facing left / flipped right)", 560, 330,
-                    Color::hex(0x6b7d4a), {}};
+    Preview preview{
+        "hero1 setup pose from part sprites (x2, facing left / flipped right)", 560, 330, Color::hex(0x6b7d4a), {}};
     for (const PreviewItem& item : rig.previewItems({150, 300}, 2.0, false)) preview.items.push_back(item);
     for (const PreviewItem& item : rig.previewItems({410, 300}, 2.0, true)) preview.items.push_back(item);
     book.addPreview(std::move(preview));

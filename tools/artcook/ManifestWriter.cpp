@@ -31,9 +31,14 @@ nlohmann::json buildManifest(const std::vector<Sprite>& sprites, const PackedAtl
     for (size_t i = 0; i < sprites.size(); ++i) {
         const SpriteInfo& info = sprites[i].info;
         const Placement& at = packed.placements[i];
-        nlohmann::json e = {{"atlas", at.atlas}, {"x", at.x},           {"y", at.y},
-                            {"w", info.width},   {"h", info.height},    {"pivotX", tidy(info.pivotX)},
-                            {"pivotY", tidy(info.pivotY)}, {"ppu", density(info.ppu)}};
+        nlohmann::json e = {{"atlas", at.atlas},
+                            {"x", at.x},
+                            {"y", at.y},
+                            {"w", info.width},
+                            {"h", info.height},
+                            {"pivotX", tidy(info.pivotX)},
+                            {"pivotY", tidy(info.pivotY)},
+                            {"ppu", density(info.ppu)}};
         if (info.border) e["border"] = *info.border;
         entries[info.name] = std::move(e);
     }

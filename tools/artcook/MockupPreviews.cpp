@@ -31,8 +31,8 @@ void addRunMockup(SpriteBook& book) {
         const char* name;
         double x, y;
     } loot[] = {{"pickup_gem_small", 120, 520}, {"pickup_gem_small", 180, 560}, {"pickup_gem_medium", 560, 300},
-                {"pickup_gem_small", 620, 640},  {"pickup_gem_large", 300, 640}, {"pickup_coin", 470, 610},
-                {"pickup_gem_medium", 90, 300},  {"pickup_coin", 640, 470},      {"pickup_gem_small", 250, 250}};
+                {"pickup_gem_small", 620, 640}, {"pickup_gem_large", 300, 640}, {"pickup_coin", 470, 610},
+                {"pickup_gem_medium", 90, 300}, {"pickup_coin", 640, 470},      {"pickup_gem_small", 250, 250}};
     for (const auto& l : loot) {
         add("fx_shadow", l.x, l.y + 22, kWorld * 0.6);
         add(l.name, l.x, l.y);

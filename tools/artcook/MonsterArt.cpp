@@ -19,13 +19,21 @@ constexpr Color kGooDark = Color::hex(0x5f9a2e);
 constexpr Color kMouth = Color::hex(0x4a1a45);
 
 Look gooLook(Color fill) {
-    return Look{.fill = fill, .outlineWidth = kInk, .gradient = 0.08, .lightWidth = 4, .lightAmount = 0.35,
-                .shadeWidth = 6, .shadeAmount = 0.3};
+    return Look{.fill = fill,
+                .outlineWidth = kInk,
+                .gradient = 0.08,
+                .lightWidth = 4,
+                .lightAmount = 0.35,
+                .shadeWidth = 6,
+                .shadeAmount = 0.3};
 }
 
 void drawEye(Canvas& c, double x, double y, double r, double lookX) {
-    c.draw(shape::circle(x, y, r), Look{.fill = Color::hex(0xfff6d8), .outlineWidth = 3, .gradient = 0.1,
-                                        .shadeWidth = r * 0.25, .shadeAmount = 0.2});
+    c.draw(shape::circle(x, y, r), Look{.fill = Color::hex(0xfff6d8),
+                                        .outlineWidth = 3,
+                                        .gradient = 0.1,
+                                        .shadeWidth = r * 0.25,
+                                        .shadeAmount = 0.2});
     c.fill(shape::circle(x + lookX * r * 0.35, y + r * 0.1, r * 0.45), palette::ink);
     c.fill(shape::circle(x + lookX * r * 0.35 - r * 0.15, y - r * 0.1, r * 0.14), palette::white);
 }
@@ -34,8 +42,18 @@ void drawBody(Canvas& c) {
     // Stubby feet peek out under the goo.
     c.draw(shape::ellipse(-18, -3, 12, 6), gooLook(kGooDark));
     c.draw(shape::ellipse(16, -3, 11, 6), gooLook(kGooDark));
-    Shape body = shape::blob({{-36, -4}, {-43, -30}, {-35, -66}, {-14, -93}, {8, -99}, {29, -86}, {41, -54},
-                              {40, -20}, {32, -4}, {18, -8}, {2, -3}, {-14, -8}});
+    Shape body = shape::blob({{-36, -4},
+                              {-43, -30},
+                              {-35, -66},
+                              {-14, -93},
+                              {8, -99},
+                              {29, -86},
+                              {41, -54},
+                              {40, -20},
+                              {32, -4},
+                              {18, -8},
+                              {2, -3},
+                              {-14, -8}});
     c.draw(body, gooLook(kGoo));
     c.clipped(body, [&] {
         // Rot spots on the back, darker where the shade falls.

@@ -13,13 +13,13 @@ void drawPickups(SpriteBook& book) {
 
     struct Gem {
         const char* name;
-        int size;     // canvas px
+        int size;      // canvas px
         double height; // crystal px
         Color colour;
     };
-    for (const Gem& g : {Gem{"pickup_gem_small", 40, 26, palette::gemBlue},
-                         Gem{"pickup_gem_medium", 48, 33, palette::gemGreen},
-                         Gem{"pickup_gem_large", 60, 42, palette::gemPurple}}) {
+    for (const Gem& g :
+         {Gem{"pickup_gem_small", 40, 26, palette::gemBlue}, Gem{"pickup_gem_medium", 48, 33, palette::gemGreen},
+          Gem{"pickup_gem_large", 60, 42, palette::gemPurple}}) {
         book.add(worldSprite(g.name, g.size, g.size, g.size / 2.0, g.size / 2.0),
                  [&g](Canvas& c) { drawGem(c, g.size / 2.0, g.size / 2.0 - 1, g.height, g.colour); });
     }

@@ -12,7 +12,7 @@ namespace artcook {
 
 struct PreviewItem {
     std::string sprite;
-    double x = 0, y = 0;  // where the pivot lands, px from the preview's top-left
+    double x = 0, y = 0; // where the pivot lands, px from the preview's top-left
     double scale = 1;
     double width = 0, height = 0; // stretched size in px before `scale` (nine-slice when bordered); 0 = natural
     bool flipX = false;

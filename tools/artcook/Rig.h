@@ -16,10 +16,10 @@ namespace artcook {
 
 struct RigPart {
     std::string name;
-    Point joint;        // setup position of the pivot, px at ppu 128 from the root (feet), y UP
-    int width = 0;      // sprite canvas, px
+    Point joint;   // setup position of the pivot, px at ppu 128 from the root (feet), y UP
+    int width = 0; // sprite canvas, px
     int height = 0;
-    Point pivot;        // the joint inside the canvas, px from its top-left
+    Point pivot;                       // the joint inside the canvas, px from its top-left
     std::function<void(Canvas&)> draw; // draws around the origin (the joint), y down
 };
 

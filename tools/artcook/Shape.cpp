@@ -101,9 +101,7 @@ Shape circle(double cx, double cy, double r) {
     });
 }
 
-Shape ellipse(double cx, double cy, double rx, double ry) {
-    return circle(0, 0, 1).scaled(rx, ry).translated(cx, cy);
-}
+Shape ellipse(double cx, double cy, double rx, double ry) { return circle(0, 0, 1).scaled(rx, ry).translated(cx, cy); }
 
 Shape polygon(std::vector<Point> points) {
     return Shape([points = clockwise(std::move(points))](cairo_t* cr) {
@@ -155,8 +153,7 @@ Shape roundedPolygon(std::vector<Point> points, double radius) {
     });
 }
 
-Shape star(double cx, double cy, double outerR, double innerR, int points, double rotationDeg,
-           double cornerRadius) {
+Shape star(double cx, double cy, double outerR, double innerR, int points, double rotationDeg, double cornerRadius) {
     std::vector<Point> pts;
     for (int i = 0; i < points * 2; ++i) {
         double ang = (rotationDeg + i * 180.0 / points) * kPi / 180.0;

@@ -32,8 +32,8 @@ void SpriteBook::add(SpriteInfo info, const DrawFn& draw) {
     Canvas canvas(info.width, info.height);
     draw(canvas);
     if (cairo_status(canvas.cr()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("drawing '" + info.name + "' failed: " +
-                                 cairo_status_to_string(cairo_status(canvas.cr())));
+        throw std::runtime_error("drawing '" + info.name +
+                                 "' failed: " + cairo_status_to_string(cairo_status(canvas.cr())));
     _sprites.push_back(Sprite{std::move(info), SurfacePtr(canvas.takeSurface())});
 }
 

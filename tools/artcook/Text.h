@@ -10,8 +10,8 @@
 namespace artcook {
 
 struct TextBox {
-    double width = 0;   // ink width in px
-    double height = 0;  // ink height in px
+    double width = 0;  // ink width in px
+    double height = 0; // ink height in px
 };
 
 // Ink extents of `text` at `size` px.

@@ -38,15 +38,23 @@ void drawCoin(Canvas& c, double cx, double cy, double r) {
     c.softShadow(face + side, ShadowStyle{0, r * 0.10, r * 0.14, 0.45}, ow);
     c.outline(face + side, palette::ink, ow);
     c.fill(side, palette::goldDeep.darker(0.15));
-    c.draw(face, Look{.fill = palette::gold, .outlineWidth = 0, .gradient = 0.12, .lightWidth = r * 0.12,
-                      .lightAmount = 0.45, .shadeWidth = r * 0.10, .shadeAmount = 0.2});
+    c.draw(face, Look{.fill = palette::gold,
+                      .outlineWidth = 0,
+                      .gradient = 0.12,
+                      .lightWidth = r * 0.12,
+                      .lightAmount = 0.45,
+                      .shadeWidth = r * 0.10,
+                      .shadeAmount = 0.2});
     // Raised rim ring and the embossed flame.
     Shape inner = shape::circle(cx, cy - edge / 2, r * 0.72);
     c.stroke(inner, palette::goldDeep, std::max(1.5, r * 0.08));
     Shape flame = flameShape(cx, cy - edge / 2, r * 0.92);
     c.fill(flame.translated(r * 0.04, r * 0.05), palette::goldLight);
     c.fill(flame, palette::goldDeep);
-    c.gloss(face, shape::ellipse(cx - r * 0.38, cy - edge / 2 - r * 0.45, r * 0.30, r * 0.16).rotated(-35, cx - r * 0.38, cy - edge / 2 - r * 0.45), 0.75);
+    c.gloss(face,
+            shape::ellipse(cx - r * 0.38, cy - edge / 2 - r * 0.45, r * 0.30, r * 0.16)
+                .rotated(-35, cx - r * 0.38, cy - edge / 2 - r * 0.45),
+            0.75);
 }
 
 void drawGem(Canvas& c, double cx, double cy, double h, Color base) {
@@ -79,13 +87,18 @@ void drawStar(Canvas& c, double cx, double cy, double r, bool filled) {
     Shape s = shape::star(cx, cy, r, r * 0.5, 5, -90, r * 0.12);
     const double ow = std::max(2.0, r * 0.09);
     if (filled) {
-        c.draw(s, Look{.fill = palette::gold, .outlineWidth = ow, .gradient = 0.12, .lightWidth = r * 0.10,
-                       .lightAmount = 0.5, .shadeWidth = r * 0.10, .shadeAmount = 0.25, .gloss = 0.7,
+        c.draw(s, Look{.fill = palette::gold,
+                       .outlineWidth = ow,
+                       .gradient = 0.12,
+                       .lightWidth = r * 0.10,
+                       .lightAmount = 0.5,
+                       .shadeWidth = r * 0.10,
+                       .shadeAmount = 0.25,
+                       .gloss = 0.7,
                        .shadow = ShadowStyle{0, r * 0.08, r * 0.12, 0.45}});
     } else {
         // An empty socket: recessed, with its lower edge catching the light.
-        c.draw(s, Look{.fill = palette::charcoalLight, .outline = palette::inkSoft, .outlineWidth = ow,
-                       .gradient = 0});
+        c.draw(s, Look{.fill = palette::charcoalLight, .outline = palette::inkSoft, .outlineWidth = ow, .gradient = 0});
         c.crescent(s, palette::ash, -r * 0.04, -r * 0.07);
         c.innerShadow(s, palette::black.withAlpha(0.65), 0, r * 0.10, r * 0.08);
     }

@@ -34,8 +34,12 @@ void drawButton(Canvas& c, const ButtonColours& colours, ButtonState state) {
     c.softShadow(whole, state == ButtonState::Disabled ? ShadowStyle{0, 3, 5, 0.3} : kUiShadow, 4);
     c.outline(whole, palette::ink, 4);
     c.fill(lipShape, lip);
-    c.draw(faceShape, Look{.fill = face, .outlineWidth = 0, .gradient = 0.08, .lightWidth = 4,
-                           .lightAmount = state == ButtonState::Disabled ? 0.15 : 0.35, .shadeWidth = 4,
+    c.draw(faceShape, Look{.fill = face,
+                           .outlineWidth = 0,
+                           .gradient = 0.08,
+                           .lightWidth = 4,
+                           .lightAmount = state == ButtonState::Disabled ? 0.15 : 0.35,
+                           .shadeWidth = 4,
                            .shadeAmount = 0.15});
     // The ridge where face meets lip, and a flat sheen band that stretches cleanly.
     c.stroke(shape::line({{30, 82 + sink}, {178, 82 + sink}}), lip.darker(0.25).withAlpha(0.6), 2);
@@ -68,8 +72,12 @@ Shape pauseGlyph(double cx, double cy, double h) {
 
 void drawPauseGlyph(Canvas& c, double cx, double cy, double h) {
     Shape glyph = pauseGlyph(cx, cy, h);
-    c.draw(glyph, Look{.fill = palette::cream, .outlineWidth = h * 0.09, .gradient = 0.08, .lightWidth = h * 0.05,
-                       .lightAmount = 0.4, .shadow = ShadowStyle{0, h * 0.05, h * 0.05, 0.35}});
+    c.draw(glyph, Look{.fill = palette::cream,
+                       .outlineWidth = h * 0.09,
+                       .gradient = 0.08,
+                       .lightWidth = h * 0.05,
+                       .lightAmount = 0.4,
+                       .shadow = ShadowStyle{0, h * 0.05, h * 0.05, 0.35}});
 }
 
 void drawRoundButton(Canvas& c, bool pressed) {
@@ -80,8 +88,14 @@ void drawRoundButton(Canvas& c, bool pressed) {
     c.outline(lip + face, palette::ink, 4);
     c.fill(lip, palette::emberDeep.darker(0.15));
     Color fill = pressed ? palette::ember.darker(0.08) : palette::ember;
-    c.draw(face, Look{.fill = fill, .outlineWidth = 0, .gradient = 0.1, .lightWidth = 5, .lightAmount = 0.35,
-                      .shadeWidth = 4, .shadeAmount = 0.15, .gloss = 0.55});
+    c.draw(face, Look{.fill = fill,
+                      .outlineWidth = 0,
+                      .gradient = 0.1,
+                      .lightWidth = 5,
+                      .lightAmount = 0.35,
+                      .shadeWidth = 4,
+                      .shadeAmount = 0.15,
+                      .gloss = 0.55});
 }
 
 void drawRoundButtons(SpriteBook& book) {
@@ -108,9 +122,15 @@ void drawToggles(SpriteBook& book) {
     book.add(uiSprite("ui_toggle_off", 112, 64), [&](Canvas& c) { track(c, palette::charcoalDeep, false); });
     book.add(uiSprite("ui_toggle_on", 112, 64), [&](Canvas& c) { track(c, palette::teal, true); });
     book.add(uiSprite("ui_toggle_knob", 64, 64), [](Canvas& c) {
-        c.draw(shape::circle(32, 30, 22), Look{.fill = palette::cream, .outlineWidth = 3, .gradient = 0.1,
-                                               .lightWidth = 3, .lightAmount = 0.5, .shadeWidth = 4,
-                                               .shadeAmount = 0.2, .gloss = 0.6, .shadow = kSmallShadow});
+        c.draw(shape::circle(32, 30, 22), Look{.fill = palette::cream,
+                                               .outlineWidth = 3,
+                                               .gradient = 0.1,
+                                               .lightWidth = 3,
+                                               .lightAmount = 0.5,
+                                               .shadeWidth = 4,
+                                               .shadeAmount = 0.2,
+                                               .gloss = 0.6,
+                                               .shadow = kSmallShadow});
     });
 
     // Checkbox: a recessed cream box, ticked in ember.
@@ -134,11 +154,18 @@ void drawToggles(SpriteBook& book) {
         Shape d = shape::roundedPolygon({{20, 4}, {35, 19}, {20, 34}, {5, 19}}, 4);
         if (on) {
             c.glow(d, palette::emberLight.withAlpha(0.6), 4, 1);
-            c.draw(d, Look{.fill = palette::ember, .outlineWidth = 2.5, .gradient = 0.15, .lightWidth = 3,
-                           .lightAmount = 0.5, .shadeWidth = 3, .shadeAmount = 0.25, .gloss = 0.6});
+            c.draw(d, Look{.fill = palette::ember,
+                           .outlineWidth = 2.5,
+                           .gradient = 0.15,
+                           .lightWidth = 3,
+                           .lightAmount = 0.5,
+                           .shadeWidth = 3,
+                           .shadeAmount = 0.25,
+                           .gloss = 0.6});
         } else {
-            c.draw(d, Look{.fill = palette::charcoalLight, .outline = palette::inkSoft, .outlineWidth = 2.5,
-                           .gradient = 0});
+            c.draw(
+                d,
+                Look{.fill = palette::charcoalLight, .outline = palette::inkSoft, .outlineWidth = 2.5, .gradient = 0});
             c.crescent(d, palette::ash, -1, -1.5);
             c.innerShadow(d, palette::black.withAlpha(0.7), 0, 2.5, 2);
         }

@@ -21,8 +21,14 @@ void drawLock(Canvas& c) {
     c.stroke(arch, palette::greyLight, 9, CAIRO_LINE_CAP_BUTT);
     c.stroke(arch.translated(-1.5, -1.5), palette::white.withAlpha(0.55), 2.5, CAIRO_LINE_CAP_BUTT);
     Shape body = shape::roundedRect(18, 44, 60, 44, 10);
-    c.draw(body, Look{.fill = palette::gold, .outlineWidth = 4, .gradient = 0.12, .lightWidth = 4,
-                      .lightAmount = 0.45, .shadeWidth = 5, .shadeAmount = 0.3, .gloss = 0.6,
+    c.draw(body, Look{.fill = palette::gold,
+                      .outlineWidth = 4,
+                      .gradient = 0.12,
+                      .lightWidth = 4,
+                      .lightAmount = 0.45,
+                      .shadeWidth = 5,
+                      .shadeAmount = 0.3,
+                      .gloss = 0.6,
                       .shadow = ShadowStyle{0, 4, 5, 0.5}});
     Shape keyhole = shape::circle(48, 61, 6.5) + shape::polygon({{44, 64}, {52, 64}, {54, 78}, {42, 78}});
     c.fill(keyhole, palette::ink);

@@ -11,8 +11,13 @@ void drawDarkPanel(SpriteBook& book) {
     // 160 px: 10 px of margin on the sides, 8 above, 14 below for the shadow.
     book.add(nineSlice("ui_panel_dark", 160, 160, 48, 48, 48, 48), [](Canvas& c) {
         Shape body = shape::roundedRect(10, 8, 140, 138, 30);
-        c.draw(body, Look{.fill = palette::charcoal, .outlineWidth = 4, .gradient = 0, .lightWidth = 5,
-                          .lightAmount = 0.14, .shadeWidth = 6, .shadeAmount = 0.35,
+        c.draw(body, Look{.fill = palette::charcoal,
+                          .outlineWidth = 4,
+                          .gradient = 0,
+                          .lightWidth = 5,
+                          .lightAmount = 0.14,
+                          .shadeWidth = 6,
+                          .shadeAmount = 0.35,
                           .shadow = ShadowStyle{0, 7, 9, 0.55}});
         // Warm glow under the top edge, flat across so it stretches cleanly.
         c.clipped(body, [&] {
@@ -22,8 +27,11 @@ void drawDarkPanel(SpriteBook& book) {
         // Ember inlay line and corner studs.
         c.stroke(shape::roundedRect(20, 18, 120, 118, 21), palette::emberDeep.withAlpha(0.9), 2.5);
         for (Point p : {Point{27, 25}, Point{133, 25}, Point{27, 129}, Point{133, 129}}) {
-            c.draw(shape::circle(p.x, p.y, 4), Look{.fill = palette::ember, .outlineWidth = 1.5, .gradient = 0.2,
-                                                    .lightWidth = 1.5, .lightAmount = 0.5});
+            c.draw(shape::circle(p.x, p.y, 4), Look{.fill = palette::ember,
+                                                    .outlineWidth = 1.5,
+                                                    .gradient = 0.2,
+                                                    .lightWidth = 1.5,
+                                                    .lightAmount = 0.5});
         }
     });
 }
@@ -57,8 +65,13 @@ void drawRibbon(SpriteBook& book) {
         c.fill(leftFold, fold);
         c.fill(rightFold, fold);
         c.outline(band, palette::ink, 4);
-        c.draw(band, Look{.fill = palette::ember, .outlineWidth = 0, .gradient = 0.12, .lightWidth = 5,
-                          .lightAmount = 0.4, .shadeWidth = 6, .shadeAmount = 0.3});
+        c.draw(band, Look{.fill = palette::ember,
+                          .outlineWidth = 0,
+                          .gradient = 0.12,
+                          .lightWidth = 5,
+                          .lightAmount = 0.4,
+                          .shadeWidth = 6,
+                          .shadeAmount = 0.3});
         // Sheen along the top and a stitched seam near each edge.
         c.fill(shape::roundedRect(46, 20, 228, 10, 5), palette::white.withAlpha(0.22));
         c.stroke(shape::line({{40, 65}, {280, 65}}), palette::emberDeep.withAlpha(0.8), 2, CAIRO_LINE_CAP_BUTT);
@@ -72,8 +85,14 @@ struct CellColours {
 
 void drawCell(Canvas& c, const CellColours& colours) {
     Shape body = shape::roundedRect(8, 6, 128, 124, 22);
-    c.draw(body, Look{.fill = colours.frame, .outlineWidth = 4, .gradient = 0, .lightWidth = 5, .lightAmount = 0.3,
-                      .shadeWidth = 7, .shadeAmount = 0.35, .shadow = kSmallShadow});
+    c.draw(body, Look{.fill = colours.frame,
+                      .outlineWidth = 4,
+                      .gradient = 0,
+                      .lightWidth = 5,
+                      .lightAmount = 0.3,
+                      .shadeWidth = 7,
+                      .shadeAmount = 0.35,
+                      .shadow = kSmallShadow});
     Shape well = shape::roundedRect(18, 17, 108, 98, 14);
     c.fill(well, colours.well);
     c.innerShadow(well, palette::black.withAlpha(0.55), 0, 4, 4);
@@ -113,8 +132,13 @@ void drawScrollbar(SpriteBook& book) {
     });
     book.add(nineSlice("ui_scrollbar_handle", 28, 96, 14, 16, 14, 14), [](Canvas& c) {
         Shape handle = shape::roundedRect(4, 3, 20, 88, 10);
-        c.draw(handle, Look{.fill = palette::ember, .outlineWidth = 2.5, .gradient = 0, .lightWidth = 3,
-                            .lightAmount = 0.45, .shadeWidth = 3, .shadeAmount = 0.3,
+        c.draw(handle, Look{.fill = palette::ember,
+                            .outlineWidth = 2.5,
+                            .gradient = 0,
+                            .lightWidth = 3,
+                            .lightAmount = 0.45,
+                            .shadeWidth = 3,
+                            .shadeAmount = 0.3,
                             .shadow = ShadowStyle{0, 2, 2, 0.5}});
     });
 }
@@ -134,8 +158,12 @@ void drawBars(SpriteBook& book) {
     // the top: its fill goes at (9, 8) with the frame's width - 18 and 28 px high.
     book.add(nineSlice("ui_bar_frame", 96, 48, 24, 20, 24, 20), [](Canvas& c) {
         Shape body = shape::roundedRect(5, 4, 86, 36, 18);
-        c.draw(body, Look{.fill = palette::charcoalLight, .outlineWidth = 3, .gradient = 0, .lightWidth = 2,
-                          .lightAmount = 0.3, .shadow = kSmallShadow});
+        c.draw(body, Look{.fill = palette::charcoalLight,
+                          .outlineWidth = 3,
+                          .gradient = 0,
+                          .lightWidth = 2,
+                          .lightAmount = 0.3,
+                          .shadow = kSmallShadow});
         Shape channel = shape::roundedRect(9, 8, 78, 28, 14);
         c.fill(channel, palette::charcoalDeep.darker(0.2));
         c.innerShadow(channel, palette::black.withAlpha(0.8), 0, 3, 3);

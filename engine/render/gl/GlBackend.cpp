@@ -107,7 +107,9 @@ std::vector<uint8_t> makeNoise() {
                 float tx = fx - static_cast<float>(x0), ty = fy - static_cast<float>(y0);
                 tx = tx * tx * (3 - 2 * tx);
                 ty = ty * ty * (3 - 2 * ty);
-                auto at = [&](int cx, int cy) { return lattice[static_cast<size_t>((cy % cells) * cells + cx % cells)]; };
+                auto at = [&](int cx, int cy) {
+                    return lattice[static_cast<size_t>((cy % cells) * cells + cx % cells)];
+                };
                 float top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * tx;
                 float bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * tx;
                 out[static_cast<size_t>(y * noiseSize + x)] = top + (bottom - top) * ty;

@@ -160,12 +160,10 @@ TEST_F(SkeletonFixture, AQueuedClipTakesOverWhenThePreviousEndsOrFinishesItsLoop
         float expectedHandover;
     };
     const Case cases[] = {
-        {"once", false, 0.25f, 0.0f, 1.0f},
-        {"once", false, 0.25f, 0.5f, 1.5f},
-        {"once", false, 1.5f, 0.0f, 1.625f}, // already ended: the next frame
-        {"loop", true, 0.25f, 0.0f, 0.5f},
-        {"loop", true, 0.625f, 0.0f, 1.0f}, // the loop it is in
-        {"loop", true, 0.5f, 0.0f, 1.0f},   // a loop that has just begun plays to its end
+        {"once", false, 0.25f, 0.0f, 1.0f},   {"once", false, 0.25f, 0.5f, 1.5f},
+        {"once", false, 1.5f, 0.0f, 1.625f},                                      // already ended: the next frame
+        {"loop", true, 0.25f, 0.0f, 0.5f},    {"loop", true, 0.625f, 0.0f, 1.0f}, // the loop it is in
+        {"loop", true, 0.5f, 0.0f, 1.0f},     // a loop that has just begun plays to its end
         {"loop", true, 31.875f, 1.0f, 33.0f}, // long-running loops drop whole loops meanwhile
     };
     for (const Case& c : cases) {
@@ -256,9 +254,9 @@ TEST_F(SkeletonFixture, EventsArriveAtTheirTimeInEveryLoop) {
     anim->onComplete = nullptr;
     anim->setAnimation(0, "stomp", true);
     run(1.0f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"event:down@" + at(0.125f), "event:up@" + at(0.25f),
-                                                 "event:down@" + at(0.5f), "event:up@" + at(0.75f),
-                                                 "event:down@" + at(1.0f)}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"event:down@" + at(0.125f), "event:up@" + at(0.25f), "event:down@" + at(0.5f),
+                                        "event:up@" + at(0.75f), "event:down@" + at(1.0f)}));
 }
 
 // ---- poses ----
@@ -311,7 +309,7 @@ TEST_F(SkeletonFixture, AHigherTrackOverridesWhatItKeysAndClearingLeavesThePose)
 
     anim->clearTrack(1);
     tick();
-    EXPECT_EQ(bodyTurn(), 45.0f);                      // track 0 shows again (0.25 s into its loop)
+    EXPECT_EQ(bodyTurn(), 45.0f);                       // track 0 shows again (0.25 s into its loop)
     EXPECT_EQ(arm->transform().localRotation(), 30.0f); // no one keys the arm now: it holds
 
     anim->clearTracks();
@@ -344,9 +342,9 @@ TEST_F(SkeletonFixture, SteppedKeysHoldWhereLinearKeysBlend) {
         float expected;
     };
     const Case cases[] = {
-        {Interpolation::Linear, 0.25f, 22.5f},  {Interpolation::Linear, 0.5f, 45.0f},
-        {Interpolation::Linear, 0.75f, 67.5f},  {Interpolation::Stepped, 0.25f, 0.0f},
-        {Interpolation::Stepped, 0.5f, 45.0f},  {Interpolation::Stepped, 0.875f, 45.0f},
+        {Interpolation::Linear, 0.25f, 22.5f}, {Interpolation::Linear, 0.5f, 45.0f},
+        {Interpolation::Linear, 0.75f, 67.5f}, {Interpolation::Stepped, 0.25f, 0.0f},
+        {Interpolation::Stepped, 0.5f, 45.0f}, {Interpolation::Stepped, 0.875f, 45.0f},
         {Interpolation::Stepped, 1.0f, 90.0f},
     };
     for (Interpolation interpolation : {Interpolation::Linear, Interpolation::Stepped}) {

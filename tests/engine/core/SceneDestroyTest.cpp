@@ -218,7 +218,9 @@ TEST(SceneDestroy, ObjectsMadeByOnDestroyDuringTeardownAreTornDownToo) {
             // A manager that leaves a note object behind when it goes.
             auto* note = self.scene().createObject("note")->addComponent<Counter>(tally, "note");
             note->actOn = "destroy";
-            note->action = [&tally](Counter& n) { n.scene().createObject("echo")->addComponent<Counter>(tally, "echo"); };
+            note->action = [&tally](Counter& n) {
+                n.scene().createObject("echo")->addComponent<Counter>(tally, "echo");
+            };
         };
         scene.tick(kFrame);
     }

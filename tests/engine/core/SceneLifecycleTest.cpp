@@ -17,7 +17,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Records every hook it receives into a shared journal.
 class Probe : public eng::Component {
 public:
-    explicit Probe(std::vector<std::string>& journal, std::string label = "p") : _journal(journal), _label(std::move(label)) {}
+    explicit Probe(std::vector<std::string>& journal, std::string label = "p")
+        : _journal(journal), _label(std::move(label)) {}
     void awake() override { note("awake"); }
     void onEnable() override { note("enable"); }
     void start() override { note("start"); }
@@ -48,8 +49,8 @@ TEST(SceneLifecycle, StartRunsBeforeTheFirstUpdateAndHooksKeepTheirOrder) {
     EXPECT_EQ(journal, (std::vector<std::string>{"p:awake", "p:enable"}));
     scene.tick(kFrame);
     scene.tick(kFrame);
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:late", "p:update",
-                                                 "p:late"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:late", "p:update", "p:late"}));
 }
 
 TEST(SceneLifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndTakesTheChildren) {
@@ -369,7 +370,7 @@ TEST(Routine, WaitsGameSecondsAndStopsWhenItsObjectIsDeactivated) {
     auto* owner = scene.createObject("o")->addComponent<Invoking>();
     int counter = 0;
     owner->startRoutine(countEvery(counter, 0.1f));
-    EXPECT_EQ(counter, 1); // runs to its first wait at once
+    EXPECT_EQ(counter, 1);                           // runs to its first wait at once
     for (int i = 0; i < 30; ++i) scene.tick(kFrame); // 0.5 s
     EXPECT_GE(counter, 5);
     EXPECT_LE(counter, 6);

@@ -1,8 +1,8 @@
 // World values of nested transforms against cases worked out by hand, and
 // re-parenting with and without keeping the world placement.
+#include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
 
 #include <gtest/gtest.h>
 

@@ -150,14 +150,14 @@ TEST_P(PhysicsOverlap, FindsTheCollidersOnTheMaskedLayers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhysicsOverlap,
-    ::testing::Values(
-        OverlapCase{"CircleBetween", true, {1, 0}, {0.6f, 0}, 0, LayerMask::all, {"left", "right"}},
-        OverlapCase{"CircleMasked", true, {1, 0}, {0.6f, 0}, 0, LayerMask::of(2), {"right"}},
-        OverlapCase{"CircleTouchesCircle", true, {0, 2}, {0.6f, 0}, 0, LayerMask::all, {"top"}},
-        OverlapCase{"CircleMissesCircle", true, {0, 2}, {0.4f, 0}, 0, LayerMask::all, {}},
-        OverlapCase{"BoxInTheGap", false, {1, 0}, {0.8f, 0.8f}, 0, LayerMask::all, {}},
-        OverlapCase{"TurnedBoxReachesBoth", false, {1, 0}, {0.8f, 0.8f}, 45, LayerMask::all, {"left", "right"}},
-        OverlapCase{"WideBoxMasked", false, {1, 1}, {10, 6}, 0, LayerMask::of(1), {"left", "top"}}),
+    ::testing::Values(OverlapCase{"CircleBetween", true, {1, 0}, {0.6f, 0}, 0, LayerMask::all, {"left", "right"}},
+                      OverlapCase{"CircleMasked", true, {1, 0}, {0.6f, 0}, 0, LayerMask::of(2), {"right"}},
+                      OverlapCase{"CircleTouchesCircle", true, {0, 2}, {0.6f, 0}, 0, LayerMask::all, {"top"}},
+                      OverlapCase{"CircleMissesCircle", true, {0, 2}, {0.4f, 0}, 0, LayerMask::all, {}},
+                      OverlapCase{"BoxInTheGap", false, {1, 0}, {0.8f, 0.8f}, 0, LayerMask::all, {}},
+                      OverlapCase{
+                          "TurnedBoxReachesBoth", false, {1, 0}, {0.8f, 0.8f}, 45, LayerMask::all, {"left", "right"}},
+                      OverlapCase{"WideBoxMasked", false, {1, 1}, {10, 6}, 0, LayerMask::of(1), {"left", "top"}}),
     [](const ::testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -22,8 +22,12 @@ constexpr float kFrame = 1.0f / 60.0f;
 class ContactLog : public eng::Component {
 public:
     ContactLog(std::vector<std::string>& journal, std::string label) : _journal(journal), _label(std::move(label)) {}
-    void onTriggerEnter(eng::Collider2D& other) override { _journal.push_back(_label + "+" + other.gameObject().name()); }
-    void onTriggerExit(eng::Collider2D& other) override { _journal.push_back(_label + "-" + other.gameObject().name()); }
+    void onTriggerEnter(eng::Collider2D& other) override {
+        _journal.push_back(_label + "+" + other.gameObject().name());
+    }
+    void onTriggerExit(eng::Collider2D& other) override {
+        _journal.push_back(_label + "-" + other.gameObject().name());
+    }
 
 private:
     std::vector<std::string>& _journal;
@@ -59,9 +63,7 @@ struct PhysicsScene {
 
     void frame() { scene.tick(kFrame); }
     // Whether the next 1/60 s frame runs a fixed step (the scene's rule).
-    bool nextFrameSteps() const {
-        return scene.fixedAccumulator() + kFrame >= eng::Time::fixedDeltaTime - 1e-6f;
-    }
+    bool nextFrameSteps() const { return scene.fixedAccumulator() + kFrame >= eng::Time::fixedDeltaTime - 1e-6f; }
     // Ticks frames up to and including the next one that runs a fixed step.
     void step() {
         for (;;) {

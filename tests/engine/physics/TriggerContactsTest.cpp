@@ -103,17 +103,16 @@ TEST_P(PhysicsLayerMasks, DecideWhetherTwoOverlappingCollidersTouch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhysicsLayerMasks,
-    ::testing::Values(
-        MaskCase{"SameLayerAllMasks", 0, LayerMask::all, 0, LayerMask::all, true, true, true},
-        MaskCase{"EachSeesTheOther", 3, LayerMask::of(9), 9, LayerMask::of(3), true, true, true},
-        MaskCase{"FirstIgnoresSecond", 3, LayerMask::of(4), 9, LayerMask::all, true, true, false},
-        MaskCase{"SecondIgnoresFirst", 3, LayerMask::all, 9, LayerMask::of(1, 2), true, true, false},
-        // Box2D's own filter has 16 bits; the upper layers must still work.
-        MaskCase{"HighLayersTouch", 31, LayerMask::of(20), 20, LayerMask::of(31), true, true, true},
-        MaskCase{"HighLayerIgnored", 31, LayerMask::of(20), 20, LayerMask::of(30), true, true, false},
-        MaskCase{"EmptyMask", 0, LayerMask::none, 0, LayerMask::all, true, true, false},
-        MaskCase{"OneSolidOneTrigger", 0, LayerMask::all, 0, LayerMask::all, false, true, true},
-        MaskCase{"TwoSolidsNeverNotify", 0, LayerMask::all, 0, LayerMask::all, false, false, false}),
+    ::testing::Values(MaskCase{"SameLayerAllMasks", 0, LayerMask::all, 0, LayerMask::all, true, true, true},
+                      MaskCase{"EachSeesTheOther", 3, LayerMask::of(9), 9, LayerMask::of(3), true, true, true},
+                      MaskCase{"FirstIgnoresSecond", 3, LayerMask::of(4), 9, LayerMask::all, true, true, false},
+                      MaskCase{"SecondIgnoresFirst", 3, LayerMask::all, 9, LayerMask::of(1, 2), true, true, false},
+                      // Box2D's own filter has 16 bits; the upper layers must still work.
+                      MaskCase{"HighLayersTouch", 31, LayerMask::of(20), 20, LayerMask::of(31), true, true, true},
+                      MaskCase{"HighLayerIgnored", 31, LayerMask::of(20), 20, LayerMask::of(30), true, true, false},
+                      MaskCase{"EmptyMask", 0, LayerMask::none, 0, LayerMask::all, true, true, false},
+                      MaskCase{"OneSolidOneTrigger", 0, LayerMask::all, 0, LayerMask::all, false, true, true},
+                      MaskCase{"TwoSolidsNeverNotify", 0, LayerMask::all, 0, LayerMask::all, false, false, false}),
     [](const ::testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.name); });
 
 TEST(PhysicsTriggers, ChangingAMaskOrALayerWhileOverlappingEndsOrStartsTheContact) {
@@ -194,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SwitchCase{"DisableCollider", [](eng::GameObject*, eng::GameObject* a, bool on) { box(a).setEnabled(on); }},
         SwitchCase{"DeactivateObject", [](eng::GameObject*, eng::GameObject* a, bool on) { a->setActive(on); }},
-        SwitchCase{"DeactivateParent", [](eng::GameObject* holder, eng::GameObject*, bool on) { holder->setActive(on); }},
+        SwitchCase{"DeactivateParent",
+                   [](eng::GameObject* holder, eng::GameObject*, bool on) { holder->setActive(on); }},
         SwitchCase{"StopSimulating", [](eng::GameObject*, eng::GameObject* a, bool on) { rb(a).setSimulated(on); }},
         SwitchCase{"DisableBody", [](eng::GameObject*, eng::GameObject* a, bool on) { rb(a).setEnabled(on); }}),
     [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });

@@ -1,5 +1,5 @@
-#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderBackend.h"
 

@@ -1,8 +1,8 @@
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Confiner2D.h"
 #include "engine/render/FollowCamera.h"
 
@@ -34,10 +34,10 @@ TEST_F(CameraTest, ProjectsTenUnitsOntoTheScreenHeight) {
         eng::Vec2 world, screen;
     };
     const Case cases[] = {
-        {{3, -2}, {375, 812}},                      // the centre
-        {{3, 3}, {375, 1624}},                      // five units up: the top edge
-        {{3, -7}, {375, 0}},                        // the bottom edge
-        {{3 + 375 / 162.4f, -2}, {750, 812}},       // the right edge
+        {{3, -2}, {375, 812}},                // the centre
+        {{3, 3}, {375, 1624}},                // five units up: the top edge
+        {{3, -7}, {375, 0}},                  // the bottom edge
+        {{3 + 375 / 162.4f, -2}, {750, 812}}, // the right edge
         {{0, 0}, {375 - 3 * 162.4f, 812 + 2 * 162.4f}},
     };
     for (const Case& c : cases) {

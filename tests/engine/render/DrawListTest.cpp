@@ -1,8 +1,8 @@
+#include "engine/render/DrawList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Batcher.h"
-#include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -142,16 +142,16 @@ TEST(Batcher, OneBatchPerRunOfTextureSpaceAndClip) {
 
 TEST(Batcher, SkipsQuadsOutOfViewInvisibleOrFullyFaded) {
     DrawList list;
-    list.addSolidRect({0, 0, 1, 1}, eng::Color::white());   // in view
-    list.addSolidRect({20, 0, 1, 1}, eng::Color::white());  // right of the view
-    list.addSolidRect({0, 0, 1, 1}, eng::Color::clear());   // transparent
+    list.addSolidRect({0, 0, 1, 1}, eng::Color::white());  // in view
+    list.addSolidRect({20, 0, 1, 1}, eng::Color::white()); // right of the view
+    list.addSolidRect({0, 0, 1, 1}, eng::Color::clear());  // transparent
     eng::Quad faded = list.entries()[0].quad;
     faded.material.fade = 0.0f;
     list.add(faded);
     list.setKeys(DrawSpace::Screen, 0, 0);
     list.addSolidRect({-30, 0, 10, 10}, eng::Color::white()); // left of the screen
     list.pushClip({50, 50, 10, 10});
-    list.addSolidRect({0, 0, 10, 10}, eng::Color::white());   // outside its clip
+    list.addSolidRect({0, 0, 10, 10}, eng::Color::white()); // outside its clip
     list.popClip();
     list.sort();
     eng::Batcher batcher;

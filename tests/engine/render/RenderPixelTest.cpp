@@ -5,8 +5,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
 #include "engine/render/ScreenDrawer.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
@@ -228,7 +228,7 @@ TEST_F(RenderPixels, OutlinedWorldTextDrawsItsOutlineAroundTheGlyphs) {
 
 TEST_F(RenderPixels, ScreenshotWritesTheFrameAsPng) {
     square({-2.5f, 0}, eng::Color::hex(0xff0000), 5.0f)->transform().setLocalScale({5, 10, 1}); // the left half
-    square({2.5f, 2.5f}, eng::Color::hex(0x0000ff), 5.0f);                                     // the top-right quarter
+    square({2.5f, 2.5f}, eng::Color::hex(0x0000ff), 5.0f);                                      // the top-right quarter
     frame();
     std::filesystem::path file = testsupport::uniqueTempPath("shot").concat(".png");
     std::string error;

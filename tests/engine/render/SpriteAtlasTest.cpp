@@ -36,7 +36,6 @@ public:
     }
     ~AtlasFolder() { fs::remove_all(dir); }
     fs::path dir;
-
 };
 
 const char* goodManifest = R"({"atlases":[{"file":"atlas0.png","width":4,"height":2}],
@@ -125,8 +124,8 @@ TEST_F(AtlasPixels, SpritesSampleTheirOwnRegionOfThePage) {
         object->transform().setLocalScale({scale, scale, 1});
         object->addComponent<eng::SpriteRenderer>()->sprite = atlas.find(name);
     };
-    place("red", {-3, -2}, 4);  // 1 unit, pivot bottom centre: x -5..-1, y -2..2
-    place("blue", {3, 0}, 1);   // 2 units, pivot (0.25, 0.75): x 2.5..4.5, y -1.5..0.5
+    place("red", {-3, -2}, 4); // 1 unit, pivot bottom centre: x -5..-1, y -2..2
+    place("blue", {3, 0}, 1);  // 2 units, pivot (0.25, 0.75): x 2.5..4.5, y -1.5..0.5
     frame();
     // Linear filtering over a 4-texel page blends a little of the neighbour in.
     EXPECT_TRUE(rendertest::near(at(30, 50), {255, 0, 0}, 8));

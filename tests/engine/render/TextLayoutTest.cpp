@@ -1,5 +1,5 @@
-#include "engine/render/Font.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/Font.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +120,9 @@ TEST_F(TextLayoutTest, FullWidthCommaAndIdeographicSpaceDrawSensibly) {
     // The face has neither: the comma comes out as ',' in a one-em cell,
     // the ideographic space as a one-em gap.
     ASSERT_EQ(eng::Font::regular()->glyphIndex(0xff0c), 0);
-    layout.build("a\xef\xbc\x8c" "b", style, {0, 0, 1000, 100}); // a，b
+    layout.build("a\xef\xbc\x8c"
+                 "b",
+                 style, {0, 0, 1000, 100}); // a，b
     ASSERT_EQ(layout.glyphs().size(), 3u);
     int comma = eng::Font::regular()->glyphIndex(',');
     ASSERT_NE(comma, 0);
@@ -129,20 +131,29 @@ TEST_F(TextLayoutTest, FullWidthCommaAndIdeographicSpaceDrawSensibly) {
     EXPECT_GT(bLeft - aRight, 0.8f * style.fontSize); // room for a full-width cell
     layout.build("a,b", style, {0, 0, 1000, 100});
     eng::Rect plainComma = layout.glyphs()[1].rect;
-    layout.build("a\xef\xbc\x8c" "b", style, {0, 0, 1000, 100});
+    layout.build("a\xef\xbc\x8c"
+                 "b",
+                 style, {0, 0, 1000, 100});
     EXPECT_NEAR(layout.glyphs()[1].rect.width, plainComma.width, 0.01f); // the very comma glyph
     EXPECT_NEAR(layout.glyphs()[1].rect.height, plainComma.height, 0.01f);
 
-    layout.build("a\xe3\x80\x80" "b", style, {0, 0, 1000, 100}); // a　b
+    layout.build("a\xe3\x80\x80"
+                 "b",
+                 style, {0, 0, 1000, 100}); // a　b
     ASSERT_EQ(layout.glyphs().size(), 2u);
     float gap = layout.glyphs()[1].rect.x - layout.glyphs()[0].rect.xMax();
     layout.build("a b", style, {0, 0, 1000, 100});
     float spaceGap = layout.glyphs()[1].rect.x - layout.glyphs()[0].rect.xMax();
-    EXPECT_NEAR(gap - spaceGap, style.fontSize - eng::Font::regular()->advance(eng::Font::regular()->glyphIndex(' ')) * style.fontSize, 1.01f);
+    EXPECT_NEAR(gap - spaceGap,
+                style.fontSize - eng::Font::regular()->advance(eng::Font::regular()->glyphIndex(' ')) * style.fontSize,
+                1.01f);
 
     // Both are places to wrap.
     style.wrap = true;
-    layout.build("Strikes\xe3\x80\x80" "at\xe3\x80\x80" "random", style, {0, 0, 90, 200});
+    layout.build("Strikes\xe3\x80\x80"
+                 "at\xe3\x80\x80"
+                 "random",
+                 style, {0, 0, 90, 200});
     EXPECT_GE(layout.lineCount(), 2);
     EXPECT_EQ(layout.plainText().find("Strik\n"), std::string::npos);
 }
@@ -163,7 +174,8 @@ TEST_F(TextLayoutTest, OutlinesComeFirstAndSurroundTheirGlyph) {
 
 TEST_F(TextLayoutTest, MalformedUtf8NeverStallsOrOverruns) {
     TextLayout layout;
-    std::string bad = "ok\xff\xc3" "x\xe2\x82";
+    std::string bad = "ok\xff\xc3"
+                      "x\xe2\x82";
     layout.build(bad, style, {0, 0, 1000, 100});
     EXPECT_EQ(layout.plainText(), "ok\xef\xbf\xbd\xef\xbf\xbdx\xef\xbf\xbd\xef\xbf\xbd");
 }

@@ -21,7 +21,8 @@ struct LayoutStage : uitest::UiStage {
     LayoutStage() { panel = &element("panel", {350, 400}, {500, 400}); }
     std::vector<eng::RectTransform*> children(int count, Vec2 size = {50, 50}) {
         std::vector<eng::RectTransform*> out;
-        for (int i = 0; i < count; ++i) out.push_back(&element("c" + std::to_string(i), {0, 0}, size, &panel->gameObject()));
+        for (int i = 0; i < count; ++i)
+            out.push_back(&element("c" + std::to_string(i), {0, 0}, size, &panel->gameObject()));
         return out;
     }
     eng::RectTransform* panel = nullptr;
@@ -62,21 +63,63 @@ TEST(GridLayoutGroup, PlacesCellsByPaddingSpacingAndColumns) {
     using U = eng::UiAlignment;
     // Cells 100 x 80, spacing (10, 20), padding left 15, top 25 (right 5, bottom 5).
     const Case cases[] = {
-        {"three columns, row by row", 5, C::FixedColumnCount, 3, K::UpperLeft, A::Horizontal, U::UpperLeft,
+        {"three columns, row by row",
+         5,
+         C::FixedColumnCount,
+         3,
+         K::UpperLeft,
+         A::Horizontal,
+         U::UpperLeft,
          {{15, 25}, {125, 25}, {235, 25}, {15, 125}, {125, 125}}},
-        {"as many columns as fit (four in 500)", 5, C::Flexible, 0, K::UpperLeft, A::Horizontal, U::UpperLeft,
+        {"as many columns as fit (four in 500)",
+         5,
+         C::Flexible,
+         0,
+         K::UpperLeft,
+         A::Horizontal,
+         U::UpperLeft,
          {{15, 25}, {125, 25}, {235, 25}, {345, 25}, {15, 125}}},
-        {"two rows, column by column", 3, C::FixedRowCount, 2, K::UpperLeft, A::Vertical, U::UpperLeft,
+        {"two rows, column by column",
+         3,
+         C::FixedRowCount,
+         2,
+         K::UpperLeft,
+         A::Vertical,
+         U::UpperLeft,
          {{15, 25}, {15, 125}, {125, 25}}},
-        {"from the upper right", 4, C::FixedColumnCount, 2, K::UpperRight, A::Horizontal, U::UpperLeft,
+        {"from the upper right",
+         4,
+         C::FixedColumnCount,
+         2,
+         K::UpperRight,
+         A::Horizontal,
+         U::UpperLeft,
          {{125, 25}, {15, 25}, {125, 125}, {15, 125}}},
-        {"from the lower left", 3, C::FixedColumnCount, 2, K::LowerLeft, A::Horizontal, U::UpperLeft,
+        {"from the lower left",
+         3,
+         C::FixedColumnCount,
+         2,
+         K::LowerLeft,
+         A::Horizontal,
+         U::UpperLeft,
          {{15, 125}, {125, 125}, {15, 25}}},
         // Two cells of 100 and a gap of 10 in 500 - 20 of room: 270 spare.
-        {"centred block", 2, C::FixedColumnCount, 2, K::UpperLeft, A::Horizontal, U::MiddleCenter,
+        {"centred block",
+         2,
+         C::FixedColumnCount,
+         2,
+         K::UpperLeft,
+         A::Horizontal,
+         U::MiddleCenter,
          {{15 + 135, 25 + 145}, {125 + 135, 25 + 145}}},
-        {"a short row is aligned as what it fills", 1, C::FixedColumnCount, 3, K::UpperLeft, A::Horizontal,
-         U::UpperRight, {{15 + 380, 25}}},
+        {"a short row is aligned as what it fills",
+         1,
+         C::FixedColumnCount,
+         3,
+         K::UpperLeft,
+         A::Horizontal,
+         U::UpperRight,
+         {{15 + 380, 25}}},
     };
     for (const auto& c : cases) {
         LayoutStage stage;

@@ -206,9 +206,9 @@ TEST(PointerRouting, EnterAndExitFollowThePointerAcrossAnElementAndItsChildren) 
     };
     const Step steps[] = {
         {{50, 50}, {}},
-        {{250, 300}, {"label:enter", "button:enter"}},  // over the label, inside the button
-        {{350, 300}, {"label:exit"}},                   // still in the button
-        {{360, 310}, {}},                               // no change, no notice
+        {{250, 300}, {"label:enter", "button:enter"}}, // over the label, inside the button
+        {{350, 300}, {"label:exit"}},                  // still in the button
+        {{360, 310}, {}},                              // no change, no notice
         {{600, 300}, {"button:exit", "other:enter"}},
         {{50, 50}, {"other:exit"}},
     };

@@ -5,8 +5,7 @@
 namespace cf {
 namespace {
 
-TEST(ContentAchievementConfig, SixteenRowsInIdOrder)
-{
+TEST(ContentAchievementConfig, SixteenRowsInIdOrder) {
     const auto& list = AchievementConfig::list();
     ASSERT_EQ(list.size(), 16u);
     for (int32_t raw = 1; raw <= 16; ++raw) {
@@ -18,12 +17,10 @@ TEST(ContentAchievementConfig, SixteenRowsInIdOrder)
     EXPECT_EQ(AchievementConfig::getAchievementInfoById(static_cast<AchievementID>(17)), nullptr);
 }
 
-TEST(ContentAchievementConfig, EveryRowUnlocksExactlyOneThingAndNoMap)
-{
+TEST(ContentAchievementConfig, EveryRowUnlocksExactlyOneThingAndNoMap) {
     for (const AchievementInfo& row : AchievementConfig::list()) {
         SCOPED_TRACE(enumName(row.id));
-        const int unlocks = (row.unlockWeapon != FireManagerType::Non) +
-                            (row.unlockWeaponItem != WeaponItemType::Non) +
+        const int unlocks = (row.unlockWeapon != FireManagerType::Non) + (row.unlockWeaponItem != WeaponItemType::Non) +
                             (row.unlockHero != HeroId::Non);
         EXPECT_EQ(unlocks, 1);
         EXPECT_EQ(row.unlockMap, MapId::Non);
@@ -35,8 +32,7 @@ TEST(ContentAchievementConfig, EveryRowUnlocksExactlyOneThingAndNoMap)
 }
 
 // One row per condition kind, with the parameters that kind reads.
-TEST(ContentAchievementConfig, ConditionParametersAndRewards)
-{
+TEST(ContentAchievementConfig, ConditionParametersAndRewards) {
     using A = AchievementID;
     const AchievementInfo& level3 = *AchievementConfig::getAchievementInfoById(A::HeroArriveLevel3);
     EXPECT_EQ(level3.achievementType, AchievementType::HeroUpgrade);

@@ -9,8 +9,7 @@
 namespace cf {
 namespace {
 
-TEST(ContentBookConfig, ThirtyPagesInIdOrderEachFoundOnce)
-{
+TEST(ContentBookConfig, ThirtyPagesInIdOrderEachFoundOnce) {
     const auto& list = BookConfig::list();
     ASSERT_EQ(list.size(), 30u);
     for (int32_t raw = 1; raw <= 30; ++raw) {
@@ -25,26 +24,22 @@ TEST(ContentBookConfig, ThirtyPagesInIdOrderEachFoundOnce)
 
 // A weapon's or item's page repeats its first table text; comparing the two
 // tables catches a text copied wrongly into either.
-TEST(ContentBookConfig, WeaponAndItemPagesRepeatTheirTableTexts)
-{
+TEST(ContentBookConfig, WeaponAndItemPagesRepeatTheirTableTexts) {
     for (int32_t raw = 1; raw <= 9; ++raw) {
-        const WeaponInfo* weapon =
-            WeaponConfig::getWeaponInfoByFireManagerType(static_cast<FireManagerType>(raw));
+        const WeaponInfo* weapon = WeaponConfig::getWeaponInfoByFireManagerType(static_cast<FireManagerType>(raw));
         const BookInfo* page = BookConfig::getBookInfoById(weapon->bookId);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->desc, weapon->levelDescList[0]) << weapon->name;
     }
     for (const WeaponItemInfo& item : WeaponItemConfig::list()) {
-        if (item.bookId == BookId::Non)
-            continue;
+        if (item.bookId == BookId::Non) continue;
         const BookInfo* page = BookConfig::getBookInfoById(item.bookId);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->desc, item.descList[0]) << item.name;
     }
 }
 
-TEST(ContentBookConfig, PickUpPagesAndFullWidthCommas)
-{
+TEST(ContentBookConfig, PickUpPagesAndFullWidthCommas) {
     struct Case {
         BookId id;
         const char* name;
@@ -52,7 +47,8 @@ TEST(ContentBookConfig, PickUpPagesAndFullWidthCommas)
     };
     const Case cases[] = {
         {BookId::Type70Bazooka, "Type 70 bazooka",
-         "Fires at a random enemy\xEF\xBC\x8C" "deals heavy damage."},
+         "Fires at a random enemy\xEF\xBC\x8C"
+         "deals heavy damage."},
         {BookId::FangDanYi, "Bulletproof vest", "Reduces incoming damage by 1 per rank."},
         {BookId::Exp, "Experience Gem", "Increase Experience."},
         {BookId::BigPurse, "Big coin bag", "Add 100 to your gold coins total."},

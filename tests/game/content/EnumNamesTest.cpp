@@ -42,8 +42,7 @@ const EnumRangeCase kRanges[] = {
     {"AchievementType", &isValidEnumValue<AchievementType>, 10},
 };
 
-TEST(ContentEnums, ValidRangeRunsFromZeroToTheLastDocumentedValue)
-{
+TEST(ContentEnums, ValidRangeRunsFromZeroToTheLastDocumentedValue) {
     for (const EnumRangeCase& c : kRanges) {
         SCOPED_TRACE(c.enumeration);
         EXPECT_TRUE(c.isValid(0));
@@ -62,8 +61,7 @@ static_assert(enumName(BookId::SanYeCao) == "SanYeCao");
 
 // Names are used verbatim in log lines, so they must sit at their values,
 // including the enumerations whose numbering has blocks (monsters, book).
-TEST(ContentEnums, NamesSitAtTheirValues)
-{
+TEST(ContentEnums, NamesSitAtTheirValues) {
     EXPECT_EQ(enumName(MonsterId::Monster24), "Monster24");
     EXPECT_EQ(enumName(MonsterId::Boss1), "Boss1");
     EXPECT_EQ(enumName(MonsterId::Boss12), "Boss12");
@@ -80,8 +78,7 @@ TEST(ContentEnums, NamesSitAtTheirValues)
     EXPECT_EQ(enumName(AchievementType::Book), "Book");
 }
 
-TEST(ContentEnums, ValueOutsideTheEnumerationPrintsAsItsNumber)
-{
+TEST(ContentEnums, ValueOutsideTheEnumerationPrintsAsItsNumber) {
     EXPECT_EQ(enumName(static_cast<MonsterId>(99)), std::string_view{});
     EXPECT_EQ(enumToString(static_cast<MonsterId>(99)), "99");
     EXPECT_EQ(enumToString(static_cast<HeroId>(-3)), "-3");

@@ -7,15 +7,13 @@
 namespace cf {
 namespace {
 
-const MapGenMonsterInfo& grassland()
-{
+const MapGenMonsterInfo& grassland() {
     const MapGenMonsterInfo* schedule = GenMonsterConfig::getInfoById(MapGenMonsterInfoID::Grassland);
     EXPECT_NE(schedule, nullptr);
     return *schedule;
 }
 
-TEST(ContentGenMonsterConfig, SchedulesInOrderLibraryEmpty)
-{
+TEST(ContentGenMonsterConfig, SchedulesInOrderLibraryEmpty) {
     const auto& list = GenMonsterConfig::list();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].id, MapGenMonsterInfoID::Grassland);
@@ -30,8 +28,7 @@ TEST(ContentGenMonsterConfig, SchedulesInOrderLibraryEmpty)
 
 // Minutes are looked up by position, not by label: the last two positions
 // both carry label 30, the second with only the final boss.
-TEST(ContentGenMonsterConfig, PositionsNotLabelsSelectTheMinute)
-{
+TEST(ContentGenMonsterConfig, PositionsNotLabelsSelectTheMinute) {
     struct Case {
         int position;
         int32_t label;
@@ -39,12 +36,8 @@ TEST(ContentGenMonsterConfig, PositionsNotLabelsSelectTheMinute)
         std::size_t entries;
     };
     const Case cases[] = {
-        {0, 1, MonsterId::Monster1, 1},
-        {1, 2, MonsterId::Monster1, 3},
-        {5, 6, MonsterId::Monster20, 3},
-        {28, 29, MonsterId::Monster18, 2},
-        {29, 30, MonsterId::Monster16, 4},
-        {30, 30, MonsterId::BossSiShen, 1},
+        {0, 1, MonsterId::Monster1, 1},    {1, 2, MonsterId::Monster1, 3},    {5, 6, MonsterId::Monster20, 3},
+        {28, 29, MonsterId::Monster18, 2}, {29, 30, MonsterId::Monster16, 4}, {30, 30, MonsterId::BossSiShen, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.position);
@@ -59,11 +52,9 @@ TEST(ContentGenMonsterConfig, PositionsNotLabelsSelectTheMinute)
     EXPECT_EQ(grassland().getMinuteGenMonsterInfoByMinute(-1), nullptr);
 }
 
-TEST(ContentGenMonsterConfig, LastRegularMinuteAndFinalBossEntries)
-{
+TEST(ContentGenMonsterConfig, LastRegularMinuteAndFinalBossEntries) {
     const auto& last = grassland().getMinuteGenMonsterInfoByMinute(29)->list;
-    const MonsterId kinds[] = {MonsterId::Monster16, MonsterId::Monster17, MonsterId::Monster18,
-                               MonsterId::Monster22};
+    const MonsterId kinds[] = {MonsterId::Monster16, MonsterId::Monster17, MonsterId::Monster18, MonsterId::Monster22};
     const int32_t amounts[] = {1, 1, 1, 20};
     const float cds[] = {0.1f, 0.1f, 0.1f, 20.0f};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -82,8 +73,7 @@ TEST(ContentGenMonsterConfig, LastRegularMinuteAndFinalBossEntries)
 // spawns (60 at once every minute) sit at positions 5, 11, 15, 25 and 28.
 // (The run-time counters are not checked here: the wave scheduler's tests
 // share these entries in the same process.)
-TEST(ContentGenMonsterConfig, EntryRulesHoldAcrossTheSchedule)
-{
+TEST(ContentGenMonsterConfig, EntryRulesHoldAcrossTheSchedule) {
     std::vector<std::size_t> ringPositions;
     int bosses = 0;
     for (std::size_t position = 0; position < grassland().list.size(); ++position) {
@@ -108,8 +98,7 @@ TEST(ContentGenMonsterConfig, EntryRulesHoldAcrossTheSchedule)
     EXPECT_EQ(bosses, 12);
 }
 
-TEST(ContentGenMonsterInfo, NewEntryIsDueAtOnceAndResetRestoresThat)
-{
+TEST(ContentGenMonsterInfo, NewEntryIsDueAtOnceAndResetRestoresThat) {
     const GenMonsterInfo entry(MonsterId::Monster7, 0.8f, 0.0f, 3, false, false);
     EXPECT_FLOAT_EQ(entry.time, 0.8f);
     EXPECT_GE(entry.time, entry.cd);

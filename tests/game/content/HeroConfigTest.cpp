@@ -7,8 +7,7 @@
 namespace cf {
 namespace {
 
-TEST(ContentHeroConfig, LookupFindsRowsAndRejectsAbsentHeroes)
-{
+TEST(ContentHeroConfig, LookupFindsRowsAndRejectsAbsentHeroes) {
     const HeroInfo* simon = HeroConfig::getHeroInfoById(HeroId::Hero1);
     ASSERT_NE(simon, nullptr);
     EXPECT_EQ(simon->name, "Simon");
@@ -22,8 +21,7 @@ TEST(ContentHeroConfig, LookupFindsRowsAndRejectsAbsentHeroes)
 }
 
 // The hero screen lists heroes in table order; each starts with its own weapon.
-TEST(ContentHeroConfig, ListOrderNamesAndStartingWeapons)
-{
+TEST(ContentHeroConfig, ListOrderNamesAndStartingWeapons) {
     struct Row {
         HeroId id;
         const char* name;
@@ -57,8 +55,7 @@ TEST(ContentHeroConfig, ListOrderNamesAndStartingWeapons)
 
 // Evan's property is one more projectile; every other hero gains +10 % max
 // health per level, capped at +50 %, whatever the description says.
-TEST(ContentHeroConfig, SpecialPropertiesFollowTheNumbersNotTheTexts)
-{
+TEST(ContentHeroConfig, SpecialPropertiesFollowTheNumbersNotTheTexts) {
     for (const HeroInfo& hero : HeroConfig::list()) {
         SCOPED_TRACE(hero.name);
         const HeroSpecialProperty& p = hero.heroSpecialProperty;

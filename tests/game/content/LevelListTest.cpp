@@ -5,8 +5,7 @@
 namespace cf {
 namespace {
 
-TEST(ContentLevelList, ValueAtLevelIsOneBasedAndBounded)
-{
+TEST(ContentLevelList, ValueAtLevelIsOneBasedAndBounded) {
     const LevelList<int> list = std::vector<int>{10, 20, 30};
     EXPECT_EQ(valueAtLevel(list, 1), 10);
     EXPECT_EQ(valueAtLevel(list, 3), 30);
@@ -15,8 +14,7 @@ TEST(ContentLevelList, ValueAtLevelIsOneBasedAndBounded)
     EXPECT_EQ(valueAtLevel(list, -1), std::nullopt);
 }
 
-TEST(ContentLevelList, AbsentListHasNoValueAtAnyLevel)
-{
+TEST(ContentLevelList, AbsentListHasNoValueAtAnyLevel) {
     const LevelList<float> absent;
     EXPECT_EQ(valueAtLevel(absent, 1), std::nullopt);
 }

@@ -1,6 +1,6 @@
+#include "content/MapConfig.h"
 #include "content/GenMonsterConfig.h"
 #include "content/LevelInfo.h"
-#include "content/MapConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,7 @@ namespace cf {
 namespace {
 
 // The map screen shows maps in this order, which is not MapId order.
-TEST(ContentMapConfig, ListOrderAndNames)
-{
+TEST(ContentMapConfig, ListOrderAndNames) {
     struct Row {
         MapId id;
         const char* name;
@@ -27,13 +26,11 @@ TEST(ContentMapConfig, ListOrderAndNames)
         EXPECT_EQ(list[i].id(), expected[i].id);
         EXPECT_EQ(list[i].name(), expected[i].name);
         EXPECT_EQ(list[i].mapPath(), "Map/map1");
-        EXPECT_EQ(list[i].desc(),
-                  "It was dark and damp. Fortunately, zombies are also difficult to move.");
+        EXPECT_EQ(list[i].desc(), "It was dark and damp. Fortunately, zombies are also difficult to move.");
     }
 }
 
-TEST(ContentMapConfig, EachMapIdFindsExactlyOneRow)
-{
+TEST(ContentMapConfig, EachMapIdFindsExactlyOneRow) {
     const auto& list = MapConfig::list();
     for (int32_t raw = 1; raw <= 6; ++raw) {
         const auto id = static_cast<MapId>(raw);
@@ -50,8 +47,7 @@ TEST(ContentMapConfig, EachMapIdFindsExactlyOneRow)
 
 // The wave scheduler keeps its counters on the shared schedule, so every map
 // must point at the spawn table's own Grassland object, not a copy.
-TEST(ContentMapConfig, EveryMapSharesTheGrasslandSchedule)
-{
+TEST(ContentMapConfig, EveryMapSharesTheGrasslandSchedule) {
     const MapGenMonsterInfo* grassland = GenMonsterConfig::getInfoById(MapGenMonsterInfoID::Grassland);
     ASSERT_NE(grassland, nullptr);
     for (const MapInfo& map : MapConfig::list()) {
@@ -60,8 +56,7 @@ TEST(ContentMapConfig, EveryMapSharesTheGrasslandSchedule)
     }
 }
 
-TEST(ContentLevelInfo, HoldsTheTableRowOfItsMap)
-{
+TEST(ContentLevelInfo, HoldsTheTableRowOfItsMap) {
     EXPECT_EQ(LevelInfo(MapId::Cave).mapInfo, MapConfig::getMapInfoById(MapId::Cave));
     EXPECT_EQ(LevelInfo(MapId::Cave).mapInfo->name(), "Cave");
     EXPECT_EQ(LevelInfo(MapId::Non).mapInfo, nullptr);

@@ -1,5 +1,5 @@
-#include "content/ContentLog.h"
 #include "content/MonsterConfig.h"
+#include "content/ContentLog.h"
 
 #include <gtest/gtest.h>
 
@@ -9,33 +9,28 @@
 namespace cf {
 namespace {
 
-std::vector<std::string>& capturedLines()
-{
+std::vector<std::string>& capturedLines() {
     static std::vector<std::string> lines;
     return lines;
 }
 
 class ContentMonsterConfig : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         capturedLines().clear();
         ContentLog::setSink([](std::string_view line) { capturedLines().emplace_back(line); });
     }
     void TearDown() override { ContentLog::setSink(nullptr); }
 };
 
-TEST_F(ContentMonsterConfig, KindsWithoutARowLogTheirNameAndFindNothing)
-{
+TEST_F(ContentMonsterConfig, KindsWithoutARowLogTheirNameAndFindNothing) {
     struct Case {
         MonsterId id;
         const char* line;
     };
     const Case cases[] = {
-        {MonsterId::Monster23, "id Monster23no config info"},
-        {MonsterId::Monster24, "id Monster24no config info"},
-        {MonsterId::Boss12, "id Boss12no config info"},
-        {MonsterId::Non, "id Nonno config info"},
+        {MonsterId::Monster23, "id Monster23no config info"}, {MonsterId::Monster24, "id Monster24no config info"},
+        {MonsterId::Boss12, "id Boss12no config info"},       {MonsterId::Non, "id Nonno config info"},
         {static_cast<MonsterId>(99), "id 99no config info"},
     };
     for (const Case& c : cases) {
@@ -45,12 +40,10 @@ TEST_F(ContentMonsterConfig, KindsWithoutARowLogTheirNameAndFindNothing)
     }
 }
 
-TEST_F(ContentMonsterConfig, EveryOtherKindFindsItsRowSilently)
-{
+TEST_F(ContentMonsterConfig, EveryOtherKindFindsItsRowSilently) {
     for (int32_t raw = 1; raw <= 37; ++raw) {
         const auto id = static_cast<MonsterId>(raw);
-        if (id == MonsterId::Monster23 || id == MonsterId::Monster24 || id == MonsterId::Boss12)
-            continue;
+        if (id == MonsterId::Monster23 || id == MonsterId::Monster24 || id == MonsterId::Boss12) continue;
         const MonsterInfo* info = MonsterConfig::getMonsterInfoById(id);
         ASSERT_NE(info, nullptr) << enumName(id);
         EXPECT_EQ(info->id, id);
@@ -62,8 +55,7 @@ TEST_F(ContentMonsterConfig, EveryOtherKindFindsItsRowSilently)
 
 // Rows whose columns are easy to swap: hp, speed, damage, experience, the
 // unread exsitAmount, knockback and the three flags.
-TEST_F(ContentMonsterConfig, RowValueSpotChecks)
-{
+TEST_F(ContentMonsterConfig, RowValueSpotChecks) {
     struct Case {
         MonsterId id;
         int32_t hp;

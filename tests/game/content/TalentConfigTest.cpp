@@ -7,8 +7,7 @@ namespace {
 
 // The talent's one filled list, checked to be the only one.
 template <typename Check>
-int forEachFilledList(const TalentInfo& info, Check check)
-{
+int forEachFilledList(const TalentInfo& info, Check check) {
     int filled = 0;
     auto visit = [&](const auto& list) {
         if (list) {
@@ -34,8 +33,7 @@ int forEachFilledList(const TalentInfo& info, Check check)
     return filled;
 }
 
-TEST(ContentTalentConfig, FourteenRowsInIdOrderAndReservedIdsFindNothing)
-{
+TEST(ContentTalentConfig, FourteenRowsInIdOrderAndReservedIdsFindNothing) {
     const auto& list = TalentConfig::list();
     ASSERT_EQ(list.size(), 14u);
     for (int32_t raw = 1; raw <= 14; ++raw) {
@@ -48,8 +46,7 @@ TEST(ContentTalentConfig, FourteenRowsInIdOrderAndReservedIdsFindNothing)
     }
 }
 
-TEST(ContentTalentConfig, EachRowFillsOneListWithOneValueAndTextPerLevel)
-{
+TEST(ContentTalentConfig, EachRowFillsOneListWithOneValueAndTextPerLevel) {
     for (const TalentInfo& info : TalentConfig::list()) {
         SCOPED_TRACE(info.name);
         const auto levels = static_cast<std::size_t>(info.maxLevel);
@@ -63,8 +60,7 @@ TEST(ContentTalentConfig, EachRowFillsOneListWithOneValueAndTextPerLevel)
     }
 }
 
-TEST(ContentTalentConfig, HeadsOfTheRows)
-{
+TEST(ContentTalentConfig, HeadsOfTheRows) {
     struct Case {
         TalentId id;
         const char* name;
@@ -94,8 +90,7 @@ TEST(ContentTalentConfig, HeadsOfTheRows)
 
 // Level values are totals for the level; the second rank of "Broom" is
 // 0.5625 even though its text says +50%.
-TEST(ContentTalentConfig, LevelValuesAreTotalsAndBroomRankTwoIsAsStored)
-{
+TEST(ContentTalentConfig, LevelValuesAreTotalsAndBroomRankTwoIsAsStored) {
     const TalentInfo& broom = *TalentConfig::getTalentInfoById(TalentId::ShiQuFanWei);
     EXPECT_EQ(*broom.pickRangePercentIncreaseList, (std::vector<float>{0.25f, 0.5625f}));
     EXPECT_EQ(broom.descList[1], "Items pickup range +50% per rank.");
@@ -103,16 +98,14 @@ TEST(ContentTalentConfig, LevelValuesAreTotalsAndBroomRankTwoIsAsStored)
     const TalentInfo& might = *TalentConfig::getTalentInfoById(TalentId::LiLiang);
     EXPECT_FLOAT_EQ((*might.damagePercentIncreaseList)[2], 0.15f);
 
-    EXPECT_EQ(*TalentConfig::getTalentInfoById(TalentId::HuJia)->defList,
-              (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(*TalentConfig::getTalentInfoById(TalentId::HuJia)->defList, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(*TalentConfig::getTalentInfoById(TalentId::LengQue)->fireManagerCDPercentReduceList,
               (std::vector<float>{0.025f, 0.05f}));
     EXPECT_EQ(*TalentConfig::getTalentInfoById(TalentId::ChiXuShiJian)->skillDurationPercentIncreaseList,
               (std::vector<float>{0.15f, 0.3f}));
     EXPECT_EQ(*TalentConfig::getTalentInfoById(TalentId::JingYanZhiHuoQuLiang)->expPercentIncreaseList,
               (std::vector<float>{0.03f, 0.06f, 0.09f, 0.12f, 0.15f}));
-    EXPECT_EQ(TalentConfig::getTalentInfoById(TalentId::LengQue)->descList[0],
-              "Uses weapons 2.5% faster per rank.");
+    EXPECT_EQ(TalentConfig::getTalentInfoById(TalentId::LengQue)->descList[0], "Uses weapons 2.5% faster per rank.");
 }
 
 } // namespace

@@ -10,8 +10,7 @@ namespace {
 
 // The unlock and hero managers take these rows up in order, and the new
 // profile's lists keep that order.
-TEST(ContentUnLockConfig, DefaultUnlocksInOrder)
-{
+TEST(ContentUnLockConfig, DefaultUnlocksInOrder) {
     struct Row {
         UnlockType type;
         HeroId hero;

@@ -7,15 +7,13 @@
 namespace cf {
 namespace {
 
-const WeaponInfo& weapon(FireManagerType type)
-{
+const WeaponInfo& weapon(FireManagerType type) {
     const WeaponInfo* info = WeaponConfig::getWeaponInfoByFireManagerType(type);
     EXPECT_NE(info, nullptr) << enumName(type);
     return *info;
 }
 
-TEST(ContentWeaponConfig, EveryWeaponIdFindsItsOwnRow)
-{
+TEST(ContentWeaponConfig, EveryWeaponIdFindsItsOwnRow) {
     for (int32_t raw = 1; raw <= 9; ++raw) {
         const auto type = static_cast<FireManagerType>(raw);
         const WeaponInfo* info = WeaponConfig::getWeaponInfoByFireManagerType(type);
@@ -27,12 +25,9 @@ TEST(ContentWeaponConfig, EveryWeaponIdFindsItsOwnRow)
     }
 }
 
-TEST(ContentWeaponConfig, UnknownTypesFindNothing)
-{
+TEST(ContentWeaponConfig, UnknownTypesFindNothing) {
     for (int32_t raw : {0, 10, -1, 1000}) {
-        EXPECT_EQ(WeaponConfig::getWeaponInfoByFireManagerType(static_cast<FireManagerType>(raw)),
-                  nullptr)
-            << raw;
+        EXPECT_EQ(WeaponConfig::getWeaponInfoByFireManagerType(static_cast<FireManagerType>(raw)), nullptr) << raw;
     }
 }
 
@@ -50,7 +45,8 @@ const WeaponShape kShapes[] = {
     {FireManagerType::DamascusKnife, "Damascus Knife", 100, true, true, false, false, false, false, false},
     {FireManagerType::TeslaCoil, "Tesla Coil", 70, false, true, true, false, false, false, false},
     {FireManagerType::LightningRod, "Lightning rod", 80, true, true, false, true, false, false, false},
-    {FireManagerType::MagneticFieldGenerator, "Magnetic field generator", 80, true, true, false, true, true, true, false},
+    {FireManagerType::MagneticFieldGenerator, "Magnetic field generator", 80, true, true, false, true, true, true,
+     false},
     {FireManagerType::M1911, "M1911", 100, true, false, false, true, false, false, false},
     {FireManagerType::Type70Bazooka, "Type 70 bazooka", 80, true, false, false, false, false, true, true},
     {FireManagerType::Intercoms, "Intercoms", 100, true, true, true, true, true, false, false},
@@ -59,8 +55,7 @@ const WeaponShape kShapes[] = {
 };
 
 template <typename T>
-void expectLevelList(const LevelList<T>& list, bool present, const char* what)
-{
+void expectLevelList(const LevelList<T>& list, bool present, const char* what) {
     SCOPED_TRACE(what);
     ASSERT_EQ(list.has_value(), present);
     if (present) {
@@ -68,8 +63,7 @@ void expectLevelList(const LevelList<T>& list, bool present, const char* what)
     }
 }
 
-TEST(ContentWeaponConfig, EachWeaponHasExactlyItsStatisticsWithEightLevels)
-{
+TEST(ContentWeaponConfig, EachWeaponHasExactlyItsStatisticsWithEightLevels) {
     for (const WeaponShape& shape : kShapes) {
         const WeaponInfo& info = weapon(shape.type);
         SCOPED_TRACE(shape.name);
@@ -89,8 +83,7 @@ TEST(ContentWeaponConfig, EachWeaponHasExactlyItsStatisticsWithEightLevels)
     }
 }
 
-TEST(ContentWeaponConfig, WeaponRowsAreNotItemsAndStartTheirDrawSpanAtTheirWeight)
-{
+TEST(ContentWeaponConfig, WeaponRowsAreNotItemsAndStartTheirDrawSpanAtTheirWeight) {
     for (const WeaponShape& shape : kShapes) {
         const WeaponInfo& info = weapon(shape.type);
         SCOPED_TRACE(shape.name);
@@ -101,18 +94,15 @@ TEST(ContentWeaponConfig, WeaponRowsAreNotItemsAndStartTheirDrawSpanAtTheirWeigh
     }
 }
 
-TEST(ContentWeaponConfig, OnlyTheKnifeCanEvolveAndItNeedsProteinPowder)
-{
+TEST(ContentWeaponConfig, OnlyTheKnifeCanEvolveAndItNeedsProteinPowder) {
     for (const WeaponShape& shape : kShapes) {
-        const WeaponItemType expected = shape.type == FireManagerType::DamascusKnife
-                                            ? WeaponItemType::DanBaiFen
-                                            : WeaponItemType::Non;
+        const WeaponItemType expected =
+            shape.type == FireManagerType::DamascusKnife ? WeaponItemType::DanBaiFen : WeaponItemType::Non;
         EXPECT_EQ(weapon(shape.type).superWeaponItemType, expected) << shape.name;
     }
 }
 
-TEST(ContentWeaponConfig, LevelValuesSpotChecks)
-{
+TEST(ContentWeaponConfig, LevelValuesSpotChecks) {
     const WeaponInfo& knife = weapon(FireManagerType::DamascusKnife);
     EXPECT_EQ(knife.damageList, (std::vector<int32_t>{10, 10, 15, 20, 25, 30, 35, 40}));
     EXPECT_FLOAT_EQ((*knife.cdList)[7], 1.35f);
@@ -136,8 +126,7 @@ TEST(ContentWeaponConfig, LevelValuesSpotChecks)
 
 // "，" is the full-width comma U+FF0C, UTF-8 EF BC 8C; an ASCII comma here
 // would be a transcription fault.
-TEST(ContentWeaponConfig, TextsKeepTheFullWidthComma)
-{
+TEST(ContentWeaponConfig, TextsKeepTheFullWidthComma) {
     EXPECT_EQ(weapon(FireManagerType::DamascusKnife).levelDescList[0],
               "Attacks horizontally\xEF\xBC\x8Cpasses through enemies.");
     EXPECT_EQ(weapon(FireManagerType::TeslaCoil).levelDescList[1],

@@ -7,8 +7,7 @@
 namespace cf {
 namespace {
 
-const WeaponItemInfo& item(WeaponItemType type)
-{
+const WeaponItemInfo& item(WeaponItemType type) {
     const WeaponItemInfo* info = WeaponItemConfig::getWeaponItemInfoByType(type);
     EXPECT_NE(info, nullptr) << enumName(type);
     return *info;
@@ -16,12 +15,10 @@ const WeaponItemInfo& item(WeaponItemType type)
 
 // How many of the fifteen bonus lists a row fills, each checked to hold one
 // value per item level.
-int filledBonusLists(const WeaponItemInfo& info)
-{
+int filledBonusLists(const WeaponItemInfo& info) {
     int filled = 0;
     auto count = [&](const auto& list) {
-        if (!list)
-            return;
+        if (!list) return;
         ++filled;
         EXPECT_EQ(list->size(), static_cast<std::size_t>(info.maxLevel)) << info.name;
     };
@@ -43,25 +40,20 @@ int filledBonusLists(const WeaponItemInfo& info)
     return filled;
 }
 
-TEST(ContentWeaponItemConfig, ListIsInEnumerationOrderAndLookupsFindThoseRows)
-{
+TEST(ContentWeaponItemConfig, ListIsInEnumerationOrderAndLookupsFindThoseRows) {
     const auto& list = WeaponItemConfig::list();
     ASSERT_EQ(list.size(), 16u);
     for (int32_t raw = 1; raw <= 16; ++raw) {
         const auto type = static_cast<WeaponItemType>(raw);
         EXPECT_EQ(list[static_cast<std::size_t>(raw - 1)].type, type);
-        EXPECT_EQ(WeaponItemConfig::getWeaponItemInfoByType(type),
-                  &list[static_cast<std::size_t>(raw - 1)]);
+        EXPECT_EQ(WeaponItemConfig::getWeaponItemInfoByType(type), &list[static_cast<std::size_t>(raw - 1)]);
     }
     for (int32_t raw : {0, 17, -1}) {
-        EXPECT_EQ(WeaponItemConfig::getWeaponItemInfoByType(static_cast<WeaponItemType>(raw)),
-                  nullptr)
-            << raw;
+        EXPECT_EQ(WeaponItemConfig::getWeaponItemInfoByType(static_cast<WeaponItemType>(raw)), nullptr) << raw;
     }
 }
 
-TEST(ContentWeaponItemConfig, EveryRowIsAnItemWithOneBonusListAsLongAsItsMaxLevel)
-{
+TEST(ContentWeaponItemConfig, EveryRowIsAnItemWithOneBonusListAsLongAsItsMaxLevel) {
     for (const WeaponItemInfo& info : WeaponItemConfig::list()) {
         SCOPED_TRACE(info.name);
         EXPECT_TRUE(info.isItem);
@@ -74,8 +66,7 @@ TEST(ContentWeaponItemConfig, EveryRowIsAnItemWithOneBonusListAsLongAsItsMaxLeve
     }
 }
 
-TEST(ContentWeaponItemConfig, MaxLevelsWeightsAndBookPages)
-{
+TEST(ContentWeaponItemConfig, MaxLevelsWeightsAndBookPages) {
     struct Case {
         WeaponItemType type;
         int32_t maxLevel;
@@ -106,8 +97,7 @@ TEST(ContentWeaponItemConfig, MaxLevelsWeightsAndBookPages)
 
 // The broom stores 1.25^n as typed: exact for n = 1..3, cut to four decimals
 // for n = 4 and 5. Recomputing the powers would change the pick-up range.
-TEST(ContentWeaponItemConfig, BroomKeepsItsStoredPowers)
-{
+TEST(ContentWeaponItemConfig, BroomKeepsItsStoredPowers) {
     const LevelList<float>& broom = item(WeaponItemType::SaoBa).pickRangePercentIncreaseList;
     ASSERT_TRUE(broom);
     const std::vector<float> stored{1.25f, 1.5625f, 1.953125f, 2.4414f, 3.0517f};
@@ -116,13 +106,10 @@ TEST(ContentWeaponItemConfig, BroomKeepsItsStoredPowers)
     EXPECT_NE((*broom)[4], 3.0517578125f);
 }
 
-TEST(ContentWeaponItemConfig, BonusValueSpotChecks)
-{
+TEST(ContentWeaponItemConfig, BonusValueSpotChecks) {
     EXPECT_EQ(*item(WeaponItemType::FangDanYi).defList, (std::vector<int32_t>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(*item(WeaponItemType::WuFengGangGuan).fireManagerFireAmountIncreaseList,
-              (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(*item(WeaponItemType::ShenShangXianSu).resurrectionAmountList,
-              (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(*item(WeaponItemType::WuFengGangGuan).fireManagerFireAmountIncreaseList, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(*item(WeaponItemType::ShenShangXianSu).resurrectionAmountList, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(*item(WeaponItemType::LuoSi).fireManagerCDPercentReduceList,
               (std::vector<float>{0.08f, 0.16f, 0.24f, 0.32f, 0.4f}));
     EXPECT_EQ(*item(WeaponItemType::DanBaiFen).hpPercentIncreaseList,
@@ -131,13 +118,11 @@ TEST(ContentWeaponItemConfig, BonusValueSpotChecks)
               (std::vector<float>{0.08f, 0.16f, 0.24f, 0.32f, 0.4f}));
 }
 
-TEST(ContentWeaponItemConfig, TextsAreKeptAsWritten)
-{
+TEST(ContentWeaponItemConfig, TextsAreKeptAsWritten) {
     EXPECT_EQ(item(WeaponItemType::MoRi).descList[0],
               "Increases enemy speed,health, quantity, and frequency by 10% per rank.");
     EXPECT_EQ(item(WeaponItemType::GuanTou).descList[0], "Recoverys 0.2 Hp per rank per second.");
-    EXPECT_EQ(item(WeaponItemType::ShenShangXianSu).zh_name,
-              "\xE8\x82\xBE\xE4\xB8\x8A\xE8\x85\xBA\xE7\xB4\xA0");
+    EXPECT_EQ(item(WeaponItemType::ShenShangXianSu).zh_name, "\xE8\x82\xBE\xE4\xB8\x8A\xE8\x85\xBA\xE7\xB4\xA0");
 }
 
 } // namespace

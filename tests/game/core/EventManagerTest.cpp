@@ -1,5 +1,5 @@
-#include "core/Entity.h"
 #include "core/EventManager.h"
+#include "core/Entity.h"
 #include "core/Helper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -293,7 +293,8 @@ TEST_F(RunControllerTest, TheConfinerTakesTheBoundsRealOutline) {
     for (eng::Vec2 corner : {eng::Vec2{-18, -10}, eng::Vec2{22, -10}, eng::Vec2{22, 10}, eng::Vec2{-18, 10}}) {
         eng::Vec2 world = bounds->transform().transformPoint(corner);
         bool found = false;
-        for (eng::Vec2 p : shape) found = found || (std::fabs(p.x - world.x) < 1e-3f && std::fabs(p.y - world.y) < 1e-3f);
+        for (eng::Vec2 p : shape)
+            found = found || (std::fabs(p.x - world.x) < 1e-3f && std::fabs(p.y - world.y) < 1e-3f);
         EXPECT_TRUE(found) << corner.x << "," << corner.y;
     }
 }
@@ -312,16 +313,16 @@ TEST_F(RunControllerTest, CameraFollowCopiesAllThreeCoordinatesOfItsTarget) {
 
 TEST(LevelTimeManagerFormat, WritesMinutesAndSecondsWrappingEveryHour) {
     const std::pair<float, const char*> cases[] = {
-        {0.0f, "00:00"}, {75.9f, "01:15"}, {59.99f, "00:59"}, {600.0f, "10:00"}, {3600.0f, "00:00"},
-        {3599.0f, "59:59"}, {-5.0f, "00:00"},
+        {0.0f, "00:00"},    {75.9f, "01:15"},   {59.99f, "00:59"}, {600.0f, "10:00"},
+        {3600.0f, "00:00"}, {3599.0f, "59:59"}, {-5.0f, "00:00"},
     };
     for (auto [seconds, text] : cases) EXPECT_EQ(LevelTimeManager::formatTime(seconds), text) << seconds;
 }
 
 TEST(HelperTest, OneDecimalStringCutsHundredthsThenRoundsUp) {
     const std::pair<float, const char*> cases[] = {
-        {1.23f, "1.3"}, {0.5f, "0.5"}, {2.0f, "2.0"}, {0.0f, "0.0"}, {0.04f, "0.1"}, {12.34f, "12.4"}, {0.999f, "1.0"},
-        {-1.5f, "-1.5"}, {-0.5f, "-0.5"}, {-0.04f, "0.0"}, {123.45f, "123.5"},
+        {1.23f, "1.3"},  {0.5f, "0.5"},   {2.0f, "2.0"},   {0.0f, "0.0"},   {0.04f, "0.1"},     {12.34f, "12.4"},
+        {0.999f, "1.0"}, {-1.5f, "-1.5"}, {-0.5f, "-0.5"}, {-0.04f, "0.0"}, {123.45f, "123.5"},
     };
     for (auto [value, text] : cases) EXPECT_EQ(Helper::oneDecimalString(value), text) << value;
 }

@@ -1,6 +1,6 @@
+#include "profile/AchievementManager.h"
 #include "engine/core/Log.h"
 #include "game/profile/ProfileTestSupport.h"
-#include "profile/AchievementManager.h"
 #include "profile/UnlockManager.h"
 
 #include <functional>
@@ -86,23 +86,30 @@ TEST_F(AchievementManagerTest, EachConditionIsMetAtItsThresholdAndNotBelow) {
         {"59.9 s is minute 0", HeroId::Hero1, [](Run&) {}, {}},
         {"one minute", HeroId::Hero1, [](Run& r) { r.setSurvivalTime(1); }, {AchievementID::SurvivalTime1}},
         {"level 4", HeroId::Hero3, [](Run& r) { r.setHeroLevel(4); }, {}},
-        {"level 20 with another hero", HeroId::Hero3, [](Run& r) { r.setHeroLevel(20); },
+        {"level 20 with another hero",
+         HeroId::Hero3,
+         [](Run& r) { r.setHeroLevel(20); },
          {AchievementID::HeroArriveLevel1, AchievementID::HeroArriveLevel2}},
-        {"five minutes with Hero2", HeroId::Hero2, [](Run& r) { r.setSurvivalTime(5); },
+        {"five minutes with Hero2",
+         HeroId::Hero2,
+         [](Run& r) { r.setSurvivalTime(5); },
          {AchievementID::SurvivalTime1, AchievementID::SurvivalTime3}},
-        {"magnet at 4, AK at 3", HeroId::Hero1,
+        {"magnet at 4, AK at 3",
+         HeroId::Hero1,
          [](Run& r) {
              r.addAchievementWeaponCondition(FireManagerType::MagneticFieldGenerator, 4);
              r.addAchievementWeaponCondition(FireManagerType::AK47, 3);
          },
          {AchievementID::WeaponUpgrade1}},
-        {"any weapon at 8", HeroId::Hero1,
+        {"any weapon at 8",
+         HeroId::Hero1,
          [](Run& r) {
              r.addAchievementWeaponCondition(FireManagerType::TeslaCoil, 2);
              r.addAchievementWeaponCondition(FireManagerType::TeslaCoil, 8);
          },
          {AchievementID::WeaponUpgrade4}},
-        {"six different weapons and items", HeroId::Hero1,
+        {"six different weapons and items",
+         HeroId::Hero1,
          [](Run& r) {
              for (int i = 1; i <= 6; ++i) {
                  r.addAchievementWeaponCondition(static_cast<FireManagerType>(i), 1);
@@ -110,22 +117,25 @@ TEST_F(AchievementManagerTest, EachConditionIsMetAtItsThresholdAndNotBelow) {
              }
          },
          {AchievementID::OwnMaxWeaponItem1, AchievementID::OwnMaxWeapon1}},
-        {"five different items", HeroId::Hero1,
+        {"five different items",
+         HeroId::Hero1,
          [](Run& r) {
              for (int i = 1; i <= 5; ++i) r.addAchievementWeaponItemCondition(static_cast<WeaponItemType>(i), 2);
          },
          {}},
         {"999 gold", HeroId::Hero1, [](Run& r) { r.addGainGoldAmount(999); }, {}},
-        {"1000 gold", HeroId::Hero1,
+        {"1000 gold",
+         HeroId::Hero1,
          [](Run& r) {
              r.addGainGoldAmount(999);
              r.addGainGoldAmount(1);
          },
          {AchievementID::GainGold1}},
-        {"a trefoil picked up", HeroId::Hero1, [](Run& r) { r.addMapPickItemID(MapPickItemID::SanYeCao); },
+        {"a trefoil picked up",
+         HeroId::Hero1,
+         [](Run& r) { r.addMapPickItemID(MapPickItemID::SanYeCao); },
          {AchievementID::OwnDropItem1}},
-        {"a gold coin is not a trefoil", HeroId::Hero1,
-         [](Run& r) { r.addMapPickItemID(MapPickItemID::JinBi); }, {}},
+        {"a gold coin is not a trefoil", HeroId::Hero1, [](Run& r) { r.addMapPickItemID(MapPickItemID::JinBi); }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,7 +158,7 @@ TEST_F(AchievementManagerTest, LifetimeFirepitsAndKillsCountAcrossRunsAndProcess
     EXPECT_TRUE(profile().unlockManager().weaponIsUnlock(FireManagerType::LightningRod));
     EXPECT_TRUE(profile().unlockManager().weaponIsUnlock(FireManagerType::Type70Bazooka));
 
-    profile().addGold(0);  // the run's end saves
+    profile().addGold(0); // the run's end saves
     GameInfo& next = restart();
     EXPECT_EQ(next.achievementManager().totalGameAchievementAccumulateStatisticsData().destroyCandlestickAmount, 20);
     EXPECT_EQ(next.achievementManager().totalGameAchievementAccumulateStatisticsData().getKillMonsterAmount(), 3000);

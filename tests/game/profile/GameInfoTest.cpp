@@ -1,11 +1,11 @@
+#include "engine/core/Log.h"
+#include "game/profile/ProfileTestSupport.h"
 #include "profile/AchievementManager.h"
 #include "profile/BookManager.h"
 #include "profile/HeroManager.h"
 #include "profile/ProfileDump.h"
 #include "profile/TalentManager.h"
 #include "profile/UnlockManager.h"
-#include "engine/core/Log.h"
-#include "game/profile/ProfileTestSupport.h"
 
 #include <limits>
 
@@ -57,17 +57,17 @@ TEST_F(GameInfoTest, GoldChangesRaiseTheirEventAndSaveAndShortGoldChangesNothing
     spent.attach();
     eng::LogCapture log;
 
-    p.addGold(0);  // still an event and a save
+    p.addGold(0); // still an event and a save
     EXPECT_EQ(journal, std::vector<std::string>{"AddGameGold"});
     EXPECT_EQ(savedJson()["gold"], 0);
 
     p.addGold(150);
-    p.subGold(151);  // one short: no change, no event, no save
+    p.subGold(151); // one short: no change, no event, no save
     EXPECT_EQ(p.gold(), 150);
     EXPECT_FALSE(p.hasGold(151));
     EXPECT_EQ(log.count("存档路径 "), 2u);
 
-    p.subGold(150);  // exactly enough
+    p.subGold(150); // exactly enough
     EXPECT_EQ(p.gold(), 0);
     EXPECT_EQ(savedJson()["gold"], 0);
     EXPECT_EQ(journal, (std::vector<std::string>{"AddGameGold", "AddGameGold", "SubGameGold"}));
@@ -88,7 +88,7 @@ TEST_F(GameInfoTest, HeroesAreOwnedOnceAndBoughtOnlyWithEnoughGold) {
     heroes.add(HeroId::Hero1);
     EXPECT_EQ(heroes.ownHeroList(), std::vector<HeroId>{HeroId::Hero1});
 
-    p.addGold(110);  // Hero2 costs 111
+    p.addGold(110); // Hero2 costs 111
     EXPECT_FALSE(heroes.buyHero(HeroId::Hero2));
     EXPECT_EQ(p.gold(), 110);
     p.addGold(1);
@@ -129,7 +129,7 @@ TEST_F(GameInfoTest, ANewBookEntrySavesAtOnceAndAKnownOneDoesNothing) {
 
 TEST_F(GameInfoTest, TheDeferredBookVariantMovesStagedEntriesInOnce) {
     BookManager& book = profile().bookManager();
-    book.addToTmp(BookId::DamascusKnife);  // already found: not staged
+    book.addToTmp(BookId::DamascusKnife); // already found: not staged
     book.addToTmp(BookId::Exp);
     book.addToTmp(BookId::Exp);
     EXPECT_FALSE(book.isUnLock(BookId::Exp));
@@ -146,7 +146,7 @@ TEST_F(GameInfoTest, UnlockedMapsAreNotStored) {
 
 TEST_F(GameInfoTest, AResetProfileLeavesNoListenerBehindOnTheBus) {
     profile();
-    GameInfo::resetForTests();  // the bus stays
+    GameInfo::resetForTests(); // the bus stays
     EventManager& bus = EventManager::Instance();
     bus.TriggerEvent(GameEvent::UnlockWeapon, FireManagerType::LightningRod);
     bus.TriggerEvent(GameEvent::AddBook, BookId::Gold);

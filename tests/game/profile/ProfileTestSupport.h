@@ -47,9 +47,7 @@ protected:
     std::filesystem::path saveFile() const { return dataDir.path() / "data.json"; }
     std::filesystem::path damagedFile() const { return dataDir.path() / "data.json.damaged"; }
 
-    void writeSave(std::string_view text) const {
-        ASSERT_TRUE(eng::FileIO::writeAllTextAtomic(saveFile(), text));
-    }
+    void writeSave(std::string_view text) const { ASSERT_TRUE(eng::FileIO::writeAllTextAtomic(saveFile(), text)); }
     static std::string fixture(const std::string& name) {
         auto text = eng::FileIO::readAllText(std::filesystem::path(CF_TEST_FIXTURES) / "save" / name);
         EXPECT_TRUE(text.has_value()) << "missing fixture " << name;
@@ -61,7 +59,9 @@ protected:
     nlohmann::json savedJson() const { return nlohmann::json::parse(saveText()); }
 
     // The live profile as the save file would hold it.
-    static nlohmann::json liveRecord() { return nlohmann::json::parse(JsonFileManager::toText(SaveManager::collect())); }
+    static nlohmann::json liveRecord() {
+        return nlohmann::json::parse(JsonFileManager::toText(SaveManager::collect()));
+    }
 
     testsupport::TempDir dataDir;
 };

@@ -51,7 +51,7 @@ TEST_F(RunStatisticsWiringTest, CreatingARunResetsTheStatisticsAndRecordsHeroMap
 
 TEST_F(RunStatisticsWiringTest, ARefusedRunLeavesTheStatisticsAlone) {
     GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().addGainGoldAmount(99);
-    gm->setHeroId(HeroId::Hero9);  // no table row
+    gm->setHeroId(HeroId::Hero9); // no table row
     gm->createGame();
     EXPECT_EQ(runStats().gainGoldAmount, 99);
 }

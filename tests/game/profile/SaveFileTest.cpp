@@ -19,7 +19,7 @@ using SaveFileTest = ProfileTest;
 
 const std::vector<FireManagerType> kDefaultWeapons = {
     FireManagerType::DamascusKnife, FireManagerType::M1911, FireManagerType::MagneticFieldGenerator,
-    FireManagerType::Intercoms, FireManagerType::AK47, FireManagerType::TeslaCoil};
+    FireManagerType::Intercoms,     FireManagerType::AK47,  FireManagerType::TeslaCoil};
 
 std::vector<FireManagerType> defaultWeaponsAnd(std::initializer_list<FireManagerType> more) {
     std::vector<FireManagerType> list = kDefaultWeapons;
@@ -36,19 +36,21 @@ std::vector<std::pair<TalentId, int32_t>> talentLevels(const TalentManager& tale
 TEST_F(SaveFileTest, ANewProfileIsWrittenWithEveryKeyInOrderAndIndented) {
     profile().addGold(0);
     const std::string text = saveText();
-    EXPECT_EQ(text, "{\n"
-                    "    \"gold\": 0,\n"
-                    "    \"talentCost\": 0,\n"
-                    "    \"ownHeroList\": [\n        1\n    ],\n"
-                    "    \"unlockAchievementList\": [],\n"
-                    "    \"unlockHeroList\": [\n        1\n    ],\n"
-                    "    \"unlockWeaponList\": [\n        1,\n        5,\n        4,\n        7,\n        8,\n        2\n    ],\n"
-                    "    \"unlockWeaponItemList\": [\n        1\n    ],\n"
-                    "    \"talentInfoList\": [],\n"
-                    "    \"bookList\": [\n        1\n    ],\n"
-                    "    \"destroyCandlestickAmount\": 0,\n"
-                    "    \"killMonsterAmount\": 0\n"
-                    "}");
+    EXPECT_EQ(
+        text,
+        "{\n"
+        "    \"gold\": 0,\n"
+        "    \"talentCost\": 0,\n"
+        "    \"ownHeroList\": [\n        1\n    ],\n"
+        "    \"unlockAchievementList\": [],\n"
+        "    \"unlockHeroList\": [\n        1\n    ],\n"
+        "    \"unlockWeaponList\": [\n        1,\n        5,\n        4,\n        7,\n        8,\n        2\n    ],\n"
+        "    \"unlockWeaponItemList\": [\n        1\n    ],\n"
+        "    \"talentInfoList\": [],\n"
+        "    \"bookList\": [\n        1\n    ],\n"
+        "    \"destroyCandlestickAmount\": 0,\n"
+        "    \"killMonsterAmount\": 0\n"
+        "}");
 }
 
 TEST_F(SaveFileTest, TalentEntriesAreIndentedJsonTextInsideStrings) {
@@ -158,10 +160,7 @@ TEST_F(SaveFileTest, ACanonicalFileIsLoadedWholeAndWrittenBackUnchanged) {
 
 TEST_F(SaveFileTest, ADamagedFileIsKeptAsideAndTheProfileStartsNew) {
     const std::vector<std::pair<const char*, std::string>> damaged = {
-        {"truncated", fixture("damaged.json")},
-        {"empty", ""},
-        {"an array", "[1, 2, 3]"},
-        {"a string", "\"gold\""},
+        {"truncated", fixture("damaged.json")},      {"empty", ""}, {"an array", "[1, 2, 3]"}, {"a string", "\"gold\""},
         {"binary", std::string("\x00\xff\xfe{", 4)},
     };
     for (const auto& [what, text] : damaged) {
@@ -255,8 +254,10 @@ TEST_F(SaveFileTest, IdentifiersOutsideTheirEnumerationAreSkipped) {
     eng::LogCapture log;
     GameInfo& p = profile();
     EXPECT_EQ(p.heroManager().ownHeroList(), (std::vector<HeroId>{HeroId::Hero1, HeroId::Hero2, HeroId::Hero9}));
-    EXPECT_EQ(p.achievementManager().unlockAchievementList(), std::vector<AchievementID>{AchievementID::HeroArriveLevel3});
-    EXPECT_EQ(p.unlockManager().getUnlockHeroList(), (std::vector<HeroId>{HeroId::Hero1, HeroId::Hero2, HeroId::Hero3}));
+    EXPECT_EQ(p.achievementManager().unlockAchievementList(),
+              std::vector<AchievementID>{AchievementID::HeroArriveLevel3});
+    EXPECT_EQ(p.unlockManager().getUnlockHeroList(),
+              (std::vector<HeroId>{HeroId::Hero1, HeroId::Hero2, HeroId::Hero3}));
     EXPECT_EQ(p.unlockManager().getUnlockFireManagerList(), defaultWeaponsAnd({FireManagerType::LightningRod}));
     EXPECT_EQ(p.unlockManager().getUnlockWeaponItemList(),
               (std::vector<WeaponItemType>{WeaponItemType::DanYaoBao, WeaponItemType::ShenShangXianSu}));
@@ -267,7 +268,7 @@ TEST_F(SaveFileTest, IdentifiersOutsideTheirEnumerationAreSkipped) {
 TEST_F(SaveFileTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
     profile().addGold(5);
     const std::string before = saveText();
-    std::filesystem::create_directory(dataDir.path() / "data.json.tmp");  // the temporary cannot be made
+    std::filesystem::create_directory(dataDir.path() / "data.json.tmp"); // the temporary cannot be made
     eng::LogCapture log;
     profile().addGold(6);
     EXPECT_EQ(profile().gold(), 11) << "the live profile carries on";

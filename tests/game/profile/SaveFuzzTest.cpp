@@ -21,7 +21,7 @@ using profiletest::ProfileTest;
 // values that make sense, and write a file that loads back to itself.
 class SaveFuzzTest : public ProfileTest {
 protected:
-    std::mt19937 rng{20240611u};  // fixed: every run tries the same files
+    std::mt19937 rng{20240611u}; // fixed: every run tries the same files
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
 
@@ -31,20 +31,32 @@ protected:
         return text;
     }
 
-    std::string truncate(const std::string& text) { return text.substr(0, static_cast<size_t>(below(static_cast<int>(text.size())))); }
+    std::string truncate(const std::string& text) {
+        return text.substr(0, static_cast<size_t>(below(static_cast<int>(text.size()))));
+    }
 
     json randomValue() {
         switch (below(10)) {
-        case 0: return nullptr;
-        case 1: return below(2) == 1;
-        case 2: return "7";
-        case 3: return 2.5;
-        case 4: return -1 - below(1000);
-        case 5: return static_cast<int64_t>(1) << 40;
-        case 6: return json::object({{"id", 1}});
-        case 7: return json::array({below(40) - 5, "x", nullptr});
-        case 8: return "{\"id\": " + std::to_string(below(25)) + ", \"level\": " + std::to_string(below(9) - 1) + "}";
-        default: return below(40);
+        case 0:
+            return nullptr;
+        case 1:
+            return below(2) == 1;
+        case 2:
+            return "7";
+        case 3:
+            return 2.5;
+        case 4:
+            return -1 - below(1000);
+        case 5:
+            return static_cast<int64_t>(1) << 40;
+        case 6:
+            return json::object({{"id", 1}});
+        case 7:
+            return json::array({below(40) - 5, "x", nullptr});
+        case 8:
+            return "{\"id\": " + std::to_string(below(25)) + ", \"level\": " + std::to_string(below(9) - 1) + "}";
+        default:
+            return below(40);
         }
     }
 
@@ -64,9 +76,12 @@ protected:
 
     std::string mutate(const std::string& valid) {
         switch (below(3)) {
-        case 0: return flipBytes(valid);
-        case 1: return truncate(valid);
-        default: return swapTypes(valid);
+        case 0:
+            return flipBytes(valid);
+        case 1:
+            return truncate(valid);
+        default:
+            return swapTypes(valid);
         }
     }
 
@@ -118,7 +133,7 @@ TEST_F(SaveFuzzTest, EveryMutatedSaveLoadsIntoASoundProfileThatSavesAndReloadsTo
         p.addGold(0);
         EXPECT_EQ(restart().gold(), loaded["gold"]);
         EXPECT_EQ(liveRecord(), loaded) << "what was loaded survives a save and a reload";
-        if (HasFailure()) break;  // one failing file is enough to debug
+        if (HasFailure()) break; // one failing file is enough to debug
     }
 }
 

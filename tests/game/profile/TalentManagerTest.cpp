@@ -1,7 +1,7 @@
+#include "profile/TalentManager.h"
 #include "content/TalentConfig.h"
 #include "engine/core/Log.h"
 #include "game/profile/ProfileTestSupport.h"
-#include "profile/TalentManager.h"
 
 #include <utility>
 
@@ -49,17 +49,29 @@ TEST_F(TalentManagerTest, PricesRiseWithTheOwnLevelAndEveryTenLevelsBoughtInTota
         {"might at 1, might", {{TalentId::LiLiang, 1}}, TalentId::LiLiang, 200 * 1 * 2},
         {"might at 1, armour", {{TalentId::LiLiang, 1}}, TalentId::HuJia, 600 * 1 * 1},
         {"total 9 keeps multiple 1",
-         {{TalentId::LiLiang, 5}, {TalentId::ZiYu, 4}}, TalentId::JinBiHuoQuLiang, 200 * 1 * 1},
+         {{TalentId::LiLiang, 5}, {TalentId::ZiYu, 4}},
+         TalentId::JinBiHuoQuLiang,
+         200 * 1 * 1},
         {"total 10 gives multiple 2, might at 3",
-         {{TalentId::LiLiang, 3}, {TalentId::ZiYu, 5}, {TalentId::DanSu, 2}}, TalentId::LiLiang, 200 * 2 * 4},
+         {{TalentId::LiLiang, 3}, {TalentId::ZiYu, 5}, {TalentId::DanSu, 2}},
+         TalentId::LiLiang,
+         200 * 2 * 4},
         {"total 19 keeps multiple 2",
-         {{TalentId::LiLiang, 5}, {TalentId::ZiYu, 5}, {TalentId::JinBiHuoQuLiang, 5}, {TalentId::HuJia, 3},
+         {{TalentId::LiLiang, 5},
+          {TalentId::ZiYu, 5},
+          {TalentId::JinBiHuoQuLiang, 5},
+          {TalentId::HuJia, 3},
           {TalentId::ShuLiang, 1}},
-         TalentId::HuJia, 600 * 2 * 4},
+         TalentId::HuJia,
+         600 * 2 * 4},
         {"total 20 gives multiple 3",
-         {{TalentId::LiLiang, 5}, {TalentId::ZiYu, 5}, {TalentId::JinBiHuoQuLiang, 5}, {TalentId::HuJia, 3},
+         {{TalentId::LiLiang, 5},
+          {TalentId::ZiYu, 5},
+          {TalentId::JinBiHuoQuLiang, 5},
+          {TalentId::HuJia, 3},
           {TalentId::DanSu, 2}},
-         TalentId::ShuLiang, 5000 * 3 * 1},
+         TalentId::ShuLiang,
+         5000 * 3 * 1},
         {"a maxed talent is still priced", {{TalentId::ShuLiang, 1}}, TalentId::ShuLiang, 5000 * 1 * 2},
     };
     for (const Case& c : cases) {
@@ -84,7 +96,7 @@ TEST_F(TalentManagerTest, BuyingSavesRaisesAddTalentThenPaysAndLevelValuesReplac
     EXPECT_EQ(talents().cost(), 200);
     EXPECT_FLOAT_EQ(talents().damagePercentIncrease(), 0.05f);
 
-    ASSERT_TRUE(talents().buy(TalentId::LiLiang));  // 400 now
+    ASSERT_TRUE(talents().buy(TalentId::LiLiang)); // 400 now
     EXPECT_EQ(p.gold(), 0);
     EXPECT_EQ(talents().cost(), 600);
     EXPECT_EQ(talents().getTalentLevel(TalentId::LiLiang), 2);
@@ -119,7 +131,7 @@ TEST_F(TalentManagerTest, WithTooLittleGoldNothingChangesAndNothingIsRaisedOrSav
     talentAdded.attach();
     eng::LogCapture log;
     EXPECT_FALSE(talents().buy(TalentId::LiLiang));
-    EXPECT_FALSE(talents().buy(TalentId::ZuZhou));  // no table row
+    EXPECT_FALSE(talents().buy(TalentId::ZuZhou)); // no table row
     EXPECT_EQ(profile().gold(), 399);
     EXPECT_EQ(talents().getTalentLevel(TalentId::LiLiang), 1);
     EXPECT_EQ(talents().cost(), 0);
@@ -130,7 +142,7 @@ TEST_F(TalentManagerTest, WithTooLittleGoldNothingChangesAndNothingIsRaisedOrSav
 TEST_F(TalentManagerTest, ATalentAtItsMaximumIsNotSoldAgainWhateverTheGold) {
     own({{TalentId::HuJia, 2}, {TalentId::ShuLiang, 1}});
     profile().addGold(100000);
-    ASSERT_TRUE(talents().buy(TalentId::HuJia));  // 2 -> 3, its maximum
+    ASSERT_TRUE(talents().buy(TalentId::HuJia)); // 2 -> 3, its maximum
     const int32_t gold = profile().gold();
     const int32_t cost = talents().cost();
     eng::LogCapture log;
@@ -146,11 +158,11 @@ TEST_F(TalentManagerTest, ATalentAtItsMaximumIsNotSoldAgainWhateverTheGold) {
 }
 
 TEST_F(TalentManagerTest, TheTenthLevelBoughtCostsMultipleOneAndTheEleventhMultipleTwo) {
-    own({{TalentId::LiLiang, 5}, {TalentId::ZiYu, 4}});  // total 9
+    own({{TalentId::LiLiang, 5}, {TalentId::ZiYu, 4}}); // total 9
     profile().addGold(200 + 800);
-    ASSERT_TRUE(talents().buy(TalentId::JinBiHuoQuLiang));  // total 9 before: 200 x 1 x 1
+    ASSERT_TRUE(talents().buy(TalentId::JinBiHuoQuLiang)); // total 9 before: 200 x 1 x 1
     EXPECT_EQ(profile().gold(), 800);
-    ASSERT_TRUE(talents().buy(TalentId::JinBiHuoQuLiang));  // total 10 before: 200 x 2 x 2
+    ASSERT_TRUE(talents().buy(TalentId::JinBiHuoQuLiang)); // total 10 before: 200 x 2 x 2
     EXPECT_EQ(profile().gold(), 0);
     EXPECT_EQ(talents().cost(), 1000);
 }
@@ -186,8 +198,12 @@ TEST_F(TalentManagerTest, TotalsAddEachTalentsCurrentLevelValue) {
     std::vector<std::string> journal;
     Tap<GameEvent::AddTalent> talentAdded{&journal, "AddTalent"};
     talentAdded.attach();
-    own({{TalentId::HuJia, 3}, {TalentId::ShiQuFanWei, 2}, {TalentId::ShuLiang, 1}, {TalentId::LengQue, 1},
-         {TalentId::JingYanZhiHuoQuLiang, 5}, {TalentId::ZuiDaShengMingZhi, 2}});
+    own({{TalentId::HuJia, 3},
+         {TalentId::ShiQuFanWei, 2},
+         {TalentId::ShuLiang, 1},
+         {TalentId::LengQue, 1},
+         {TalentId::JingYanZhiHuoQuLiang, 5},
+         {TalentId::ZuiDaShengMingZhi, 2}});
     const TalentManager& t = talents();
     EXPECT_TRUE(journal.empty()) << "restoring raises nothing";
     EXPECT_FLOAT_EQ(t.def(), 3.0f);
@@ -206,9 +222,9 @@ TEST_F(TalentManagerTest, TotalsAddEachTalentsCurrentLevelValue) {
     EXPECT_EQ(t.getTalent(TalentId::ZiYu), nullptr);
     std::vector<TalentId> listed;
     for (const Talent& talent : t.list()) listed.push_back(talent.id());
-    EXPECT_EQ(listed, (std::vector<TalentId>{TalentId::HuJia, TalentId::ShiQuFanWei, TalentId::ShuLiang,
-                                             TalentId::LengQue, TalentId::JingYanZhiHuoQuLiang,
-                                             TalentId::ZuiDaShengMingZhi}));
+    EXPECT_EQ(listed,
+              (std::vector<TalentId>{TalentId::HuJia, TalentId::ShiQuFanWei, TalentId::ShuLiang, TalentId::LengQue,
+                                     TalentId::JingYanZhiHuoQuLiang, TalentId::ZuiDaShengMingZhi}));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ using WIT = WeaponItemType;
 
 // The default unlocks of a new profile.
 const std::vector<FMT> kDefaultWeapons{FMT::DamascusKnife, FMT::M1911, FMT::MagneticFieldGenerator,
-                                       FMT::Intercoms, FMT::AK47, FMT::TeslaCoil};
+                                       FMT::Intercoms,     FMT::AK47,  FMT::TeslaCoil};
 
 class AwardSelectionTest : public RunFixture {
 protected:
@@ -68,7 +68,7 @@ TEST_F(AwardSelectionTest, WeaponsAtLevel8AreNoLongerOffered) {
     startRun();
     leaveOnlyKnifeAndTeslaEligible(8);
     EXPECT_EQ(typesOf(build().getNewOrUpGradeWeaponInfo()), (std::vector<FMT>{FMT::TeslaCoil}));
-    holdWeapon(FMT::TeslaCoil, 8);  // six weapons, all at level 8
+    holdWeapon(FMT::TeslaCoil, 8); // six weapons, all at level 8
     EXPECT_TRUE(build().getNewOrUpGradeWeaponInfo().empty());
 }
 
@@ -88,7 +88,7 @@ TEST_F(AwardSelectionTest, WithSixWeaponsOnlyHeldOnesBelowLevel8AreOffered) {
 }
 
 TEST_F(AwardSelectionTest, AStartingWeaponThatIsNotUnlockedIsNotOfferedWhileSlotsAreFree) {
-    startRun(HeroId::Hero8);  // starts with the bazooka, which a new profile has not unlocked
+    startRun(HeroId::Hero8); // starts with the bazooka, which a new profile has not unlocked
     for (int draw = 0; draw < 200; ++draw) {
         const auto weapons = typesOf(build().getNewOrUpGradeWeaponInfo());
         EXPECT_EQ(std::find(weapons.begin(), weapons.end(), FMT::Type70Bazooka), weapons.end());
@@ -98,14 +98,15 @@ TEST_F(AwardSelectionTest, AStartingWeaponThatIsNotUnlockedIsNotOfferedWhileSlot
 TEST_F(AwardSelectionTest, ItemsAtTheirTopLevelAreNoLongerOffered) {
     unlockItem(WIT::WuFengGangGuan);
     startRun();
-    holdItem(WIT::WuFengGangGuan, 2);  // the steel pipe tops out at 2
+    holdItem(WIT::WuFengGangGuan, 2); // the steel pipe tops out at 2
     EXPECT_EQ(typesOf(build().getNewOrUpGradeWeaponItemInfo()), (std::vector<WIT>{WIT::DanYaoBao}));
     holdItem(WIT::DanYaoBao, 5);
     EXPECT_TRUE(build().getNewOrUpGradeWeaponItemInfo().empty());
 }
 
 TEST_F(AwardSelectionTest, WithSixItemsASeventhUnlockedItemIsNeverOffered) {
-    const std::vector<WIT> held{WIT::DanYaoBao, WIT::GuanTou, WIT::LuoSi, WIT::FangDaJing, WIT::HeiHuoYao, WIT::DianChi};
+    const std::vector<WIT> held{WIT::DanYaoBao,  WIT::GuanTou,   WIT::LuoSi,
+                                WIT::FangDaJing, WIT::HeiHuoYao, WIT::DianChi};
     for (WIT t : held) unlockItem(t);
     unlockItem(WIT::PaoXie);
     startRun();
@@ -125,7 +126,7 @@ constexpr int kDraws = 4000;
 
 TEST_F(AwardSelectionTest, AHeldWeaponWeighsThreeTimesItsTableWeight) {
     startRun();
-    leaveOnlyKnifeAndTeslaEligible(3);  // knife span 3 x 100, Tesla coil span 70
+    leaveOnlyKnifeAndTeslaEligible(3); // knife span 3 x 100, Tesla coil span 70
     int knifeFirst = 0;
     for (int draw = 0; draw < kDraws; ++draw) {
         const auto weapons = typesOf(build().getNewOrUpGradeWeaponInfo());
@@ -139,8 +140,8 @@ TEST_F(AwardSelectionTest, ItemsAreDrawnByPlainWeightHeldOrNot) {
     unlockItem(WIT::LuoSi);
     unlockItem(WIT::PaoXie);
     startRun();
-    holdItem(WIT::DanYaoBao, 5);  // leaves the gear (50) and the shoes (50)
-    holdItem(WIT::LuoSi, 1);      // held items get no bonus
+    holdItem(WIT::DanYaoBao, 5); // leaves the gear (50) and the shoes (50)
+    holdItem(WIT::LuoSi, 1);     // held items get no bonus
     int gearFirst = 0;
     for (int draw = 0; draw < kDraws; ++draw) {
         const auto items = typesOf(build().getNewOrUpGradeWeaponItemInfo());
@@ -151,7 +152,7 @@ TEST_F(AwardSelectionTest, ItemsAreDrawnByPlainWeightHeldOrNot) {
 }
 
 TEST_F(AwardSelectionTest, UnheldWeaponsAreDrawnByTheirTableWeights) {
-    startRun(HeroId::Hero8);  // the bazooka is held but not offered: none of the six is held
+    startRun(HeroId::Hero8); // the bazooka is held but not offered: none of the six is held
     std::map<FMT, int> first;
     for (int draw = 0; draw < kDraws; ++draw) ++first[build().getNewOrUpGradeWeaponInfo()[0]->type];
     // Weights 100, 100, 80, 100, 100, 70 (total 550).
@@ -176,9 +177,8 @@ TEST_F(AwardSelectionTest, TheLevelUpOfferShufflesTwoItemsAndOneWeapon) {
         EXPECT_EQ(std::set<const BaseWeaponInfo*>(offer.begin(), offer.end()), expected);
         orders.insert(offer);
     }
-    EXPECT_EQ(orders.size(), 6u);  // every order occurs
-    for (const BaseWeaponInfo* entry : *orders.begin())
-        EXPECT_EQ(entry->isItem, entry != entryOf(FMT::TeslaCoil));
+    EXPECT_EQ(orders.size(), 6u); // every order occurs
+    for (const BaseWeaponInfo* entry : *orders.begin()) EXPECT_EQ(entry->isItem, entry != entryOf(FMT::TeslaCoil));
 }
 
 TEST_F(AwardSelectionTest, TheLevelUpOfferIsEmptyWhenNothingCanBeGained) {
@@ -200,7 +200,7 @@ TEST_F(AwardSelectionTest, TheLevelUpOfferHoldsAtMostThreeOfUpToSixCandidates) {
         EXPECT_EQ(std::set<const BaseWeaponInfo*>(offer.begin(), offer.end()).size(), 3u);
         seen.insert(offer.begin(), offer.end());
     }
-    EXPECT_EQ(seen.size(), 9u);  // three items and six weapons all appear
+    EXPECT_EQ(seen.size(), 9u); // three items and six weapons all appear
 }
 
 // ---- Treasure boxes
@@ -225,16 +225,16 @@ TEST_F(AwardSelectionTest, TheNumberOfAwardsDependsOnBoxSizeAndPool) {
 TEST_F(AwardSelectionTest, BoxesOfAGivenSizeDrawThatManyDistinctAwards) {
     unlockItem(WIT::LuoSi);
     unlockItem(WIT::PaoXie);
-    startRun();  // pool of 6: three items, three weapons
+    startRun(); // pool of 6: three items, three weapons
     for (int32_t size : {1, 3, 5}) {
         const auto box = build().getBoxAwardsOfSize(size);
         EXPECT_EQ(box.size(), static_cast<size_t>(size));
         EXPECT_EQ(std::set<const BaseWeaponInfo*>(box.begin(), box.end()).size(), box.size());
     }
     holdItem(WIT::DanYaoBao, 5);
-    holdItem(WIT::LuoSi, 5);  // pool of 4: one item, three weapons
+    holdItem(WIT::LuoSi, 5); // pool of 4: one item, three weapons
     EXPECT_EQ(build().getBoxAwardsOfSize(5).size(), 3u);
-    maxAllDefaultWeapons();   // pool of 1
+    maxAllDefaultWeapons(); // pool of 1
     EXPECT_EQ(build().getBoxAwardsOfSize(5).size(), 1u);
 }
 
@@ -257,14 +257,14 @@ TEST_F(AwardSelectionTest, OnlyALevel8WeaponWithItsItemHeldMayEvolve) {
     startRun();
     holdWeapon(FMT::DamascusKnife, 7);
     holdItem(WIT::DanBaiFen, 1);
-    holdWeapon(FMT::M1911, 8);  // no evolution item at all
+    holdWeapon(FMT::M1911, 8); // no evolution item at all
     EXPECT_TRUE(build().getCanUpgradeSuperWeaponList().empty());
     holdWeapon(FMT::DamascusKnife, 8);
     EXPECT_EQ(build().getCanUpgradeSuperWeaponList(), (std::vector<FMT>{FMT::DamascusKnife}));
     build().upgradeSuperWeapon(FMT::DamascusKnife);
     EXPECT_TRUE(build().getFireManagerByType(FMT::DamascusKnife)->superWeapon());
     EXPECT_TRUE(build().getCanUpgradeSuperWeaponList().empty());
-    build().upgradeSuperWeapon(FMT::AK47);  // not held: nothing happens
+    build().upgradeSuperWeapon(FMT::AK47); // not held: nothing happens
     EXPECT_FALSE(build().hasFireManagerBytype(FMT::AK47));
 }
 
@@ -288,7 +288,7 @@ TEST_F(AwardSelectionTest, EveryBoxReplacesOneAwardWithTheDueEvolutionUntilItHap
             EXPECT_EQ(countOf(box, knife), 1u);
         }
     }
-    build().addFireManagerByType(FMT::DamascusKnife);  // granting it evolves it
+    build().addFireManagerByType(FMT::DamascusKnife); // granting it evolves it
     EXPECT_TRUE(build().getFireManagerByType(FMT::DamascusKnife)->superWeapon());
     for (int draw = 0; draw < 30; ++draw) EXPECT_EQ(countOf(build().getBoxAwards(), knife), 0u);
 }
@@ -297,7 +297,7 @@ TEST_F(AwardSelectionTest, ABoxWithNothingToDrawStillGrantsADueEvolution) {
     startRun();
     maxAllDefaultWeapons();
     holdItem(WIT::DanYaoBao, 5);
-    holdItem(WIT::DanBaiFen, 1);  // not unlocked, so not a candidate itself
+    holdItem(WIT::DanBaiFen, 1); // not unlocked, so not a candidate itself
     const auto box = build().getBoxAwards();
     EXPECT_EQ(box, (std::vector<const BaseWeaponInfo*>{entryOf(FMT::DamascusKnife)}));
 }

@@ -133,7 +133,7 @@ TEST_F(PlayerInfoTest, DebugOverridesReplaceHealthLevelAndStartingWeapon) {
     EXPECT_EQ(run.baseMaxHp(), 200);
     EXPECT_EQ(run.hp(), 50);
     EXPECT_EQ(run.level(), 4);
-    EXPECT_EQ(run.maxHp(), 260);  // the level-4 hero bonus of +30 % applies to the new base
+    EXPECT_EQ(run.maxHp(), 260); // the level-4 hero bonus of +30 % applies to the new base
     EXPECT_FALSE(build().hasFireManagerBytype(FireManagerType::DamascusKnife));
     EXPECT_EQ(build().getFireManagerLevelByType(FireManagerType::AK47), 3);
 }
@@ -157,8 +157,8 @@ TEST_F(PlayerInfoTest, TheStartLogsItsDiagnosticLines) {
 
 struct BurstCase {
     int32_t burst;
-    std::vector<int32_t> levels;  // level after the gain, then after each further check
-    std::vector<int32_t> exps;    // experience within the level at the same moments
+    std::vector<int32_t> levels; // level after the gain, then after each further check
+    std::vector<int32_t> exps;   // experience within the level at the same moments
 };
 
 class PlayerInfoBurstTest : public PlayerInfoTest, public ::testing::WithParamInterface<BurstCase> {};
@@ -184,17 +184,16 @@ TEST_P(PlayerInfoBurstTest, OneBurstGivesOneLevelPerCheckAndKeepsTheSurplus) {
 
 // Requirements: 4 (level 1), 7 (level 2), 10 (level 3).
 INSTANTIATE_TEST_SUITE_P(Bursts, PlayerInfoBurstTest,
-                         ::testing::Values(BurstCase{3, {1, 1}, {3, 3}},
-                                           BurstCase{4, {2, 2}, {0, 0}},
+                         ::testing::Values(BurstCase{3, {1, 1}, {3, 3}}, BurstCase{4, {2, 2}, {0, 0}},
                                            BurstCase{15, {2, 3, 3}, {11, 4, 4}},
                                            BurstCase{21, {2, 3, 4, 4}, {17, 10, 0, 0}}));
 
 TEST_F(PlayerInfoTest, TheExperienceBarGetsTheFillOfTheNewLevel) {
     startRun();
     journal.watch<GameEvent::UpdateExp>();
-    raise(GameEvent::GetExp, 4);   // level 2 with 0 of 7
-    raise(GameEvent::GetExp, 15);  // 15 of 7: level 3 with 8 of 10
-    raise(GameEvent::GetExp, 1);   // 9 of 10
+    raise(GameEvent::GetExp, 4);  // level 2 with 0 of 7
+    raise(GameEvent::GetExp, 15); // 15 of 7: level 3 with 8 of 10
+    raise(GameEvent::GetExp, 1);  // 9 of 10
     const auto fills = journal.payloadsOf(GameEvent::UpdateExp);
     ASSERT_EQ(fills.size(), 3u);
     EXPECT_EQ(fills[0].kind(), Payload::Kind::Float);
@@ -246,7 +245,7 @@ TEST_F(PlayerInfoTest, ExperienceWhileTheHeroIsReportedDeadIsKeptButDoesNotLevel
 
 TEST_F(PlayerInfoTest, TheHeroBonusGrowsMaximumHealthButNotHealth) {
     PlayerInfo& run = startRun();
-    raise(GameEvent::GetExp, 4 + 7 + 10);  // to level 4 over three checks
+    raise(GameEvent::GetExp, 4 + 7 + 10); // to level 4 over three checks
     run.checkUpgrade();
     run.checkUpgrade();
     ASSERT_EQ(run.level(), 4);
@@ -284,7 +283,7 @@ TEST_F(PlayerInfoTest, GoldAndKillsAddUpAndAreShown) {
     EXPECT_EQ(runStats().gainGoldAmount, 27);
     EXPECT_EQ(journal.payloadsOf(GameEvent::UpdateGold)[1].asInt(), 27);
     EXPECT_EQ(journal.payloadsOf(GameEvent::UpdateKillMonster)[1].asInt(), 2);
-    EXPECT_EQ(profile().gold(), 0);  // run gold joins the profile only at the end
+    EXPECT_EQ(profile().gold(), 0); // run gold joins the profile only at the end
 }
 
 TEST_F(PlayerInfoTest, HealingStopsAtMaximumAndShowsTheAmountReceived) {
@@ -303,8 +302,8 @@ TEST_F(PlayerInfoTest, HealingStopsAtMaximumAndShowsTheAmountReceived) {
 
 struct ArmourCase {
     int32_t hit;
-    int32_t vestLevel;    // FangDanYi: armour 1 per level
-    int32_t talentLevel;  // HuJia: armour 1 per level
+    int32_t vestLevel;   // FangDanYi: armour 1 per level
+    int32_t talentLevel; // HuJia: armour 1 per level
     int32_t expectedHp;
 };
 
@@ -320,9 +319,9 @@ TEST_P(PlayerInfoArmourTest, ArmourIsTakenOffEachHitAndNeverHeals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hits, PlayerInfoArmourTest,
-                         ::testing::Values(ArmourCase{3, 3, 0, 100}, ArmourCase{5, 3, 0, 98},
-                                           ArmourCase{5, 0, 0, 95}, ArmourCase{5, 1, 2, 98},
-                                           ArmourCase{2, 5, 0, 100}, ArmourCase{20, 2, 3, 85}));
+                         ::testing::Values(ArmourCase{3, 3, 0, 100}, ArmourCase{5, 3, 0, 98}, ArmourCase{5, 0, 0, 95},
+                                           ArmourCase{5, 1, 2, 98}, ArmourCase{2, 5, 0, 100},
+                                           ArmourCase{20, 2, 3, 85}));
 
 // ---- End of run
 
@@ -340,7 +339,7 @@ TEST_F(PlayerInfoTest, DeathBanksTheGoldEvaluatesAchievementsSavesAndRaisesInOrd
                                                         GameEvent::PlayerDead, GameEvent::UpdatePlayerHp}));
     EXPECT_FLOAT_EQ(journal.payloadsOf(GameEvent::UpdatePlayerHp)[0].asFloat(), 0.0f);
     EXPECT_EQ(profile().gold(), 57);
-    EXPECT_EQ(savedGold.goldAtDead, 57);  // saved before the results screen is told
+    EXPECT_EQ(savedGold.goldAtDead, 57); // saved before the results screen is told
     EXPECT_TRUE(profile().unlockManager().weaponItemIsUnlock(WeaponItemType::PaoXie));
 
     const auto saved = JsonFileManager::load();
@@ -354,21 +353,21 @@ TEST_F(PlayerInfoTest, DeathBanksTheGoldEvaluatesAchievementsSavesAndRaisesInOrd
 TEST_F(PlayerInfoTest, AfterDeathNothingChangesTheRunAnyMore) {
     PlayerInfo& run = startRun();
     raise(GameEvent::GetGold, 10);
-    vitals.dead = true;  // the health component already reports death
+    vitals.dead = true; // the health component already reports death
     raise(GameEvent::GetExp, 50);
-    raise(GameEvent::PlayerSubHp, 100);  // exactly to 0
+    raise(GameEvent::PlayerSubHp, 100); // exactly to 0
     ASSERT_EQ(run.hp(), 0);
     journal.watch<GameEvent::PlayerDead>();
     raise(GameEvent::PlayerSubHp, 5);
     raise(GameEvent::PlayerAddHp, 30);
     raise(GameEvent::GetGold, 99);
     raise(GameEvent::GetExp, 50);
-    run.checkUpgrade();  // the level-up screen's delayed check finds 50 but must not level
+    run.checkUpgrade(); // the level-up screen's delayed check finds 50 but must not level
     EXPECT_EQ(run.hp(), 0);
     EXPECT_EQ(run.gold(), 10);
     EXPECT_EQ(run.level(), 1);
     EXPECT_EQ(run.exp(), 50);
-    run.forceFinish();  // leaving after death must not bank the gold twice
+    run.forceFinish(); // leaving after death must not bank the gold twice
     run.finish();
     EXPECT_TRUE(journal.events().empty());
     EXPECT_EQ(profile().gold(), 10);
@@ -386,8 +385,8 @@ TEST_F(PlayerInfoTest, ForceFinishBanksTheGoldOnceAndRaisesPlayerDeadWithHealthU
 
     EXPECT_EQ(run.hp(), 70);
     EXPECT_TRUE(run.runEnded());
-    EXPECT_EQ(journal.events(), (std::vector<GameEvent>{GameEvent::UnlockWeaponItem, GameEvent::AddGameGold,
-                                                        GameEvent::PlayerDead}));
+    EXPECT_EQ(journal.events(),
+              (std::vector<GameEvent>{GameEvent::UnlockWeaponItem, GameEvent::AddGameGold, GameEvent::PlayerDead}));
     EXPECT_EQ(profile().gold(), 57);
     EXPECT_EQ(savedGold.goldAtDead, 57);
     EXPECT_TRUE(profile().unlockManager().weaponItemIsUnlock(WeaponItemType::PaoXie));
@@ -460,7 +459,7 @@ TEST_F(PlayerInfoTest, TheDumpShowsTheCurrentRun) {
     EXPECT_TRUE(runDumpJson().is_null());
     PlayerInfo& run = startRun();
     holdWeapon(FireManagerType::DamascusKnife, 8);
-    build().addFireManagerByType(FireManagerType::DamascusKnife);  // evolves
+    build().addFireManagerByType(FireManagerType::DamascusKnife); // evolves
     holdItem(WeaponItemType::DanYaoBao, 2);
     raise(GameEvent::GetExp, 5);
     raise(GameEvent::GetGold, 12);

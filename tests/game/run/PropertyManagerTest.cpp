@@ -3,7 +3,6 @@
 #include "profile/AchievementManager.h"
 #include "profile/BookManager.h"
 
-
 namespace cf::runtest {
 namespace {
 
@@ -20,16 +19,15 @@ TEST_F(PropertyManagerTest, WithoutItemsOrTalentsOnlyTheHerosOwnBonusCounts) {
     using Total = float (PropertyManager::*)() const;
     for (HeroId hero : {HeroId::Hero1, HeroId::Hero2}) {
         startRun(hero);
-        for (Total total : {&PropertyManager::hpPercentIncrease, &PropertyManager::def,
-                            &PropertyManager::damagePercentIncrease, &PropertyManager::recoverAmount,
-                            &PropertyManager::fireManagerCDPercentReduce, &PropertyManager::attackRangePercentIncrease,
-                            &PropertyManager::bulletMoveSpeedPercentIncrease,
-                            &PropertyManager::skillDurationPercentIncrease, &PropertyManager::moveSpeedPercentIncrease,
-                            &PropertyManager::pickRangePercentIncrease, &PropertyManager::luckPercent,
-                            &PropertyManager::expPercentIncrease, &PropertyManager::goldPercentIncrease,
-                            &PropertyManager::doomsMoveSpeed, &PropertyManager::doomsGenMonsterDurationReducePercent,
-                            &PropertyManager::doomsGenMonsterAmountIncreasePercent,
-                            &PropertyManager::doomsHpPercentIncrease})
+        for (Total total :
+             {&PropertyManager::hpPercentIncrease, &PropertyManager::def, &PropertyManager::damagePercentIncrease,
+              &PropertyManager::recoverAmount, &PropertyManager::fireManagerCDPercentReduce,
+              &PropertyManager::attackRangePercentIncrease, &PropertyManager::bulletMoveSpeedPercentIncrease,
+              &PropertyManager::skillDurationPercentIncrease, &PropertyManager::moveSpeedPercentIncrease,
+              &PropertyManager::pickRangePercentIncrease, &PropertyManager::luckPercent,
+              &PropertyManager::expPercentIncrease, &PropertyManager::goldPercentIncrease,
+              &PropertyManager::doomsMoveSpeed, &PropertyManager::doomsGenMonsterDurationReducePercent,
+              &PropertyManager::doomsGenMonsterAmountIncreasePercent, &PropertyManager::doomsHpPercentIncrease})
             EXPECT_EQ((build().*total)(), 0.0f);
         EXPECT_EQ(build().resurrectionAmount(), 0);
         EXPECT_FALSE(build().doomsday());
@@ -74,30 +72,31 @@ using TID = TalentId;
 
 INSTANTIATE_TEST_SUITE_P(
     Totals, PropertyTotalTest,
-    ::testing::Values(
-        TotalCase{"Health", WIT::DanBaiFen, 2, TID::ZuiDaShengMingZhi, 1, readTotal<&PM::hpPercentIncrease>, 0.4f, 0.1f},
-        TotalCase{"Armour", WIT::FangDanYi, 3, TID::HuJia, 2, readTotal<&PM::def>, 3.0f, 2.0f},
-        TotalCase{"Damage", WIT::DanYaoBao, 2, TID::LiLiang, 2, readTotal<&PM::damagePercentIncrease>, 0.2f, 0.1f},
-        TotalCase{"Recovery", WIT::GuanTou, 1, TID::ZiYu, 3, readTotal<&PM::recoverAmount>, 0.2f, 0.3f},
-        TotalCase{"Cooldown", WIT::LuoSi, 2, TID::LengQue, 1, readTotal<&PM::fireManagerCDPercentReduce>, 0.16f,
-                  0.025f},
-        TotalCase{"Area", WIT::FangDaJing, 1, TID::GongJiFanWei, 2, readTotal<&PM::attackRangePercentIncrease>, 0.1f,
-                  0.1f},
-        TotalCase{"ProjectileSpeed", WIT::HeiHuoYao, 3, TID::DanSu, 1,
-                  readTotal<&PM::bulletMoveSpeedPercentIncrease>, 0.3f, 0.1f},
-        TotalCase{"Duration", WIT::DianChi, 1, TID::ChiXuShiJian, 2, readTotal<&PM::skillDurationPercentIncrease>,
-                  0.1f, 0.3f},
-        TotalCase{"Projectiles", WIT::WuFengGangGuan, 2, TID::ShuLiang, 1,
-                  readTotal<&PM::fireManagerFireAmountIncrease>, 2.0f, 1.0f},
-        TotalCase{"MoveSpeed", WIT::PaoXie, 2, TID::YiDongSuDu, 1, readTotal<&PM::moveSpeedPercentIncrease>, 0.2f,
-                  0.05f},
-        TotalCase{"PickRange", WIT::SaoBa, 1, TID::ShiQuFanWei, 2, readTotal<&PM::pickRangePercentIncrease>, 1.25f,
-                  0.5625f},
-        TotalCase{"Luck", WIT::SiYeCao, 2, TID::XingYunZhi, 1, readTotal<&PM::luckPercent>, 0.2f, 0.1f},
-        TotalCase{"Experience", WIT::YaLing, 1, TID::JingYanZhiHuoQuLiang, 2, readTotal<&PM::expPercentIncrease>,
-                  0.08f, 0.06f},
-        TotalCase{"Gold", WIT::JinKuYaoShi, 3, TID::JinBiHuoQuLiang, 1, readTotal<&PM::goldPercentIncrease>, 0.3f,
-                  0.1f}),
+    ::testing::Values(TotalCase{"Health", WIT::DanBaiFen, 2, TID::ZuiDaShengMingZhi, 1,
+                                readTotal<&PM::hpPercentIncrease>, 0.4f, 0.1f},
+                      TotalCase{"Armour", WIT::FangDanYi, 3, TID::HuJia, 2, readTotal<&PM::def>, 3.0f, 2.0f},
+                      TotalCase{"Damage", WIT::DanYaoBao, 2, TID::LiLiang, 2, readTotal<&PM::damagePercentIncrease>,
+                                0.2f, 0.1f},
+                      TotalCase{"Recovery", WIT::GuanTou, 1, TID::ZiYu, 3, readTotal<&PM::recoverAmount>, 0.2f, 0.3f},
+                      TotalCase{"Cooldown", WIT::LuoSi, 2, TID::LengQue, 1, readTotal<&PM::fireManagerCDPercentReduce>,
+                                0.16f, 0.025f},
+                      TotalCase{"Area", WIT::FangDaJing, 1, TID::GongJiFanWei, 2,
+                                readTotal<&PM::attackRangePercentIncrease>, 0.1f, 0.1f},
+                      TotalCase{"ProjectileSpeed", WIT::HeiHuoYao, 3, TID::DanSu, 1,
+                                readTotal<&PM::bulletMoveSpeedPercentIncrease>, 0.3f, 0.1f},
+                      TotalCase{"Duration", WIT::DianChi, 1, TID::ChiXuShiJian, 2,
+                                readTotal<&PM::skillDurationPercentIncrease>, 0.1f, 0.3f},
+                      TotalCase{"Projectiles", WIT::WuFengGangGuan, 2, TID::ShuLiang, 1,
+                                readTotal<&PM::fireManagerFireAmountIncrease>, 2.0f, 1.0f},
+                      TotalCase{"MoveSpeed", WIT::PaoXie, 2, TID::YiDongSuDu, 1,
+                                readTotal<&PM::moveSpeedPercentIncrease>, 0.2f, 0.05f},
+                      TotalCase{"PickRange", WIT::SaoBa, 1, TID::ShiQuFanWei, 2,
+                                readTotal<&PM::pickRangePercentIncrease>, 1.25f, 0.5625f},
+                      TotalCase{"Luck", WIT::SiYeCao, 2, TID::XingYunZhi, 1, readTotal<&PM::luckPercent>, 0.2f, 0.1f},
+                      TotalCase{"Experience", WIT::YaLing, 1, TID::JingYanZhiHuoQuLiang, 2,
+                                readTotal<&PM::expPercentIncrease>, 0.08f, 0.06f},
+                      TotalCase{"Gold", WIT::JinKuYaoShi, 3, TID::JinBiHuoQuLiang, 1,
+                                readTotal<&PM::goldPercentIncrease>, 0.3f, 0.1f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PropertyManagerTest, ItemBonusesTakeEffectAtTheNextReadAsTheItemLevels) {
@@ -127,7 +126,8 @@ TEST_P(HeroBonusTest, GrowsPerLevelUpToItsCap) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HeroBonusTest,
                          ::testing::Values(HeroBonusCase{HeroId::Hero1, 1, 0.0f}, HeroBonusCase{HeroId::Hero1, 4, 0.3f},
-                                           HeroBonusCase{HeroId::Hero1, 6, 0.5f}, HeroBonusCase{HeroId::Hero1, 40, 0.5f},
+                                           HeroBonusCase{HeroId::Hero1, 6, 0.5f},
+                                           HeroBonusCase{HeroId::Hero1, 40, 0.5f},
                                            HeroBonusCase{HeroId::Hero5, 3, 0.2f}, HeroBonusCase{HeroId::Hero2, 1, 0.0f},
                                            HeroBonusCase{HeroId::Hero2, 9, 0.0f}));
 
@@ -164,8 +164,8 @@ TEST_F(PropertyManagerTest, GainingAWeaponReportsItAndRaisesAddWeaponThenAddBook
     EXPECT_EQ(build().getFireManagerLevelByType(FireManagerType::M1911), 2);
     ASSERT_EQ(build().getFireManagerInfos().size(), 2u);
     EXPECT_EQ(build().getFireManagerInfos()[1].type(), FireManagerType::M1911);
-    EXPECT_EQ(journal.events(), (std::vector<GameEvent>{GameEvent::AddWeapon, GameEvent::AddBook,
-                                                        GameEvent::AddWeapon, GameEvent::AddBook}));
+    EXPECT_EQ(journal.events(), (std::vector<GameEvent>{GameEvent::AddWeapon, GameEvent::AddBook, GameEvent::AddWeapon,
+                                                        GameEvent::AddBook}));
     EXPECT_EQ(journal.payloadsOf(GameEvent::AddWeapon)[0].asEnum<FireManagerType>(), FireManagerType::M1911);
     EXPECT_EQ(journal.payloadsOf(GameEvent::AddBook)[0].asEnum<BookId>(), BookId::M1911);
     EXPECT_EQ(runStats().getWeaponLevelByType(FireManagerType::M1911), 2);

@@ -50,7 +50,9 @@ public:
 
 private:
     template <GameEvent E>
-    void record(const Payload& payload) { _raised.push_back({E, payload}); }
+    void record(const Payload& payload) {
+        _raised.push_back({E, payload});
+    }
     std::vector<Raised> _raised;
 };
 

@@ -58,37 +58,45 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Cooldown: reduced by the total; a weapon without one reads the floor.
         WeaponValueCase{"KnifeCooldown", FMT::DamascusKnife, 1, {}, cdOf, 1.35f},
-        WeaponValueCase{"KnifeCooldownReduced", FMT::DamascusKnife, 1, {WIT::LuoSi, 5, TalentId::LengQue, 2}, cdOf,
+        WeaponValueCase{"KnifeCooldownReduced",
+                        FMT::DamascusKnife,
+                        1,
+                        {WIT::LuoSi, 5, TalentId::LengQue, 2},
+                        cdOf,
                         1.35f * (1.0f - 0.45f)},
         WeaponValueCase{"TeslaHasNoCooldownSoReadsTheFloor", FMT::TeslaCoil, 1, {}, cdOf, 0.1f},
         WeaponValueCase{"TeslaFloorWithReduction", FMT::TeslaCoil, 4, {WIT::LuoSi, 3}, cdOf, 0.1f},
         // Damage: the bonus applied, truncated toward zero.
         WeaponValueCase{"KnifeDamagePlain", FMT::DamascusKnife, 1, {}, damageOf, 10},
-        WeaponValueCase{"KnifeDamage13Point5", FMT::DamascusKnife, 1, {WIT::DanYaoBao, 3, TalentId::LiLiang, 1},
-                        damageOf, 13},
+        WeaponValueCase{
+            "KnifeDamage13Point5", FMT::DamascusKnife, 1, {WIT::DanYaoBao, 3, TalentId::LiLiang, 1}, damageOf, 13},
         WeaponValueCase{"Level3KnifeDamage16Point5", FMT::DamascusKnife, 3, {WIT::DanYaoBao, 1}, damageOf, 16},
-        WeaponValueCase{"BazookaDamage157Point5", FMT::Type70Bazooka, 8, {WIT::DanYaoBao, 5, TalentId::LiLiang, 5},
-                        damageOf, 157},
+        WeaponValueCase{
+            "BazookaDamage157Point5", FMT::Type70Bazooka, 8, {WIT::DanYaoBao, 5, TalentId::LiLiang, 5}, damageOf, 157},
         // 1.3 x 90 is 116.99999 in float arithmetic; the designed 117 is kept.
         WeaponValueCase{"DamageWholeDespiteFloatNoise", FMT::Type70Bazooka, 8, {WIT::DanYaoBao, 3}, damageOf, 117},
         // Range: the bonus is added, not multiplied.
         WeaponValueCase{"FieldRangeAdded", FMT::MagneticFieldGenerator, 3, {WIT::FangDaJing, 3}, rangeOf, 1.55f},
-        WeaponValueCase{"KnifeRangeOfLevel4", FMT::DamascusKnife, 4, {WIT::Non, 0, TalentId::GongJiFanWei, 2},
-                        rangeOf, 1.2f},
+        WeaponValueCase{
+            "KnifeRangeOfLevel4", FMT::DamascusKnife, 4, {WIT::Non, 0, TalentId::GongJiFanWei, 2}, rangeOf, 1.2f},
         // Counts, durations and speeds.
-        WeaponValueCase{"RodAmountWithPipe", FMT::LightningRod, 1, {WIT::WuFengGangGuan, 2, TalentId::ShuLiang, 1},
-                        amountOf, 5},
+        WeaponValueCase{
+            "RodAmountWithPipe", FMT::LightningRod, 1, {WIT::WuFengGangGuan, 2, TalentId::ShuLiang, 1}, amountOf, 5},
         WeaponValueCase{"FieldDuration", FMT::MagneticFieldGenerator, 4, {WIT::DianChi, 3}, durationOf, 3.5f * 1.3f},
         WeaponValueCase{"FieldSpeed", FMT::MagneticFieldGenerator, 3, {WIT::HeiHuoYao, 2}, speedOf, 6.5f * 1.2f},
-        WeaponValueCase{"FieldRotation", FMT::MagneticFieldGenerator, 6, {WIT::Non, 0, TalentId::DanSu, 1},
-                        rotationOf, 8.0f * 1.1f},
+        WeaponValueCase{"FieldRotation",
+                        FMT::MagneticFieldGenerator,
+                        6,
+                        {WIT::Non, 0, TalentId::DanSu, 1},
+                        rotationOf,
+                        8.0f * 1.1f},
         WeaponValueCase{"BazookaPenetrates", FMT::Type70Bazooka, 5, {}, penetrationOf, 1.0f},
         WeaponValueCase{"PistolDoesNotPenetrate", FMT::M1911, 7, {}, penetrationOf, 0.0f},
         WeaponValueCase{"TeslaIntervalOfLevel3", FMT::TeslaCoil, 3, {}, intervalOf, 1.2f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunRecordsTest, HeroExtraProjectilesCountForEveryWeapon) {
-    startRun(HeroId::Hero2);  // Evan: one more projectile, starts with the field generator
+    startRun(HeroId::Hero2); // Evan: one more projectile, starts with the field generator
     holdWeapon(FireManagerType::AK47, 1);
     EXPECT_EQ(build().getFireManagerByType(FireManagerType::MagneticFieldGenerator)->amount(), 2);
     EXPECT_EQ(build().getFireManagerByType(FireManagerType::AK47)->amount(), 2);
