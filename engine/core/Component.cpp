@@ -8,11 +8,11 @@ namespace eng {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const { return gameObject().transform(); }
 
-Scene& Component::scene() const { return _gameObject->scene(); }
+Scene& Component::scene() const { return gameObject().scene(); }
 
-bool Component::isActiveAndEnabled() const { return _enabled && _gameObject->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const { return _enabled && gameObject().activeInHierarchy(); }
 
 void Component::setEnabled(bool enabled) {
     if (_enabled == enabled) return;

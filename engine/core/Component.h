@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 
 #include <array>
@@ -29,7 +30,12 @@ public:
     Component() = default;
     ~Component() override;
 
-    GameObject& gameObject() const { return *_gameObject; }
+    // The owner; a component is usable once GameObject::addComponent has
+    // attached it (not in its constructor).
+    GameObject& gameObject() const {
+        ENG_ASSERT(_gameObject, "component used before it was added to a game object");
+        return *_gameObject;
+    }
     Transform& transform() const;
     Scene& scene() const;
 

@@ -1,10 +1,10 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace eng {
 
@@ -13,7 +13,7 @@ GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene), _name(s
 GameObject::~GameObject() = default;
 
 void GameObject::setLayer(int layer) {
-    assert(layer >= 0 && layer < 32 && "physics layers are 0..31");
+    ENG_ASSERT(layer >= 0 && layer < 32, "physics layers are 0..31");
     _layer = layer;
 }
 

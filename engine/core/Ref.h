@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 
 #include <cstddef>
@@ -22,8 +23,9 @@ public:
     Ref(const Ref<U>& other) : _ptr(static_cast<T*>(other.get())), _id(other.id()) {} // NOLINT
 
     T* get() const { return _ptr && Object::isAlive(_id) ? _ptr : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Dereferencing is for a target known to be alive; test with bool first.
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
 
     ObjectId id() const { return _id; }
@@ -32,6 +34,12 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
+    T* checked() const {
+        T* target = get();
+        ENG_ASSERT(target, "Ref dereferenced while null or after its target was destroyed");
+        return target;
+    }
+
     T* _ptr = nullptr;
     ObjectId _id;
 };

@@ -1,12 +1,12 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
 
 namespace eng {
@@ -372,7 +372,7 @@ bool Scene::runDestroyHooks() {
 void Scene::destroyNow(GameObject* root) {
     if (root->_doomed) return; // already in the pass that is running
     ++_destroyDepth;
-    assert(_doomed.empty() && "destroy passes do not nest");
+    ENG_ASSERT(_doomed.empty(), "destroy passes do not nest");
     root->_doomed = true;
     _doomed.push_back(root);
     collectDoomedDescendants();
@@ -394,7 +394,7 @@ void Scene::destroyNow(GameObject* root) {
     // Children before parents, so that nothing is deleted above a live child.
     for (size_t i = _doomed.size(); i-- > 0;) {
         GameObject* o = _doomed[i];
-        assert(_objects[o->_sceneIndex].get() == o);
+        ENG_ASSERT(_objects[o->_sceneIndex].get() == o, "an object's scene index points back at it");
         _objects[o->_sceneIndex].reset();
         --_liveObjects;
     }

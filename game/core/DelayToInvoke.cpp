@@ -1,16 +1,15 @@
 #include "core/DelayToInvoke.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-
-#include <cassert>
 
 namespace cf {
 
 DelayToInvoke& DelayToInvoke::Instance() {
     if (!_instance) {
         eng::Scene* scene = eng::Scene::active();
-        assert(scene && "DelayToInvoke needs a scene");
+        ENG_ASSERT(scene, "DelayToInvoke needs a scene");
         _instance = scene->createObject("DelayToInvoke")->addComponent<DelayToInvoke>();
     }
     return *_instance;

@@ -1,22 +1,23 @@
 #include "core/Payload.h"
 
-#include <cassert>
+#include "engine/core/Assert.h"
+
 #include <charconv>
 
 namespace cf {
 
 int32_t Payload::asInt() const {
-    assert((_kind == Kind::Int || _kind == Kind::Enum) && "payload is not an integer");
+    ENG_ASSERT((_kind == Kind::Int || _kind == Kind::Enum), "payload is not an integer");
     return _int;
 }
 
 float Payload::asFloat() const {
-    assert(_kind == Kind::Float && "payload is not a float");
+    ENG_ASSERT(_kind == Kind::Float, "payload is not a float");
     return _float;
 }
 
 void Payload::assertEnum([[maybe_unused]] const void* tag) const {
-    assert(_kind == Kind::Enum && _enumType == tag && "payload is not that enumeration");
+    ENG_ASSERT(_kind == Kind::Enum && _enumType == tag, "payload is not that enumeration");
 }
 
 std::string Payload::toText() const {

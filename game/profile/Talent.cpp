@@ -1,13 +1,12 @@
 #include "profile/Talent.h"
 
 #include "content/TalentConfig.h"
-
-#include <cassert>
+#include "engine/core/Assert.h"
 
 namespace cf {
 
 Talent::Talent(TalentId id) : _id(id) {
-    assert(TalentConfig::getTalentInfoById(id) && "Talent: only talents of the talent table can exist");
+    ENG_ASSERT(TalentConfig::getTalentInfoById(id), "Talent: only talents of the talent table can exist");
     if (id == TalentId::ZuZhou) doomsdayInfo.emplace();
     initDataByLevel();
 }

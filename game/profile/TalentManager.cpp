@@ -2,11 +2,11 @@
 
 #include "content/TalentConfig.h"
 #include "core/EventManager.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "profile/GameInfo.h"
 #include "profile/SaveManager.h"
 
-#include <cassert>
 #include <utility>
 
 namespace cf {
@@ -19,7 +19,7 @@ T TalentManager::sum(T (Owner::*value)() const) const {
 }
 
 void TalentManager::loadAdd(TalentId id, int32_t level) {
-    assert(TalentConfig::getTalentInfoById(id) && "TalentManager::loadAdd: talent without a table row");
+    ENG_ASSERT(TalentConfig::getTalentInfoById(id), "TalentManager::loadAdd: talent without a table row");
     Talent& talent = _list.emplace_back(id);
     while (talent.level() < level) talent.addLevel();
 }
