@@ -1,27 +1,47 @@
 #pragma once
+#include "ScriptVerbs.h"
+
+#include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
 
-// One line of a test script: a verb and its arguments.
+// One line of a script: a verb of the table and its checked arguments.
 struct ScriptCommand {
-    std::string verb;
-    std::vector<std::string> args;
+    const ScriptVerb* verb = nullptr;
+    ScriptArgs args;
     int line = 0;
 };
 
-// A script that drives the game, read and checked in full before the game
-// starts, so a typo fails at once with its line number. Blank lines and lines
-// starting with '#' are ignored.
-class Script {
+// Where the driver takes its commands from, one at a time: a file checked
+// in full before the game starts, or a stream read as the game runs.
+class ScriptSource {
+public:
+    virtual ~ScriptSource() = default;
+    // The next command; nothing at the end, or on a bad line (then `error`
+    // holds one line naming it).
+    virtual std::optional<ScriptCommand> next(std::string& error) = 0;
+};
+
+// Reads one script line: blank lines and lines starting with '#' give
+// Blank; a bad line gives Bad with `error` as "NAME:LINE: what is wrong".
+enum class ScriptLine { Blank, Command, Bad };
+ScriptLine parseScriptLine(std::string_view text, int number, std::string_view name, ScriptCommand& out,
+                           std::string& error);
+
+// A script read and checked in full before the game starts, so a typo fails
+// at once with its line number.
+class Script : public ScriptSource {
 public:
     static std::optional<Script> load(const std::string& path, std::string& error);
     static std::optional<Script> parse(const std::string& text, const std::string& name, std::string& error);
+    // Reads `in` to its end; `name` names it in messages.
+    static std::optional<Script> read(std::istream& in, const std::string& name, std::string& error);
 
-    bool finished() const { return _next >= _commands.size(); }
-    const ScriptCommand& next() { return _commands[_next++]; }
+    std::optional<ScriptCommand> next(std::string& error) override;
     const std::vector<ScriptCommand>& commands() const { return _commands; }
     // True when a command needs drawn frames (screenshot).
     bool needsDrawing() const;

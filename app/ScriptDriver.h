@@ -1,13 +1,8 @@
 #pragma once
 #include "Script.h"
 
-#include <optional>
+#include <memory>
 #include <string>
-
-namespace eng {
-class InputScript;
-class Scene;
-} // namespace eng
 
 namespace app {
 
@@ -18,25 +13,27 @@ inline constexpr float kHeadlessFrame = 1.0f / 60.0f;
 bool captureFrame(eng::Scene& scene, const std::string& path);
 
 // Runs script commands between frames: how many frames to tick before the
-// next command, and whether to stop.
+// next command, and whether to stop. Without a source it does nothing.
 class ScriptDriver {
 public:
-    ScriptDriver(std::optional<Script> script, eng::Scene& scene, eng::InputScript& input)
-        : _script(std::move(script)), _scene(scene), _input(input) {}
+    ScriptDriver(std::unique_ptr<ScriptSource> source, eng::Scene& scene, eng::InputScript& input)
+        : _source(std::move(source)), _context{scene, input} {}
 
-    bool active() const { return _script.has_value(); }
-    // Executes commands until one asks for frames (returned) or the script ends.
+    bool active() const { return _source != nullptr; }
+    // Executes commands until one asks for frames (returned), the script
+    // ends or asks to quit.
     long long advance(bool& quit);
-    bool finished() const { return !_script || _script->finished(); }
+    bool finished() const { return !_source || _ended; }
     // A command that could not do its work (a screenshot not written).
-    bool failed() const { return _failed; }
+    bool failed() const { return _context.failed; }
+    // A streamed line that was bad: the program stops with exit code 2.
+    const std::string& badLine() const { return _badLine; }
 
 private:
-    static void dump(const std::string& path);
-    std::optional<Script> _script;
-    eng::Scene& _scene;
-    eng::InputScript& _input;
-    bool _failed = false;
+    std::unique_ptr<ScriptSource> _source;
+    ScriptContext _context;
+    bool _ended = false;
+    std::string _badLine;
 };
 
 } // namespace app

@@ -32,17 +32,18 @@ int main(int argc, char** argv) {
         std::printf("%s", app::CommandLine::usage().c_str());
         return 0;
     }
-    std::optional<app::Script> script;
+    std::unique_ptr<app::ScriptSource> script;
     if (!options->scriptPath.empty()) {
-        script = app::Script::load(options->scriptPath, error);
-        if (!script) {
+        std::optional<app::Script> checked = app::Script::load(options->scriptPath, error);
+        if (!checked) {
             std::fprintf(stderr, "cinderfallow: %s\n", error.c_str());
             return 2;
         }
-    }
-    if (script && script->needsDrawing() && !options->draws()) {
-        std::fprintf(stderr, "cinderfallow: the script takes screenshots: add --render to --headless\n");
-        return 2;
+        if (checked->needsDrawing() && !options->draws()) {
+            std::fprintf(stderr, "cinderfallow: the script takes screenshots: add --render to --headless\n");
+            return 2;
+        }
+        script = std::make_unique<app::Script>(std::move(*checked));
     }
 
     eng::PlatformConfig config;
@@ -100,6 +101,10 @@ int main(int argc, char** argv) {
         platform->present();
         ++frame;
         if (pending > 0) --pending;
+    }
+    if (!driver.badLine().empty()) {
+        std::fprintf(stderr, "cinderfallow: %s\n", driver.badLine().c_str());
+        return 2;
     }
     bool ok = !driver.failed();
     if (!options->screenshotPath.empty() && !app::captureFrame(scene, options->screenshotPath)) ok = false;

@@ -10,6 +10,10 @@ namespace eng {
 class DrawList;
 class RectTransform;
 
+// The portrait phone the art is drawn for, in pixels; scripts place their
+// touches on it too.
+inline constexpr Vec2 kReferenceScreen{750.0f, 1624.0f};
+
 // The root of a user interface drawn over the world in screen pixels.
 // Its children are laid out in canvas units: a screen of the reference
 // resolution (750 x 1624, the portrait phone the art is drawn for) is
@@ -31,7 +35,7 @@ class Canvas : public Component, public ScreenDrawer {
 public:
     enum class ScaleMode : uint8_t { MatchWidthOrHeight, Expand, Shrink, ConstantPixelSize };
 
-    Vec2 referenceResolution{750.0f, 1624.0f};
+    Vec2 referenceResolution = kReferenceScreen;
     ScaleMode scaleMode = ScaleMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f; // 0 matches the width, 1 the height
     int sortOrder = 0;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace cf {
 namespace {
@@ -86,9 +87,9 @@ std::vector<E> readIdList(const json& object, const char* key, bool& repaired) {
     return ids;
 }
 
-std::vector<std::string> readTalentInfoList(const json& object, bool& repaired) {
+std::vector<std::string> readTalentInfoList(const json& object, const char* key, bool& repaired) {
     std::vector<std::string> entries;
-    const json* array = readArray(object, "talentInfoList", repaired);
+    const json* array = readArray(object, key, repaired);
     if (!array) return entries;
     for (const json& entry : *array) {
         if (!entry.is_string()) {
@@ -105,12 +106,69 @@ std::vector<std::string> readTalentInfoList(const json& object, bool& repaired) 
     return entries;
 }
 
+// --- the file's keys ---------------------------------------------------------
+// One row per key, in file order: its name, how it is read into the record
+// (forgiving, logged) and how it is written. A new key is one row.
+struct SaveKey {
+    const char* name;
+    void (*read)(const json& object, const char* key, GameData& data, bool& repaired);
+    void (*write)(const GameData& data, nlohmann::ordered_json& out);
+};
+
+template <auto Member>
+void readCounterField(const json& object, const char* key, GameData& data, bool& repaired) {
+    data.*Member = readCounter(object, key, repaired);
+}
+
+template <auto Member>
+void readIdField(const json& object, const char* key, GameData& data, bool& repaired) {
+    using List = std::remove_reference_t<decltype(data.*Member)>;
+    data.*Member = readIdList<typename List::value_type>(object, key, repaired);
+}
+
+void readTalentField(const json& object, const char* key, GameData& data, bool& repaired) {
+    data.talentInfoList = readTalentInfoList(object, key, repaired);
+}
+
+// Counters and the talent texts are written as they are; identifiers as
+// their numbers.
+using ordered_json = nlohmann::ordered_json;
+ordered_json fileValue(int32_t counter) { return counter; }
+ordered_json fileValue(const std::vector<std::string>& texts) { return texts; }
 template <class E>
-json idArray(const std::vector<E>& ids) {
-    json array = json::array();
+ordered_json fileValue(const std::vector<E>& ids) {
+    ordered_json array = ordered_json::array();
     for (E id : ids) array.push_back(static_cast<int32_t>(id));
     return array;
 }
+
+template <auto Member>
+void writeField(const GameData& data, nlohmann::ordered_json& out) {
+    out = fileValue(data.*Member);
+}
+
+template <auto Member>
+constexpr SaveKey counterKey(const char* name) {
+    return {name, readCounterField<Member>, writeField<Member>};
+}
+template <auto Member>
+constexpr SaveKey idListKey(const char* name) {
+    return {name, readIdField<Member>, writeField<Member>};
+}
+
+const SaveKey kSaveKeys[] = {
+    counterKey<&GameData::gold>("gold"),
+    counterKey<&GameData::talentCost>("talentCost"),
+    idListKey<&GameData::ownHeroList>("ownHeroList"),
+    idListKey<&GameData::unlockAchievementList>("unlockAchievementList"),
+    idListKey<&GameData::unlockHeroList>("unlockHeroList"),
+    idListKey<&GameData::unlockWeaponList>("unlockWeaponList"),
+    idListKey<&GameData::unlockWeaponItemList>("unlockWeaponItemList"),
+    {"talentInfoList", readTalentField, writeField<&GameData::talentInfoList>},
+    idListKey<&GameData::bookList>("bookList"),
+    counterKey<&GameData::destroyCandlestickAmount>("destroyCandlestickAmount"),
+    counterKey<&GameData::killMonsterAmount>("killMonsterAmount"),
+};
 
 void logDamaged(const std::filesystem::path& file, const std::string& reason, bool keptAside) {
     eng::logError(kLogPrefix + std::string("save file ") + file.string() + " is damaged (" + reason + ")" +
@@ -195,18 +253,8 @@ bool JsonFileManager::save(const GameData& data) {
 }
 
 nlohmann::ordered_json JsonFileManager::toJson(const GameData& data) {
-    nlohmann::ordered_json out;
-    out["gold"] = data.gold;
-    out["talentCost"] = data.talentCost;
-    out["ownHeroList"] = idArray(data.ownHeroList);
-    out["unlockAchievementList"] = idArray(data.unlockAchievementList);
-    out["unlockHeroList"] = idArray(data.unlockHeroList);
-    out["unlockWeaponList"] = idArray(data.unlockWeaponList);
-    out["unlockWeaponItemList"] = idArray(data.unlockWeaponItemList);
-    out["talentInfoList"] = data.talentInfoList;
-    out["bookList"] = idArray(data.bookList);
-    out["destroyCandlestickAmount"] = data.destroyCandlestickAmount;
-    out["killMonsterAmount"] = data.killMonsterAmount;
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    for (const SaveKey& key : kSaveKeys) key.write(data, out[key.name]);
     return out;
 }
 
@@ -220,34 +268,13 @@ std::string JsonFileManager::toText(const SaveTalentInfo& info) {
 }
 
 GameData JsonFileManager::fromJson(const json& object, bool& repaired) {
-    static const char* const kKnownKeys[] = {"gold",
-                                             "talentCost",
-                                             "ownHeroList",
-                                             "unlockAchievementList",
-                                             "unlockHeroList",
-                                             "unlockWeaponList",
-                                             "unlockWeaponItemList",
-                                             "talentInfoList",
-                                             "bookList",
-                                             "destroyCandlestickAmount",
-                                             "killMonsterAmount"};
     for (const auto& [key, value] : object.items()) {
-        if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) == std::end(kKnownKeys))
+        if (std::none_of(std::begin(kSaveKeys), std::end(kSaveKeys),
+                         [&](const SaveKey& known) { return key == known.name; }))
             eng::log(kLogPrefix + std::string("ignored unknown key \"") + excerpt(key) + "\"");
     }
-
     GameData data;
-    data.gold = readCounter(object, "gold", repaired);
-    data.talentCost = readCounter(object, "talentCost", repaired);
-    data.ownHeroList = readIdList<HeroId>(object, "ownHeroList", repaired);
-    data.unlockAchievementList = readIdList<AchievementID>(object, "unlockAchievementList", repaired);
-    data.unlockHeroList = readIdList<HeroId>(object, "unlockHeroList", repaired);
-    data.unlockWeaponList = readIdList<FireManagerType>(object, "unlockWeaponList", repaired);
-    data.unlockWeaponItemList = readIdList<WeaponItemType>(object, "unlockWeaponItemList", repaired);
-    data.talentInfoList = readTalentInfoList(object, repaired);
-    data.bookList = readIdList<BookId>(object, "bookList", repaired);
-    data.destroyCandlestickAmount = readCounter(object, "destroyCandlestickAmount", repaired);
-    data.killMonsterAmount = readCounter(object, "killMonsterAmount", repaired);
+    for (const SaveKey& key : kSaveKeys) key.read(object, key.name, data, repaired);
     return data;
 }
 

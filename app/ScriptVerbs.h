@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class InputScript;
+class Scene;
+} // namespace eng
+
+namespace app {
+
+using ScriptArgs = std::vector<std::string>;
+
+// What a verb's handler may touch while the script runs.
+struct ScriptContext {
+    eng::Scene& scene;
+    eng::InputScript& input;
+    bool quit = false;   // `quit` ends the program after this command
+    bool failed = false; // a command could not do its work: the program exits 1
+};
+
+// One script verb: everything the parser checks and the driver runs. A new
+// verb is one row of the table in ScriptVerbs.cpp.
+struct ScriptVerb {
+    // The usage shown in messages, "tap X Y": its first word is the verb, the
+    // words after it name the arguments (their count is checked).
+    const char* shape;
+    // Checks the argument words while the script is read, before the game
+    // runs; the count is already right.
+    bool (*valid)(const ScriptArgs& args);
+    // Does the work between frames; returns how many frames to tick before
+    // the next command (0: go straight on).
+    long long (*run)(ScriptContext& context, const ScriptArgs& args);
+    // True when the verb needs drawn frames (--render or a window).
+    bool draws = false;
+
+    std::string_view name() const;
+    size_t argCount() const;
+};
+
+// The verb named `name`, or null.
+const ScriptVerb* findScriptVerb(std::string_view name);
+// "wait, frames, dump, ...": every verb, for messages.
+std::string scriptVerbNames();
+
+} // namespace app
