@@ -1,8 +1,8 @@
 #pragma once
 
+#include "content/DoomsdayInfo.h"
+#include "content/LevelStatBonuses.h"
 #include "content/TalentId.h"
-#include "run/DoomsdayInfo.h"
-#include "run/LevelStatBonuses.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "run/FireManagerInfo.h"
 
+#include "content/LevelValues.h"
 #include "content/WeaponConfig.h"
 #include "engine/core/Log.h"
-#include "run/LevelValues.h"
 #include "run/PropertyManager.h"
 #include "run/RunMath.h"
 

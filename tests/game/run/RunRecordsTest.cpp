@@ -1,6 +1,6 @@
 #include "game/run/RunFixture.h"
 
-#include "run/DoomsdayInfo.h"
+#include "content/DoomsdayInfo.h"
 #include "run/FireManagerInfo.h"
 #include "run/WeaponAssistItemInfo.h"
 

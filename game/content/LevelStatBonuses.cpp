@@ -1,6 +1,6 @@
-#include "run/LevelStatBonuses.h"
+#include "content/LevelStatBonuses.h"
 
-#include "run/LevelValues.h"
+#include "content/LevelValues.h"
 
 namespace cf {
 

@@ -1,4 +1,4 @@
-#include "run/DoomsdayInfo.h"
+#include "content/DoomsdayInfo.h"
 
 namespace cf {
 
