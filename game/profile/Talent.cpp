@@ -24,6 +24,7 @@ void Talent::initDataByLevel() {
         _doomsday = true;
         if (!doomsdayInfo) doomsdayInfo.emplace();
         doomsdayInfo->initDataByLevel(_level);
+        takeDoomsday(*doomsdayInfo);
     }
     _maxLevel = row->maxLevel;
 }

@@ -104,51 +104,17 @@ void TalentManager::resetCost() {
     GameInfo::Instance().addGold(refund);
 }
 
-float TalentManager::hpPercentIncrease() const { return sum(&Talent::hpPercentIncrease); }
-float TalentManager::def() const { return sum(&Talent::def); }
-float TalentManager::damagePercentIncrease() const { return sum(&Talent::damagePercentIncrease); }
-float TalentManager::recoverAmount() const { return sum(&Talent::recoverAmount); }
-float TalentManager::fireManagerCDPercentReduce() const { return sum(&Talent::fireManagerCDPercentReduce); }
-float TalentManager::attackRangePercentIncrease() const { return sum(&Talent::attackRangePercentIncrease); }
-float TalentManager::bulletMoveSpeedPercentIncrease() const { return sum(&Talent::bulletMoveSpeedPercentIncrease); }
-float TalentManager::skillDurationPercentIncrease() const { return sum(&Talent::skillDurationPercentIncrease); }
-float TalentManager::moveSpeedPercentIncrease() const { return sum(&Talent::moveSpeedPercentIncrease); }
-float TalentManager::pickRangePercentIncrease() const { return sum(&Talent::pickRangePercentIncrease); }
-float TalentManager::luckPercent() const { return sum(&Talent::luckPercent); }
-float TalentManager::expPercentIncrease() const { return sum(&Talent::expPercentIncrease); }
-float TalentManager::goldPercentIncrease() const { return sum(&Talent::goldPercentIncrease); }
-int32_t TalentManager::fireManagerFireAmountIncrease() const { return sum(&Talent::fireManagerFireAmountIncrease); }
-int32_t TalentManager::resurrectionAmount() const { return sum(&Talent::resurrectionAmount); }
+float TalentManager::stat(Stat stat) const {
+    float total = 0.0f;
+    for (const Talent& talent : _list) total += talent.stat(stat);
+    return total;
+}
 
 bool TalentManager::doomsday() const {
     for (const Talent& talent : _list) {
         if (talent.doomsday()) return true;
     }
     return false;
-}
-
-namespace {
-const DoomsdayInfo* cursed(const TalentManager& talents) {
-    const Talent* curse = talents.getTalent(TalentId::ZuZhou);
-    return curse && curse->doomsdayInfo ? &*curse->doomsdayInfo : nullptr;
-}
-} // namespace
-
-float TalentManager::doomsMoveSpeed() const {
-    const DoomsdayInfo* info = cursed(*this);
-    return info ? info->moveSpeed : 0.0f;
-}
-float TalentManager::doomsGenMonsterDurationReducePercent() const {
-    const DoomsdayInfo* info = cursed(*this);
-    return info ? info->genMonsterDurationReducePercent : 0.0f;
-}
-float TalentManager::doomsGenMonsterAmountIncreasePercent() const {
-    const DoomsdayInfo* info = cursed(*this);
-    return info ? info->genMonsterAmountIncreasePercent : 0.0f;
-}
-float TalentManager::doomsHpPercentIncrease() const {
-    const DoomsdayInfo* info = cursed(*this);
-    return info ? info->hpPercentIncrease : 0.0f;
 }
 
 } // namespace cf

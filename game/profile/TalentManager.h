@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/NamedStats.h"
+#include "content/Stat.h"
 #include "content/TalentId.h"
 #include "profile/Talent.h"
 
@@ -11,7 +13,7 @@ namespace cf {
 // The bought talents (one entry per talent, in first-bought order), the gold
 // spent on them since the last reset, the price rule, and the summed bonuses
 // the run's stat aggregation adds to the hero's items.
-class TalentManager {
+class TalentManager : public NamedStats<TalentManager> {
 public:
     TalentManager() = default;
 
@@ -38,30 +40,11 @@ public:
     bool talentIsMaxLevel(TalentId id) const;  // false when not bought
 
     // Totals over the bought talents (each talent gives its current level's
-    // value, not a sum over its levels). All 0 / false with no talents.
-    float hpPercentIncrease() const;
-    float def() const;
-    float damagePercentIncrease() const;
-    float recoverAmount() const;
-    float fireManagerCDPercentReduce() const;
-    float attackRangePercentIncrease() const;
-    float bulletMoveSpeedPercentIncrease() const;
-    float skillDurationPercentIncrease() const;
-    float moveSpeedPercentIncrease() const;
-    float pickRangePercentIncrease() const;
-    float luckPercent() const;
-    float expPercentIncrease() const;
-    float goldPercentIncrease() const;
-    int32_t fireManagerFireAmountIncrease() const;
-    int32_t resurrectionAmount() const;
+    // value, not a sum over its levels), also under their names through
+    // NamedStats. All 0 / false with no talents. The doomsday values come
+    // from a bought doomsday talent (the table has none, so 0 in play).
+    float stat(Stat stat) const;
     bool doomsday() const;
-
-    // The doomsday values of a bought ZuZhou talent, else 0 (the table has no
-    // ZuZhou row, so 0 in play).
-    float doomsMoveSpeed() const;
-    float doomsGenMonsterDurationReducePercent() const;
-    float doomsGenMonsterAmountIncreasePercent() const;
-    float doomsHpPercentIncrease() const;
 
 private:
     friend class SaveManager; // restores cost

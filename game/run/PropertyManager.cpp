@@ -112,13 +112,6 @@ PropertyManager::PropertyManager(const PlayerInfo& playerInfo) : _playerInfo(pla
 
 // ---- Stat totals
 
-template <typename T, typename Owner>
-T PropertyManager::sumItems(T (Owner::*bonus)() const) const {
-    T total{};
-    for (const WeaponAssistItemInfo& item : _weaponAssistItemInfos) total += (item.*bonus)();
-    return total;
-}
-
 float PropertyManager::heroHpPercentIncrease() const {
     const HeroInfo* hero = _playerInfo.heroInfo();
     if (!hero) return 0.0f;
@@ -128,65 +121,23 @@ float PropertyManager::heroHpPercentIncrease() const {
     return std::min(bonus, p.eachLevelHpIncreasePercentMax);
 }
 
-float PropertyManager::hpPercentIncrease() const {
-    return sumItems(&WeaponAssistItemInfo::hpPercentIncrease) + talents().hpPercentIncrease() + heroHpPercentIncrease();
+float PropertyManager::heroBonus(Stat stat) const {
+    switch (stat) {
+    case Stat::HpPercentIncrease:
+        return heroHpPercentIncrease();
+    case Stat::FireManagerFireAmountIncrease: {
+        const HeroInfo* hero = _playerInfo.heroInfo();
+        return hero ? static_cast<float>(hero->heroSpecialProperty.fireManagerFireAmountIncrease) : 0.0f;
+    }
+    default:
+        return 0.0f;
+    }
 }
 
-float PropertyManager::def() const { return sumItems(&WeaponAssistItemInfo::def) + talents().def(); }
-
-float PropertyManager::damagePercentIncrease() const {
-    return sumItems(&WeaponAssistItemInfo::damagePercentIncrease) + talents().damagePercentIncrease();
-}
-
-float PropertyManager::recoverAmount() const {
-    return sumItems(&WeaponAssistItemInfo::recoverAmount) + talents().recoverAmount();
-}
-
-float PropertyManager::fireManagerCDPercentReduce() const {
-    return sumItems(&WeaponAssistItemInfo::fireManagerCDPercentReduce) + talents().fireManagerCDPercentReduce();
-}
-
-float PropertyManager::attackRangePercentIncrease() const {
-    return sumItems(&WeaponAssistItemInfo::attackRangePercentIncrease) + talents().attackRangePercentIncrease();
-}
-
-float PropertyManager::bulletMoveSpeedPercentIncrease() const {
-    return sumItems(&WeaponAssistItemInfo::bulletMoveSpeedPercentIncrease) + talents().bulletMoveSpeedPercentIncrease();
-}
-
-float PropertyManager::skillDurationPercentIncrease() const {
-    return sumItems(&WeaponAssistItemInfo::skillDurationPercentIncrease) + talents().skillDurationPercentIncrease();
-}
-
-int32_t PropertyManager::fireManagerFireAmountIncrease() const {
-    const HeroInfo* hero = _playerInfo.heroInfo();
-    const int32_t heroExtra = hero ? hero->heroSpecialProperty.fireManagerFireAmountIncrease : 0;
-    return sumItems(&WeaponAssistItemInfo::fireManagerFireAmountIncrease) + talents().fireManagerFireAmountIncrease() +
-           heroExtra;
-}
-
-float PropertyManager::moveSpeedPercentIncrease() const {
-    return sumItems(&WeaponAssistItemInfo::moveSpeedPercentIncrease) + talents().moveSpeedPercentIncrease();
-}
-
-float PropertyManager::pickRangePercentIncrease() const {
-    return sumItems(&WeaponAssistItemInfo::pickRangePercentIncrease) + talents().pickRangePercentIncrease();
-}
-
-float PropertyManager::luckPercent() const {
-    return sumItems(&WeaponAssistItemInfo::luckPercent) + talents().luckPercent();
-}
-
-float PropertyManager::expPercentIncrease() const {
-    return sumItems(&WeaponAssistItemInfo::expPercentIncrease) + talents().expPercentIncrease();
-}
-
-float PropertyManager::goldPercentIncrease() const {
-    return sumItems(&WeaponAssistItemInfo::goldPercentIncrease) + talents().goldPercentIncrease();
-}
-
-int32_t PropertyManager::resurrectionAmount() const {
-    return sumItems(&WeaponAssistItemInfo::resurrectionAmount) + talents().resurrectionAmount();
+float PropertyManager::stat(Stat stat) const {
+    float items = 0.0f;
+    for (const WeaponAssistItemInfo& item : _weaponAssistItemInfos) items += item.stat(stat);
+    return items + talents().stat(stat) + heroBonus(stat);
 }
 
 bool PropertyManager::doomsday() const {
@@ -194,31 +145,6 @@ bool PropertyManager::doomsday() const {
         if (item.doomsday()) return true;
     }
     return talents().doomsday();
-}
-
-const DoomsdayInfo* PropertyManager::heldDoomsdayInfo() const {
-    const WeaponAssistItemInfo* item = getWeaponItemByType(WeaponItemType::MoRi);
-    return item ? item->doomsdayInfo.get() : nullptr;
-}
-
-float PropertyManager::doomsMoveSpeed() const {
-    const DoomsdayInfo* info = heldDoomsdayInfo();
-    return (info ? info->moveSpeed : 0.0f) + talents().doomsMoveSpeed();
-}
-
-float PropertyManager::doomsGenMonsterDurationReducePercent() const {
-    const DoomsdayInfo* info = heldDoomsdayInfo();
-    return (info ? info->genMonsterDurationReducePercent : 0.0f) + talents().doomsGenMonsterDurationReducePercent();
-}
-
-float PropertyManager::doomsGenMonsterAmountIncreasePercent() const {
-    const DoomsdayInfo* info = heldDoomsdayInfo();
-    return (info ? info->genMonsterAmountIncreasePercent : 0.0f) + talents().doomsGenMonsterAmountIncreasePercent();
-}
-
-float PropertyManager::doomsHpPercentIncrease() const {
-    const DoomsdayInfo* info = heldDoomsdayInfo();
-    return (info ? info->hpPercentIncrease : 0.0f) + talents().doomsHpPercentIncrease();
 }
 
 // ---- Held weapons and items

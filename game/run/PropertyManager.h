@@ -2,6 +2,8 @@
 
 #include "content/BaseWeaponInfo.h"
 #include "content/FireManagerType.h"
+#include "content/NamedStats.h"
+#include "content/Stat.h"
 #include "content/WeaponInfo.h"
 #include "content/WeaponItemInfo.h"
 #include "content/WeaponItemType.h"
@@ -25,7 +27,7 @@ class PlayerInfo;
 //
 // Owned by the run's PlayerInfo; the records live as long as this object and
 // keep their addresses (weapon behaviours hold pointers to them).
-class PropertyManager {
+class PropertyManager : public NamedStats<PropertyManager> {
 public:
     explicit PropertyManager(const PlayerInfo& playerInfo);
     PropertyManager(const PropertyManager&) = delete;
@@ -34,31 +36,14 @@ public:
     // Slots for weapons and, separately, for items.
     int32_t fireManagerMaxAmount() const { return _fireManagerMaxAmount; }
 
-    // ---- Stat totals: items + talents (+ the hero where noted). Unclamped.
-    // Fraction added to max health; includes the hero's per-level bonus.
-    float hpPercentIncrease() const;
-    float def() const;
-    float damagePercentIncrease() const;
-    float recoverAmount() const;
-    float fireManagerCDPercentReduce() const;
-    float attackRangePercentIncrease() const;
-    float bulletMoveSpeedPercentIncrease() const;
-    float skillDurationPercentIncrease() const;
-    // Includes the hero's extra projectiles.
-    int32_t fireManagerFireAmountIncrease() const;
-    float moveSpeedPercentIncrease() const;
-    float pickRangePercentIncrease() const;
-    float luckPercent() const;
-    float expPercentIncrease() const;
-    float goldPercentIncrease() const;
-    int32_t resurrectionAmount() const;
+    // ---- Stat totals: items + talents (+ the hero where noted), also under
+    // their names through NamedStats. Unclamped. The health total includes
+    // the hero's per-level bonus, the projectile total the hero's extra
+    // projectiles; the doomsday values are the held doomsday item's (0
+    // without it) plus the talents'.
+    float stat(Stat stat) const;
     // Any held doomsday item, else the talents' flag.
     bool doomsday() const;
-    // The held doomsday item's values (0 without it) plus the talents'.
-    float doomsMoveSpeed() const;
-    float doomsGenMonsterDurationReducePercent() const;
-    float doomsGenMonsterAmountIncreasePercent() const;
-    float doomsHpPercentIncrease() const;
     // The hero's per-level health bonus alone: eachLevelHpIncreasePercent per
     // level above 1, up to its cap.
     float heroHpPercentIncrease() const;
@@ -111,10 +96,8 @@ public:
 private:
     const WeaponInfo* randomWeaponInfoByWeight(const std::vector<const WeaponInfo*>& list) const;
     const WeaponItemInfo* randomWeaponItemInfoByWeight(const std::vector<const WeaponItemInfo*>& list) const;
-    // The items' sum of one bonus.
-    template <typename T, typename Owner>
-    T sumItems(T (Owner::*bonus)() const) const;
-    const DoomsdayInfo* heldDoomsdayInfo() const;
+    // The hero's own part of a total (0 for most stats).
+    float heroBonus(Stat stat) const;
 
     const PlayerInfo& _playerInfo;
     int32_t _fireManagerMaxAmount = 6;

@@ -1,6 +1,7 @@
 #include "run/RunDump.h"
 
 #include "content/EnumNames.h"
+#include "content/Stat.h"
 #include "run/PlayerInfo.h"
 
 #include <string>
@@ -26,28 +27,16 @@ nlohmann::json itemsJson(const PropertyManager& build) {
 }
 
 nlohmann::json statsJson(const PropertyManager& build) {
-    return {
-        {"hpPercentIncrease", build.hpPercentIncrease()},
-        {"def", build.def()},
-        {"damagePercentIncrease", build.damagePercentIncrease()},
-        {"recoverAmount", build.recoverAmount()},
-        {"fireManagerCDPercentReduce", build.fireManagerCDPercentReduce()},
-        {"attackRangePercentIncrease", build.attackRangePercentIncrease()},
-        {"bulletMoveSpeedPercentIncrease", build.bulletMoveSpeedPercentIncrease()},
-        {"skillDurationPercentIncrease", build.skillDurationPercentIncrease()},
-        {"fireManagerFireAmountIncrease", build.fireManagerFireAmountIncrease()},
-        {"moveSpeedPercentIncrease", build.moveSpeedPercentIncrease()},
-        {"pickRangePercentIncrease", build.pickRangePercentIncrease()},
-        {"luckPercent", build.luckPercent()},
-        {"expPercentIncrease", build.expPercentIncrease()},
-        {"goldPercentIncrease", build.goldPercentIncrease()},
-        {"resurrectionAmount", build.resurrectionAmount()},
-        {"doomsday", build.doomsday()},
-        {"doomsMoveSpeed", build.doomsMoveSpeed()},
-        {"doomsGenMonsterDurationReducePercent", build.doomsGenMonsterDurationReducePercent()},
-        {"doomsGenMonsterAmountIncreasePercent", build.doomsGenMonsterAmountIncreasePercent()},
-        {"doomsHpPercentIncrease", build.doomsHpPercentIncrease()},
-    };
+    nlohmann::json stats = nlohmann::json::object();
+    for (const StatRow& row : kStats) {
+        const float value = build.stat(row.stat);
+        if (row.count)
+            stats[row.name] = static_cast<int32_t>(value);
+        else
+            stats[row.name] = value;
+    }
+    stats["doomsday"] = build.doomsday();
+    return stats;
 }
 
 } // namespace

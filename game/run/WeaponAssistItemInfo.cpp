@@ -26,6 +26,7 @@ void WeaponAssistItemInfo::initDataByLevel() {
         _doomsday = true;
         if (!doomsdayInfo) doomsdayInfo = std::make_unique<DoomsdayInfo>();
         doomsdayInfo->initDataByLevel(_level);
+        takeDoomsday(*doomsdayInfo);
     }
     _maxLevel = info->maxLevel;
 }

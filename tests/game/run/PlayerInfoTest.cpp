@@ -482,5 +482,23 @@ TEST_F(PlayerInfoTest, TheDumpShowsTheCurrentRun) {
     EXPECT_EQ(dump["stats"].size(), 20u);
 }
 
+// Counts go out as whole numbers (a script compares them with ==), and the
+// doomsday item shows both its flag and its values.
+TEST_F(PlayerInfoTest, TheDumpsStatsKeepCountsWholeAndShowTheDoomsdayItem) {
+    startRun();
+    holdItem(WeaponItemType::WuFengGangGuan, 2);
+    holdItem(WeaponItemType::ShenShangXianSu, 2);
+    holdItem(WeaponItemType::MoRi, 1);
+    const nlohmann::json stats = runDumpJson()["stats"];
+    EXPECT_EQ(stats["fireManagerFireAmountIncrease"], nlohmann::json(2));
+    EXPECT_TRUE(stats["fireManagerFireAmountIncrease"].is_number_integer());
+    EXPECT_EQ(stats["resurrectionAmount"], nlohmann::json(2));
+    EXPECT_TRUE(stats["resurrectionAmount"].is_number_integer());
+    EXPECT_TRUE(stats["def"].is_number_float());
+    EXPECT_EQ(stats["doomsday"], true);
+    EXPECT_NEAR(stats["doomsMoveSpeed"].get<float>(), 0.1f, 1e-6f);
+    EXPECT_NEAR(stats["doomsHpPercentIncrease"].get<float>(), 0.1f, 1e-6f);
+}
+
 } // namespace
 } // namespace cf::runtest
