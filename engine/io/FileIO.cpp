@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,7 +27,39 @@ std::optional<std::string> FileIO::readAllText(const std::filesystem::path& file
     return buffer.str();
 }
 
+std::optional<std::string> FileIO::readAllText(const std::filesystem::path& file, size_t maxBytes, bool* tooBig) {
+    if (tooBig) *tooBig = false;
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text;
+    char chunk[16384];
+    while (in && text.size() <= maxBytes) {
+        in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, maxBytes + 1 - text.size())));
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+    }
+    if (in.bad()) return std::nullopt;
+    if (text.size() > maxBytes) {
+        if (tooBig) *tooBig = true;
+        return std::nullopt;
+    }
+    return text;
+}
+
 namespace {
+
+// After a rename the folder's entry is only in memory: flushing the folder
+// makes the new name durable. A folder that cannot be flushed is logged;
+// the file itself is already whole on disk.
+void syncFolder(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0)
+        logWarning("FileIO: cannot flush the folder " + folder.string() + ": " + std::strerror(errno));
+    if (fd >= 0) ::close(fd);
+}
 
 bool writeFully(int fd, std::string_view text) {
     const char* data = text.data();
@@ -56,7 +89,10 @@ bool FileIO::writeAllTextAtomic(const std::filesystem::path& file, std::string_v
     bool ok = writeFully(fd, text) && ::fsync(fd) == 0;
     int savedErrno = errno;
     ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temp.c_str(), file.c_str()) == 0) return true;
+    if (ok && std::rename(temp.c_str(), file.c_str()) == 0) {
+        syncFolder(file);
+        return true;
+    }
     if (ok) savedErrno = errno;
     logError("FileIO: cannot write " + file.string() + ": " + std::strerror(savedErrno));
     std::remove(temp.c_str());

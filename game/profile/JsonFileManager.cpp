@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileIO.h"
+#include "engine/io/TextExcerpt.h"
 
 #include <algorithm>
 #include <limits>
@@ -20,14 +21,70 @@ const char* const kLogPrefix = "JsonFileManager: ";
 
 void warn(const std::string& line) { eng::logWarning(kLogPrefix + line); }
 
-// Log lines quote at most this much of a bad entry.
-std::string excerpt(const std::string& text) {
-    constexpr std::size_t kMax = 60;
-    std::string shown = text.size() > kMax ? text.substr(0, kMax) + "..." : text;
-    for (char& c : shown) {
-        if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+// A bad value as a log line shows it: scalars cut short, containers one
+// level deep with nested ones as [...] and {...}. Never recursive, so a
+// value of any depth costs a few dozen bytes.
+std::string excerpt(const json& value) {
+    if (value.is_string()) return "\"" + eng::excerpt(value.get_ref<const std::string&>()) + "\"";
+    if (!value.is_structured()) return eng::excerpt(value.dump());
+    const bool array = value.is_array();
+    std::string shown = array ? "[" : "{";
+    size_t listed = 0;
+    for (auto it = value.begin(); it != value.end() && shown.size() < 60; ++it, ++listed) {
+        if (listed) shown += ", ";
+        if (!array) shown += "\"" + eng::excerpt(it.key(), 20) + "\": ";
+        shown += it->is_array() ? "[...]" : it->is_object() ? "{...}" : eng::excerpt(it->dump(), 20);
     }
-    return shown;
+    if (listed < value.size()) shown += listed ? ", ..." : "...";
+    return shown + (array ? "]" : "}");
+}
+
+// Entries skipped from one list, logged as one line when the list has been
+// read: the count and the first few, however long the list is.
+class SkipLog {
+public:
+    explicit SkipLog(const char* key) : _key(key) {}
+    void skip(const json& entry, const std::string& reason) {
+        if (_count++ < kShown) _shown += (_shown.empty() ? "" : "; ") + excerpt(entry) + " (" + reason + ")";
+    }
+    // Logs the line when anything was skipped, and tells whether it was.
+    bool flush(size_t entries) const {
+        if (_count == 0) return false;
+        warn("skipped " + std::to_string(_count) + " of " + std::to_string(entries) + " entries in \"" + _key +
+             "\": " + _shown + (_count > kShown ? "; ..." : ""));
+        return true;
+    }
+
+private:
+    static constexpr size_t kShown = 8;
+    const char* _key;
+    size_t _count = 0;
+    std::string _shown;
+};
+
+// True when arrays and objects nest deeper than `limit` anywhere in the
+// text; brackets inside strings do not count. One pass, no recursion: it
+// runs before the parser so that nothing later walks a deep value.
+bool nestedDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 // A whole number that fits the int32 fields of the file.
@@ -52,8 +109,7 @@ int32_t readCounter(const json& object, const char* key, bool& repaired) {
     if (it == object.end()) return 0;
     const std::optional<int32_t> v = asInt32(*it);
     if (v && *v >= 0) return *v;
-    warn(std::string("key \"") + key + "\" is not a whole number from 0 (" + excerpt(it->dump()) +
-         "); read as missing");
+    warn(std::string("key \"") + key + "\" is not a whole number from 0 (" + excerpt(*it) + "); read as missing");
     repaired = true;
     return 0;
 }
@@ -63,7 +119,7 @@ const json* readArray(const json& object, const char* key, bool& repaired) {
     auto it = object.find(key);
     if (it == object.end()) return nullptr;
     if (it->is_array()) return &*it;
-    warn(std::string("key \"") + key + "\" is not an array (" + excerpt(it->dump()) + "); read as missing");
+    warn(std::string("key \"") + key + "\" is not an array (" + excerpt(*it) + "); read as missing");
     repaired = true;
     return nullptr;
 }
@@ -75,15 +131,15 @@ std::vector<E> readIdList(const json& object, const char* key, bool& repaired) {
     std::vector<E> ids;
     const json* array = readArray(object, key, repaired);
     if (!array) return ids;
+    SkipLog skips(key);
     for (const json& entry : *array) {
         const std::optional<int32_t> raw = asInt32(entry);
-        if (raw && *raw != 0 && isValidEnumValue<E>(*raw)) {
+        if (raw && *raw != 0 && isValidEnumValue<E>(*raw))
             ids.push_back(static_cast<E>(*raw));
-            continue;
-        }
-        warn(std::string("skipped ") + excerpt(entry.dump()) + " in \"" + key + "\": not a known identifier");
-        repaired = true;
+        else
+            skips.skip(entry, "not a known identifier");
     }
+    if (skips.flush(array->size())) repaired = true;
     return ids;
 }
 
@@ -91,18 +147,17 @@ std::vector<std::string> readTalentInfoList(const json& object, const char* key,
     std::vector<std::string> entries;
     const json* array = readArray(object, key, repaired);
     if (!array) return entries;
+    SkipLog skips(key);
+    std::string why;
     for (const json& entry : *array) {
-        if (!entry.is_string()) {
-            warn("skipped talent entry " + excerpt(entry.dump()) + ": not a string");
-            repaired = true;
-            continue;
-        }
-        const std::string& text = entry.get_ref<const std::string&>();
-        if (JsonFileManager::parseTalentInfo(text))
-            entries.push_back(text);
+        if (!entry.is_string())
+            skips.skip(entry, "not a string");
+        else if (JsonFileManager::parseTalentInfo(entry.get_ref<const std::string&>(), &why))
+            entries.push_back(entry.get_ref<const std::string&>());
         else
-            repaired = true;
+            skips.skip(entry, why);
     }
+    if (skips.flush(array->size())) repaired = true;
     return entries;
 }
 
@@ -176,9 +231,19 @@ void logDamaged(const std::filesystem::path& file, const std::string& reason, bo
                   "; the profile starts from the defaults");
 }
 
+// Each older damaged copy moves one number up and the oldest is dropped, so
+// damagedPath(0) is free and a second damage never replaces the first.
+void makeRoomForDamagedCopy() {
+    std::error_code ec;
+    std::filesystem::remove(JsonFileManager::damagedPath(JsonFileManager::kDamagedCopiesKept - 1), ec);
+    for (size_t age = JsonFileManager::kDamagedCopiesKept - 1; age > 0; --age)
+        std::filesystem::rename(JsonFileManager::damagedPath(age - 1), JsonFileManager::damagedPath(age), ec);
+}
+
 // A damaged file is moved out of the way before any save can replace it;
 // when it cannot be moved (a read-only folder, say) a copy is tried.
 bool setDamagedFileAside(const std::filesystem::path& file) {
+    makeRoomForDamagedCopy();
     std::error_code ec;
     std::filesystem::rename(file, JsonFileManager::damagedPath(), ec);
     if (!ec) return true;
@@ -192,6 +257,7 @@ bool setDamagedFileAside(const std::filesystem::path& file) {
 // A file that loaded only in part is still in use, so it is copied: the
 // next save rewrites it without the parts that were skipped.
 void keepCopyOfRepairedFile(const std::filesystem::path& file) {
+    makeRoomForDamagedCopy();
     std::error_code ec;
     std::filesystem::copy_file(file, JsonFileManager::damagedPath(), std::filesystem::copy_options::overwrite_existing,
                                ec);
@@ -213,9 +279,10 @@ std::filesystem::path JsonFileManager::path() {
     return *cachedPath();
 }
 
-std::filesystem::path JsonFileManager::damagedPath() {
+std::filesystem::path JsonFileManager::damagedPath(size_t age) {
     std::filesystem::path file = path();
     file += ".damaged";
+    if (age > 0) file += "." + std::to_string(age);
     return file;
 }
 
@@ -227,9 +294,16 @@ std::optional<GameData> JsonFileManager::load() {
         eng::log(kLogPrefix + std::string("no save file at ") + file.string() + "; a new profile starts");
         return std::nullopt;
     }
-    const std::optional<std::string> text = eng::FileIO::readAllText(file);
+    bool tooBig = false;
+    const std::optional<std::string> text = eng::FileIO::readAllText(file, kMaxFileBytes, &tooBig);
     if (!text) {
-        logDamaged(file, "cannot be read", setDamagedFileAside(file));
+        const std::string reason =
+            tooBig ? "larger than " + std::to_string(kMaxFileBytes / 1024) + " KiB" : std::string("cannot be read");
+        logDamaged(file, reason, setDamagedFileAside(file));
+        return std::nullopt;
+    }
+    if (nestedDeeperThan(*text, kMaxDepth)) {
+        logDamaged(file, "nested deeper than " + std::to_string(kMaxDepth) + " levels", setDamagedFileAside(file));
         return std::nullopt;
     }
     const json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
@@ -271,18 +345,22 @@ GameData JsonFileManager::fromJson(const json& object, bool& repaired) {
     for (const auto& [key, value] : object.items()) {
         if (std::none_of(std::begin(kSaveKeys), std::end(kSaveKeys),
                          [&](const SaveKey& known) { return key == known.name; }))
-            eng::log(kLogPrefix + std::string("ignored unknown key \"") + excerpt(key) + "\"");
+            eng::log(kLogPrefix + std::string("ignored unknown key \"") + eng::excerpt(key) + "\"");
     }
     GameData data;
     for (const SaveKey& key : kSaveKeys) key.read(object, key.name, data, repaired);
     return data;
 }
 
-std::optional<SaveTalentInfo> JsonFileManager::parseTalentInfo(const std::string& text) {
+std::optional<SaveTalentInfo> JsonFileManager::parseTalentInfo(const std::string& text, std::string* whyNot) {
     const auto skip = [&](const std::string& reason) -> std::optional<SaveTalentInfo> {
-        warn("skipped talent entry \"" + excerpt(text) + "\": " + reason);
+        if (whyNot)
+            *whyNot = reason;
+        else
+            warn("skipped talent entry \"" + eng::excerpt(text) + "\": " + reason);
         return std::nullopt;
     };
+    if (nestedDeeperThan(text, kMaxDepth)) return skip("not a JSON object");
     const json entry = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (entry.is_discarded() || !entry.is_object()) return skip("not a JSON object");
     const auto idIt = entry.find("id");

@@ -22,12 +22,21 @@ public:
     // the one every later save writes (the app sets --data-dir before the
     // profile is first touched).
     static std::filesystem::path path();
-    // <data folder>/data.json.damaged: where the newest damaged save is kept.
-    static std::filesystem::path damagedPath();
+    // Where damaged saves are kept: <data folder>/data.json.damaged for the
+    // newest (age 0), then data.json.damaged.1 and on up to
+    // kDamagedCopiesKept - 1; the oldest beyond is dropped.
+    static std::filesystem::path damagedPath(size_t age = 0);
+    static constexpr size_t kDamagedCopiesKept = 5;
+    // A real profile is under 2 KiB even with everything unlocked; a larger
+    // file is damage, refused before it is read whole.
+    static constexpr size_t kMaxFileBytes = 256 * 1024;
+    // The file nests two levels (the object, its lists); deeper is damage.
+    static constexpr int kMaxDepth = 16;
 
     // The stored record, or nothing when there is no file or it is damaged
-    // (unreadable, not JSON, not an object); a damaged file is moved aside
-    // to damagedPath() so the next save cannot destroy it.
+    // (unreadable, too large, nested too deep, not JSON, not an object); a
+    // damaged file is moved aside to damagedPath() so the next save cannot
+    // destroy it.
     static std::optional<GameData> load();
     // Logs "存档路径 <path>" and replaces the file atomically; a failed write
     // is logged and leaves the old file whole.
@@ -43,9 +52,10 @@ public:
     // missing and identifiers outside their enumeration are skipped, each
     // with a log line. `repaired` tells whether anything was skipped.
     static GameData fromJson(const nlohmann::json& object, bool& repaired);
-    // One talentInfoList entry, or nothing (with a log line) when it cannot
-    // be parsed or names no talent row or a level outside 1..maxLevel.
-    static std::optional<SaveTalentInfo> parseTalentInfo(const std::string& text);
+    // One talentInfoList entry, or nothing when it cannot be parsed or names
+    // no talent row or a level outside 1..maxLevel: the reason goes to
+    // `*whyNot` when given, else to the log.
+    static std::optional<SaveTalentInfo> parseTalentInfo(const std::string& text, std::string* whyNot = nullptr);
 
 private:
     friend class GameInfo;

@@ -217,14 +217,15 @@ TEST_F(SaveFileTest, KeysOfTheWrongTypeReadAsMissingAndTheRestLoads) {
     EXPECT_TRUE(eng::FileIO::exists(saveFile())) << "the repaired file stays in use";
 }
 
-TEST_F(SaveFileTest, BadTalentEntriesAreSkippedOneByOne) {
+TEST_F(SaveFileTest, BadTalentEntriesAreSkippedOneByOneAndSummedUpInOneLine) {
     installFixture("bad_talents.json");
     eng::LogCapture log;
     GameInfo& p = profile();
     EXPECT_EQ(p.gold(), 10);
     EXPECT_EQ(talentLevels(p.talentManager()),
               (std::vector<std::pair<TalentId, int32_t>>{{TalentId::LiLiang, 3}, {TalentId::ZiYu, 2}}));
-    EXPECT_EQ(log.count("skipped talent entry"), 11u);
+    EXPECT_EQ(log.count("entries in \"talentInfoList\""), 1u);
+    EXPECT_TRUE(log.contains("skipped 11 of 14 entries in \"talentInfoList\": \"{ not json\" (not a JSON object)"));
     EXPECT_TRUE(log.contains("no talent 15"));
     EXPECT_TRUE(log.contains("level 4 outside 1..3"));
     EXPECT_TRUE(log.contains("level 0 outside 1..3"));
@@ -262,7 +263,14 @@ TEST_F(SaveFileTest, IdentifiersOutsideTheirEnumerationAreSkipped) {
     EXPECT_EQ(p.unlockManager().getUnlockWeaponItemList(),
               (std::vector<WeaponItemType>{WeaponItemType::DanYaoBao, WeaponItemType::ShenShangXianSu}));
     EXPECT_EQ(p.bookManager().list(), (std::vector<BookId>{BookId::DamascusKnife, BookId::SanYeCao, BookId::Exp}));
-    EXPECT_EQ(log.count("not a known identifier"), 12u);
+    for (const char* line :
+         {"skipped 3 of 5 entries in \"ownHeroList\": 0 (not a known identifier); 10 (",
+          "skipped 2 of 3 entries in \"unlockAchievementList\"",
+          "skipped 1 of 2 entries in \"unlockHeroList\": 4294967296 (",
+          "skipped 3 of 4 entries in \"unlockWeaponList\"", "skipped 1 of 2 entries in \"unlockWeaponItemList\"",
+          "skipped 2 of 4 entries in \"bookList\""})
+        EXPECT_TRUE(log.contains(line)) << line;
+    EXPECT_EQ(log.count("not a known identifier"), 6u) << "one line a list";
 }
 
 TEST_F(SaveFileTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
