@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Angle.h"
 #include "engine/core/Vec2.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ struct Affine2D {
     static Affine2D trs(Vec2 t, float degrees, Vec2 s) {
         // Most transforms are not turned; skip the trigonometry (same result).
         if (degrees == 0.0f) return {s.x, 0.0f, 0.0f, s.y, t.x, t.y};
-        float rad = degrees * 3.14159265358979f / 180.0f;
+        float rad = radians(degrees);
         float cs = std::cos(rad);
         float sn = std::sin(rad);
         return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Angle.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace {
 // child.
 Vec2 scaleAlongAxes(const Affine2D& m, float degrees) {
     if (degrees == 0.0f) return {m.a, m.d};
-    float rad = degrees * 3.14159265358979f / 180.0f;
+    float rad = radians(degrees);
     float cs = std::cos(rad);
     float sn = std::sin(rad);
     return {cs * m.a + sn * m.b, -sn * m.c + cs * m.d};
@@ -23,8 +24,12 @@ Vec2 scaleAlongAxes(const Affine2D& m, float degrees) {
 } // namespace
 
 Affine2D Transform::localToWorld() const {
-    Affine2D local = Affine2D::trs(_localPosition.xy(), _localRotation, {_localScale.x, _localScale.y});
+    Affine2D local = localMatrix();
     return _parent ? _parent->localToWorld() * local : local;
+}
+
+Affine2D Transform::localMatrix() const {
+    return Affine2D::trs(_localPosition.xy(), _localRotation, {_localScale.x, _localScale.y});
 }
 
 float Transform::worldDepth() const { return _parent ? _localPosition.z + _parent->worldDepth() : _localPosition.z; }
@@ -58,12 +63,12 @@ Vec2 Transform::lossyScale() const {
 }
 
 Vec2 Transform::right() const {
-    float rad = rotation() * 3.14159265358979f / 180.0f;
+    float rad = radians(rotation());
     return {std::cos(rad), std::sin(rad)};
 }
 
 Vec2 Transform::up() const {
-    float rad = rotation() * 3.14159265358979f / 180.0f;
+    float rad = radians(rotation());
     return {-std::sin(rad), std::cos(rad)};
 }
 

@@ -37,6 +37,8 @@ public:
     Vec2 lossyScale() const;
 
     Affine2D localToWorld() const;
+    // Local position, rotation and scale as one matrix (into the parent's space).
+    Affine2D localMatrix() const;
     Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
     Vec2 inverseTransformPoint(Vec2 world) const { return localToWorld().inverse().apply(world); }
     Vec2 right() const;

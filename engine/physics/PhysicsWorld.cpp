@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Angle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -16,7 +17,7 @@
 namespace eng {
 namespace {
 
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+constexpr float kDegreesToRadians = kPi / 180.0f;
 // Shapes that moved by less than this (world units) since they were last
 // handed to Box2D are left alone: rounding noise of a moving or spinning
 // body is not a change of size.
@@ -29,11 +30,6 @@ Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 Collider2D* colliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
-
-Affine2D localAffine(const Transform& t) {
-    Vec3 scale = t.localScale();
-    return Affine2D::trs(t.localPosition().xy(), t.localRotation(), {scale.x, scale.y});
-}
 
 // A transform seen as a body: the body sits at the transform's world
 // position with its world rotation; what is left of the world matrix (the
@@ -48,7 +44,7 @@ struct BodyFrame {
 BodyFrame frameOf(const Transform& t) {
     BodyFrame frame;
     if (Transform* parent = t.parent()) frame.parentWorld = parent->localToWorld();
-    Affine2D world = frame.parentWorld * localAffine(t);
+    Affine2D world = frame.parentWorld * t.localMatrix();
     frame.position = {world.tx, world.ty};
     frame.rotation = t.rotation();
     frame.linear = {world.a, world.b, world.c, world.d, 0.0f, 0.0f};
@@ -509,7 +505,7 @@ Affine2D PhysicsWorld::colliderToBody(const Collider2D& collider, const Affine2D
             Affine2D bodyFrame = Affine2D::trs(frame.position, frame.rotation, {1.0f, 1.0f});
             return bodyFrame.inverse() * collider.transform().localToWorld();
         }
-        chain = localAffine(*t) * chain;
+        chain = t->localMatrix() * chain;
     }
     return anchorLinear * chain;
 }

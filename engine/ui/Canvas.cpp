@@ -21,11 +21,6 @@ namespace {
 
 uint64_t g_enableSerial = 0;
 
-Affine2D localMatrix(const Transform& t) {
-    Vec3 s = t.localScale();
-    return Affine2D::trs(t.localPosition().xy(), t.localRotation(), {s.x, s.y});
-}
-
 void drawNode(Transform& node, const Affine2D& parentToScreen, float alpha, DrawList& list) {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return;
@@ -33,7 +28,7 @@ void drawNode(Transform& node, const Affine2D& parentToScreen, float alpha, Draw
         alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
         if (alpha <= 0.0f) return;
     }
-    Affine2D toScreen = parentToScreen * localMatrix(node);
+    Affine2D toScreen = parentToScreen * node.localMatrix();
     auto* rt = object.getComponent<RectTransform>();
     bool clipped = false;
     if (rt) {

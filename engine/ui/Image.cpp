@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/Angle.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/RectTransform.h"
@@ -12,7 +13,6 @@ namespace eng {
 namespace {
 
 constexpr float kReferencePixelsPerUnit = 100.0f;
-constexpr float kPi = 3.14159265358979f;
 
 // Texture coordinates across a box: a point of the box maps linearly into
 // the sprite's uv rectangle (v runs down from the top row of the texture).
@@ -44,7 +44,7 @@ void addMappedQuad(DrawList& list, const UiDrawContext& ctx, const Rect& part, c
 
 // The point where a ray from the centre of [-1, 1]² at `degrees` meets its edge.
 Vec2 squareEdge(float degrees) {
-    float rad = degrees * kPi / 180.0f;
+    float rad = radians(degrees);
     Vec2 d{std::cos(rad), std::sin(rad)};
     float m = std::max(std::fabs(d.x), std::fabs(d.y));
     return {d.x / m, d.y / m};

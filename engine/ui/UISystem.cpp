@@ -53,17 +53,12 @@ void execute(GameObject* object, Call call) {
     }
 }
 
-Affine2D localMatrix(const Transform& t) {
-    Vec3 s = t.localScale();
-    return Affine2D::trs(t.localPosition().xy(), t.localRotation(), {s.x, s.y});
-}
-
 // The last raycast target in drawing order (the topmost) under the point.
 void hitNode(Transform& node, const Affine2D& parentToScreen, Vec2 point, GameObject*& hit) {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return;
     if (auto* group = object.getComponent<CanvasGroup>(); group && group->enabled() && !group->blocksRaycasts) return;
-    Affine2D toScreen = parentToScreen * localMatrix(node);
+    Affine2D toScreen = parentToScreen * node.localMatrix();
     if (auto* rt = object.getComponent<RectTransform>()) {
         Vec2 local = toScreen.inverse().apply(point);
         for (const auto& c : object.components()) {
