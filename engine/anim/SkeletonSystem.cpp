@@ -1,6 +1,7 @@
 #include "engine/anim/SkeletonSystem.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/CompactSlots.h"
 
 #include <algorithm>
 
@@ -37,15 +38,7 @@ size_t SkeletonSystem::size() const {
 }
 
 void SkeletonSystem::compact() {
-    if (!_dirty) return;
-    size_t kept = 0;
-    for (SkeletonAnimation* animation : _animations) {
-        if (!animation) continue;
-        animation->_systemSlot = kept;
-        _animations[kept++] = animation;
-    }
-    _animations.resize(kept);
-    _dirty = false;
+    compactSlots(_animations, _dirty, [](SkeletonAnimation& animation, size_t slot) { animation._systemSlot = slot; });
 }
 
 } // namespace eng

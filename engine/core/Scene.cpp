@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/CompactSlots.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -183,31 +184,16 @@ void Scene::unregisterComponent(Component* component) {
 }
 
 void Scene::compactHookLists() {
-    if (!_hookListsDirty) return;
     for (size_t hook = 0; hook < Component::kFrameHookCount; ++hook) {
-        std::vector<Component*>& list = _hookLists[hook];
-        size_t out = 0;
-        for (Component* c : list) {
-            if (!c) continue;
-            c->_hookSlots[hook] = static_cast<uint32_t>(out);
-            list[out++] = c;
-        }
-        list.resize(out);
+        bool dirty = _hookListsDirty;
+        compactSlots(_hookLists[hook], dirty,
+                     [hook](Component& c, size_t slot) { c._hookSlots[hook] = static_cast<uint32_t>(slot); });
     }
     _hookListsDirty = false;
 }
 
 void Scene::compactObjects() {
-    if (!_objectsDirty) return;
-    size_t out = 0;
-    for (size_t i = 0; i < _objects.size(); ++i) {
-        if (!_objects[i]) continue;
-        _objects[i]->_sceneIndex = out;
-        if (out != i) _objects[out] = std::move(_objects[i]);
-        ++out;
-    }
-    _objects.resize(out);
-    _objectsDirty = false;
+    compactSlots(_objects, _objectsDirty, [](GameObject& o, size_t index) { o._sceneIndex = index; });
 }
 
 template <class Hook>

@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include "engine/core/CompactSlots.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
@@ -40,15 +41,7 @@ void RenderSystem::removeRenderer(Renderer& renderer) {
 }
 
 void RenderSystem::compactRenderers() {
-    if (!_renderersDirty) return;
-    size_t out = 0;
-    for (Renderer* r : _renderers) {
-        if (!r) continue;
-        r->_renderSlot = out;
-        _renderers[out++] = r;
-    }
-    _renderers.resize(out);
-    _renderersDirty = false;
+    compactSlots(_renderers, _renderersDirty, [](Renderer& r, size_t slot) { r._renderSlot = slot; });
 }
 
 size_t RenderSystem::rendererCount() const {
