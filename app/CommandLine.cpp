@@ -83,6 +83,10 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         } else if (arg == "--script") {
             const std::string* v = value("a file");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--script needs a file";
+                return std::nullopt;
+            }
             cl.scriptPath = *v;
         } else if (arg == "--render") {
             cl.render = true;

@@ -1,8 +1,11 @@
 #include "Script.h"
 
+#include "engine/io/FileIO.h"
+#include "engine/io/TextExcerpt.h"
+
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 
 namespace app {
@@ -19,6 +22,11 @@ bool scriptCount(const std::string& text, long long& out) {
 
 ScriptLine parseScriptLine(std::string_view text, int number, std::string_view name, ScriptCommand& out,
                            std::string& error) {
+    if (text.size() > kMaxScriptLineBytes) {
+        error = std::string(name) + ":" + std::to_string(number) + ": longer than " +
+                std::to_string(kMaxScriptLineBytes) + " bytes: '" + eng::excerpt(text, 80) + "'";
+        return ScriptLine::Bad;
+    }
     std::istringstream words{std::string(text)};
     std::string verbName;
     if (!(words >> verbName) || verbName[0] == '#') return ScriptLine::Blank;
@@ -27,22 +35,35 @@ ScriptLine parseScriptLine(std::string_view text, int number, std::string_view n
     std::string where = std::string(name) + ":" + std::to_string(number) + ": ";
     command.verb = findScriptVerb(verbName);
     if (!command.verb) {
-        error = where + "unknown script command '" + verbName + "' (known: " + scriptVerbNames() + ")";
+        error =
+            where + "unknown script command '" + eng::excerpt(verbName, 40) + "' (known: " + scriptVerbNames() + ")";
         return ScriptLine::Bad;
     }
-    if (command.args.size() != command.verb->argCount() || !command.verb->valid(command.args)) {
-        error = where + "expected '" + command.verb->shape + "', got '" + std::string(text) + "'";
+    std::string why;
+    if (command.args.size() != command.verb->argCount() || !command.verb->valid(command.args, why)) {
+        error = where + (why.empty() ? "expected '" + std::string(command.verb->shape) + "', got '" +
+                                           eng::excerpt(text, 80) + "'"
+                                     : why);
         return ScriptLine::Bad;
     }
     out = std::move(command);
     return ScriptLine::Command;
 }
 
+bool readScriptLine(std::istream& in, std::string& line) {
+    line.clear();
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        if (c == '\n') return true;
+        if (line.size() <= kMaxScriptLineBytes) line += static_cast<char>(c); // one over marks it too long
+    }
+    return !line.empty();
+}
+
 std::optional<Script> Script::read(std::istream& in, const std::string& name, std::string& error) {
     Script script;
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    while (readScriptLine(in, line)) {
         ScriptCommand command;
         switch (parseScriptLine(line, ++number, name, command, error)) {
         case ScriptLine::Blank:
@@ -58,12 +79,20 @@ std::optional<Script> Script::read(std::istream& in, const std::string& name, st
 }
 
 std::optional<Script> Script::load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read script '" + path + "'";
+    const std::string shown = "'" + eng::excerpt(path, 120) + "'";
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "script " + shown + " is a folder, not a file";
         return std::nullopt;
     }
-    return read(in, path, error);
+    bool tooBig = false;
+    std::optional<std::string> text = eng::FileIO::readAllText(path, kMaxScriptBytes, &tooBig);
+    if (!text) {
+        error = "script " + shown +
+                (tooBig ? " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB" : " cannot be read");
+        return std::nullopt;
+    }
+    return parse(*text, path, error);
 }
 
 std::optional<Script> Script::parse(const std::string& text, const std::string& name, std::string& error) {

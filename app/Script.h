@@ -26,6 +26,17 @@ public:
     virtual std::optional<ScriptCommand> next(std::string& error) = 0;
 };
 
+// A script file is refused above this size (a long test script is a few
+// KiB); a longer line than kMaxScriptLineBytes is a bad line, read no
+// further than one byte past the limit so it never fills the memory.
+inline constexpr size_t kMaxScriptBytes = size_t(1) << 20;
+inline constexpr size_t kMaxScriptLineBytes = 4096;
+
+// Reads the next line of `in` without its newline, keeping at most
+// kMaxScriptLineBytes + 1 bytes of it; false at the end. For files and
+// streams alike.
+bool readScriptLine(std::istream& in, std::string& line);
+
 // Reads one script line: blank lines and lines starting with '#' give
 // Blank; a bad line gives Bad with `error` as "NAME:LINE: what is wrong".
 enum class ScriptLine { Blank, Command, Bad };

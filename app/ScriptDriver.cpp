@@ -2,14 +2,33 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/io/TextExcerpt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 
+#include <filesystem>
+
 namespace app {
 
+bool prepareOutputFile(const std::string& path, std::string& error) {
+    const std::filesystem::path file(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "it is a folder";
+        return false;
+    }
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (ec) error = "cannot make its folder: " + ec.message();
+    return !ec;
+}
+
 bool captureFrame(eng::Scene& scene, const std::string& path) {
-    scene.system<eng::RenderSystem>().render();
     std::string error;
+    if (!prepareOutputFile(path, error)) {
+        eng::logError("screenshot: cannot write " + eng::excerpt(path, 200) + ": " + error);
+        return false;
+    }
+    scene.system<eng::RenderSystem>().render();
     if (eng::Screenshot::capture(path, &error)) return true;
     eng::logError(error);
     return false;

@@ -9,6 +9,11 @@ namespace app {
 // Seconds of game time in one headless frame.
 inline constexpr float kHeadlessFrame = 1.0f / 60.0f;
 
+// Makes the folders a file is to be written into; false, with the reason,
+// when they cannot be made or the path names a folder. Dumps and
+// screenshots both go through here.
+bool prepareOutputFile(const std::string& path, std::string& error);
+
 // Draws the scene as it stands (no tick) and writes it as a PNG.
 bool captureFrame(eng::Scene& scene, const std::string& path);
 

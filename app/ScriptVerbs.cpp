@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/FileIO.h"
+#include "engine/io/TextExcerpt.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 
@@ -31,21 +33,37 @@ eng::Vec2 fromReference(const std::string& x, const std::string& y) {
 
 // --- argument checks -------------------------------------------------------
 
-bool nonNegativeSeconds(const ScriptArgs& a) {
+// A wait longer than a day is a typo (a whole run is 30 minutes), and the
+// frame count of a huge one would not fit a counter.
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+
+bool waitSeconds(const ScriptArgs& a, std::string&) {
     double s = 0;
-    return scriptNumber(a[0], s) && s >= 0;
+    return scriptNumber(a[0], s) && s >= 0 && s <= kMaxWaitSeconds;
 }
-bool frameCount(const ScriptArgs& a) {
+bool frameCount(const ScriptArgs& a, std::string&) {
     long long n = 0;
     return scriptCount(a[0], n) && n >= 0;
 }
-bool anyWord(const ScriptArgs& a) { return !a[0].empty(); }
-bool noArgs(const ScriptArgs&) { return true; }
-bool allNumbers(const ScriptArgs& a) {
+bool anyWord(const ScriptArgs& a, std::string&) { return !a[0].empty(); }
+bool noArgs(const ScriptArgs&, std::string&) { return true; }
+bool allNumbers(const ScriptArgs& a, std::string&) {
     double v = 0;
     return std::all_of(a.begin(), a.end(), [&](const std::string& word) { return scriptNumber(word, v); });
 }
-bool dragShape(const ScriptArgs& a) { return allNumbers(a) && number(a[4]) >= 0; }
+bool dragShape(const ScriptArgs& a, std::string& why) { return allNumbers(a, why) && number(a[4]) >= 0; }
+
+// "left_shift" names the "left shift" key: script words have no blanks.
+std::string keyName(const std::string& word) {
+    std::string name = word;
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return name;
+}
+bool knownKey(const ScriptArgs& a, std::string& why) {
+    if (eng::isKeyName(keyName(a[0]))) return true;
+    why = "unknown key '" + eng::excerpt(a[0], 40) + "' (keys by name: w, up, escape, space, left_shift, ...)";
+    return false;
+}
 
 // --- handlers --------------------------------------------------------------
 
@@ -57,9 +75,12 @@ long long runFrames(ScriptContext&, const ScriptArgs& a) {
     scriptCount(a[0], n);
     return n;
 }
-long long runDump(ScriptContext&, const ScriptArgs& a) {
-    std::string text = captureStateDump().dump(2) + "\n";
-    if (!eng::FileIO::writeAllTextAtomic(a[0], text)) eng::logError("script: cannot write dump to " + a[0]);
+long long runDump(ScriptContext& context, const ScriptArgs& a) {
+    std::string error;
+    if (prepareOutputFile(a[0], error) && eng::FileIO::writeAllTextAtomic(a[0], captureStateDump().dump(2) + "\n"))
+        return 0;
+    eng::logError("script: cannot write dump to " + eng::excerpt(a[0], 200) + (error.empty() ? "" : ": " + error));
+    context.failed = true;
     return 0;
 }
 long long runQuit(ScriptContext& context, const ScriptArgs&) {
@@ -75,9 +96,7 @@ long long runDrag(ScriptContext& context, const ScriptArgs& a) {
     return 0;
 }
 long long runKey(ScriptContext& context, const ScriptArgs& a) {
-    std::string name = a[0];
-    std::replace(name.begin(), name.end(), '_', ' '); // "left_shift" names the "left shift" key
-    context.input.key(name);
+    context.input.key(keyName(a[0]));
     return 0;
 }
 long long runScreenshot(ScriptContext& context, const ScriptArgs& a) {
@@ -86,14 +105,10 @@ long long runScreenshot(ScriptContext& context, const ScriptArgs& a) {
 }
 
 const ScriptVerb kVerbs[] = {
-    {"wait SECONDS", nonNegativeSeconds, runWait},
-    {"frames N", frameCount, runFrames},
-    {"dump PATH", anyWord, runDump},
-    {"quit", noArgs, runQuit},
-    {"tap X Y", allNumbers, runTap},
-    {"drag X1 Y1 X2 Y2 SECONDS", dragShape, runDrag},
-    {"key NAME", anyWord, runKey},
-    {"screenshot PATH", anyWord, runScreenshot, /*draws=*/true},
+    {"wait SECONDS", waitSeconds, runWait}, {"frames N", frameCount, runFrames},
+    {"dump PATH", anyWord, runDump},        {"quit", noArgs, runQuit},
+    {"tap X Y", allNumbers, runTap},        {"drag X1 Y1 X2 Y2 SECONDS", dragShape, runDrag},
+    {"key NAME", knownKey, runKey},         {"screenshot PATH", anyWord, runScreenshot, /*draws=*/true},
 };
 
 } // namespace

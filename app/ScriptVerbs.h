@@ -27,8 +27,9 @@ struct ScriptVerb {
     // words after it name the arguments (their count is checked).
     const char* shape;
     // Checks the argument words while the script is read, before the game
-    // runs; the count is already right.
-    bool (*valid)(const ScriptArgs& args);
+    // runs; the count is already right. May say why in `why` (else the
+    // message shows the shape).
+    bool (*valid)(const ScriptArgs& args, std::string& why);
     // Does the work between frames; returns how many frames to tick before
     // the next command (0: go straight on).
     long long (*run)(ScriptContext& context, const ScriptArgs& args);

@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/TextExcerpt.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "profile/GameInfo.h"
@@ -44,6 +45,14 @@ int main(int argc, char** argv) {
             return 2;
         }
         script = std::make_unique<app::Script>(std::move(*checked));
+    }
+
+    // Every save would fail in an unusable data folder: refuse it before the
+    // game starts.
+    if (!options->dataDir.empty() && !eng::DataFolder::prepare(options->dataDir, error)) {
+        std::fprintf(stderr, "cinderfallow: --data-dir %s: %s\n", eng::excerpt(options->dataDir, 120).c_str(),
+                     error.c_str());
+        return 2;
     }
 
     eng::PlatformConfig config;

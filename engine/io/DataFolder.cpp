@@ -2,8 +2,12 @@
 
 #include "engine/core/Log.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace eng {
 namespace {
@@ -28,6 +32,30 @@ std::filesystem::path DataFolder::path() {
     std::filesystem::create_directories(dir, ec);
     if (ec) logError("DataFolder: cannot create " + dir.string() + ": " + ec.message());
     return dir;
+}
+
+} // namespace eng
+
+namespace eng {
+
+bool DataFolder::prepare(const std::filesystem::path& dir, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && !std::filesystem::is_directory(dir, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (ec) {
+        error = "cannot make the folder: " + ec.message();
+        return false;
+    }
+    // A probe file, as a save would write it, removed at once.
+    const std::filesystem::path probe = dir / ".write-probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = std::string("cannot write in it: ") + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
 }
 
 } // namespace eng

@@ -13,6 +13,10 @@ public:
     // Overrides the folder (--data-dir); an empty path restores the default.
     static void setOverride(std::filesystem::path dir);
     static std::filesystem::path path();
+    // Makes `dir` if needed and proves a file can be written in it; false,
+    // with the reason in `error`, for a folder no save could be written to
+    // (under a file, in /proc, a plain file, read-only).
+    static bool prepare(const std::filesystem::path& dir, std::string& error);
 
 private:
     static std::filesystem::path defaultPath();

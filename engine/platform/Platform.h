@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -18,6 +19,10 @@ struct PlatformConfig {
     std::string title = "Cinderfallow";
     bool vsync = true;
 };
+
+// True when Input knows a key by this lower-case name ("w", "up",
+// "escape", "left shift"): scripts check their key names with it.
+bool isKeyName(std::string_view name);
 
 // What the game runs on: fills Screen, feeds Input, owns the graphics
 // context and its render backend (made current while the platform lives).

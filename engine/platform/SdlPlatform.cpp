@@ -19,10 +19,22 @@ namespace {
 // inches keep the phone layout.
 constexpr float phoneDpi = 163.0f;
 
+const char* const kNoDisplay = "no display available (DISPLAY and WAYLAND_DISPLAY name none); run with --headless";
+
 std::string keyName(SDL_Keycode code) {
     std::string name = SDL_GetKeyName(code);
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;
+}
+
+// libwayland looks for its socket in XDG_RUNTIME_DIR and complains on
+// stderr when that is unset; Wayland cannot be reached then (unless
+// WAYLAND_DISPLAY is an absolute path), so it is not tried at all and the
+// game's own line is the only one.
+bool waylandUnreachable() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (!runtime || !*runtime) && !(wayland && wayland[0] == '/');
 }
 
 bool isDisplayless(const char* driver) {
@@ -41,6 +53,11 @@ void fitToDisplay(int& w, int& h) {
 
 } // namespace
 
+bool isKeyName(std::string_view name) {
+    const SDL_Keycode code = SDL_GetKeyFromName(std::string(name).c_str());
+    return code != SDLK_UNKNOWN && keyName(code) == name;
+}
+
 std::unique_ptr<SdlPlatform> SdlPlatform::create(const PlatformConfig& config, std::string& error) {
     std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
     if (!platform->open(config, error)) return nullptr;
@@ -51,6 +68,14 @@ bool SdlPlatform::open(const PlatformConfig& config, std::string& error) {
     _kind = config.kind;
     bool window = _kind == PlatformKind::Window;
     if (!window) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (window && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && waylandUnreachable()) {
+        const char* x11 = std::getenv("DISPLAY");
+        if (!x11 || !*x11) {
+            error = kNoDisplay;
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -62,7 +87,7 @@ bool SdlPlatform::open(const PlatformConfig& config, std::string& error) {
     }
     _sdlStarted = true;
     if (window && isDisplayless(SDL_GetCurrentVideoDriver())) {
-        error = "no display available (DISPLAY and WAYLAND_DISPLAY name none); run with --headless";
+        error = kNoDisplay;
         return false;
     }
 

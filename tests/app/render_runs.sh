@@ -101,4 +101,9 @@ expect_refusal "$GAME" --demo nothing --render > /dev/null
 msg="$(expect_refusal env -u DISPLAY -u WAYLAND_DISPLAY "$GAME" --frames 1)"
 echo "$msg" | grep -q "no display" || { echo "unclear message: $msg"; exit 1; }
 [ "$(echo "$msg" | wc -l)" -eq 1 ] || { echo "more than one line: $msg"; exit 1; }
+# The same with no video driver named and no runtime folder (a bare shell):
+# no library adds its own complaint.
+msg="$(expect_refusal env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$GAME" --frames 1)"
+[ "$(echo "$msg" | wc -l)" -eq 1 ] || { echo "more than one line: $msg"; exit 1; }
+echo "$msg" | grep -q "no display" || { echo "unclear message: $msg"; exit 1; }
 echo "render checks passed"
