@@ -1,0 +1,106 @@
+#include "weapons/Bullet.h"
+
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "weapons/FireManager.h"
+
+#include <cmath>
+
+namespace cf {
+
+bool Bullet::runPaused() {
+    const GameManager* gm = GameManager::Instance();
+    return gm && gm->isPause();
+}
+
+void Bullet::start() {
+    _paused = runPaused(); // made by a routine during a pause: keeps still until the resume
+    init();
+    applyTrigger();
+    EventManager& bus = EventManager::Instance();
+    bus.Register(GameEvent::GamePause, Listener::of<&Bullet::gamePause>(this));
+    bus.Register(GameEvent::GameResume, Listener::of<&Bullet::gameResume>(this));
+    _listening = true;
+}
+
+void Bullet::onDestroy() {
+    if (!_listening || !EventManager::exists()) return;
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListering(GameEvent::GamePause, Listener::of<&Bullet::gamePause>(this));
+    bus.RemoveListering(GameEvent::GameResume, Listener::of<&Bullet::gameResume>(this));
+    _listening = false;
+}
+
+void Bullet::update(float dt) {
+    // Lifetime and spin go on while the run is paused.
+    if (disappearTime != 0.0f) {
+        time += dt;
+        if (time >= disappearTime) {
+            destroySelf();
+            return;
+        }
+    }
+    if (rotationBullet) rotate();
+}
+
+void Bullet::moveTo(eng::Vec2 dir) { setVelocity(dir * moveSpeed); }
+
+void Bullet::setStartAnagle(float degrees) {
+    startAngle = degrees;
+    transform().setLocalRotation(degrees);
+    rotationAngle = degrees;
+}
+
+void Bullet::rotate() {
+    rotationAngle = std::fmod(rotationAngle + rotationSpeed, 360.0f);
+    if (rotationAngle < 0.0f) rotationAngle += 360.0f;
+    transform().setLocalRotation(rotationAngle);
+}
+
+void Bullet::resume() {
+    time = 0.0f;
+    setTriggerEnabled(true);
+    onResume();
+    transform().setLocalScale(eng::Vec3::one());
+}
+
+void Bullet::destroySelf() {
+    if (_inPool) return; // two returns in one step would pool it twice
+    _inPool = true;
+    gameObject().setActive(false);
+    if (FireManager* owner = _fireManager.get()) owner->addBulletToPool(this);
+    setTriggerEnabled(false);
+}
+
+void Bullet::setTriggerEnabled(bool on) {
+    _triggerWanted = on;
+    applyTrigger();
+}
+
+void Bullet::applyTrigger() {
+    // A paused body keeps its trigger off; what the weapon asked for in the
+    // meantime (a bolt landing, a zone opening) takes effect on resume.
+    if (eng::Collider2D* c = box2D.get()) c->setEnabled(_triggerWanted && !_paused && !_inPool);
+}
+
+void Bullet::setVelocity(eng::Vec2 v) {
+    frontDir = v;
+    if (eng::RigidBody2D* body = rb2D.get()) body->setVelocity(_paused || runPaused() ? eng::Vec2{} : v);
+}
+
+void Bullet::gamePause(const Payload&) {
+    _paused = true;
+    applyTrigger();
+    if (eng::RigidBody2D* body = rb2D.get()) body->setVelocity({});
+}
+
+void Bullet::gameResume(const Payload&) {
+    _paused = false;
+    applyTrigger();
+    if (eng::RigidBody2D* body = rb2D.get()) body->setVelocity(frontDir);
+}
+
+} // namespace cf

@@ -1,0 +1,85 @@
+#pragma once
+#include "core/Payload.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vec2.h"
+
+#include <string>
+
+namespace eng {
+class Collider2D;
+class RigidBody2D;
+} // namespace eng
+
+namespace cf {
+
+class FireManager;
+
+// Base of every weapon body. A bullet moves by velocity, may spin, may have
+// a lifetime, and goes back to its weapon's pool instead of being destroyed.
+// While the run is paused its trigger is off and its velocity zero; the
+// velocity it was given (frontDir) comes back on resume. Lifetime and spin
+// count on during a pause.
+class Bullet : public eng::Component {
+public:
+    // Editor-set.
+    eng::Ref<eng::RigidBody2D> rb2D;
+    eng::Ref<eng::Collider2D> box2D;
+    float disappearTime = 0.0f; // seconds; 0 lives until it hits or is pooled
+    bool rotationBullet = false;
+    float rotationSpeed = 0.0f; // degrees added per frame
+    std::string id;             // a label
+
+    float startAngle = 0.0f;    // degrees, given at creation
+    float rotationAngle = 0.0f; // degrees in [0, 360)
+    float time = 0.0f;          // seconds since the last (re)use
+    float moveSpeed = 5.0f;     // world units per second for a unit direction
+    eng::Vec2 frontDir;         // the velocity last given by moveTo
+
+    // Once, at the first frame of a new body.
+    virtual void init() {}
+    // Each time a pooled body is reused.
+    virtual void onResume() {}
+
+    void setFireManager(FireManager* v) { _fireManager = v; }
+    FireManager* getFireManager() const { return _fireManager.get(); }
+
+    // Velocity = moveSpeed x dir (dir is not normalised); left at zero while
+    // the run is paused and applied on resume.
+    void moveTo(eng::Vec2 dir);
+    void setStartAnagle(float degrees);
+    void rotate();
+    // Reset for reuse: age 0, trigger on, onResume, scale 1.
+    void resume();
+    // Back to the pool: deactivated, trigger off.
+    void destroySelf();
+    bool inPool() const { return _inPool; }
+
+    void start() override;
+    void update(float dt) override;
+    void onDestroy() override;
+
+    // The trigger on or off; while the run is paused it stays off and the
+    // request takes effect on resume.
+    void setTriggerEnabled(bool on);
+    // frontDir = v, and the body's velocity = v unless the run is paused.
+    void setVelocity(eng::Vec2 v);
+
+protected:
+    static bool runPaused();
+
+private:
+    friend class FireManager;
+    void gamePause(const Payload&);
+    void gameResume(const Payload&);
+
+    eng::Ref<FireManager> _fireManager;
+    bool _inPool = false;
+    void applyTrigger();
+
+    bool _listening = false;
+    bool _paused = false;       // between GamePause and GameResume
+    bool _triggerWanted = true; // what the weapon last asked of the trigger
+};
+
+} // namespace cf

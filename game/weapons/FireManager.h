@@ -1,0 +1,78 @@
+#pragma once
+#include "content/FireManagerType.h"
+#include "core/Payload.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace cf {
+
+class Bullet;
+class FireManagerInfo;
+
+// One held weapon's firing behaviour, a child of the hero's weapon slots.
+// Idle (`finished`), it counts its cooldown and then calls fireToNearest;
+// a weapon that starts an active phase there clears `finished`, and the
+// phase ends after the weapon's duration (or when the weapon calls finish
+// itself, for weapons without one). Bullets come from this weapon's own
+// pool and go back to it by deactivation; they are never destroyed during
+// a run.
+//
+// The weapon's numbers are never kept here: every use reads them from the
+// run's record of the weapon (info()), which applies the stat totals.
+class FireManager : public eng::Component {
+public:
+    // Editor-set.
+    const eng::Template* bulletTemplate = nullptr;
+    FireManagerType type = FireManagerType::Non;
+
+    std::vector<eng::Ref<Bullet>> pool; // idle bullets, oldest first
+    bool finished = true;               // idle, counting the cooldown
+    float time = 0.0f;                  // cooldown counter, seconds
+    float existTime = 0.0f;             // active-phase counter, seconds
+
+    virtual void fireToNearest() = 0;
+    // After any weapon or item was gained or levelled (payload: its type).
+    virtual void updateUpGradeAfter(const Payload& o) = 0;
+    virtual void finish() = 0;
+
+    void start() override;
+    void update(float dt) override;
+
+    // One frame of the cycle; `dt` in seconds. Public so a test can step it
+    // with frames longer than the scene's clamp.
+    void tickCycle(float dt);
+
+    // Unit vector from oriPos to targetPos; zero when they coincide.
+    static eng::Vec2 getFireDir(eng::Vec2 oriPos, eng::Vec2 targetPos);
+    // Radians to degrees.
+    static float getAngle(float radians);
+    // The facing of a bullet moving along dir: its art points along -x.
+    static float bulletFacing(eng::Vec2 dir);
+
+    // A pooled or new bullet at the hero's fire point, moving along `dir`
+    // (not normalised: its length scales the speed) and facing it.
+    Bullet* createBullet(eng::Vec2 dir);
+    void addBulletToPool(Bullet* v);
+
+    // The run's record of this weapon; null when it is not held (or no run).
+    FireManagerInfo* info() const;
+    int32_t level() const;
+    // Bullets made so far (active ones plus the pool).
+    int32_t bulletsCreated() const { return _bulletsCreated; }
+    // Bullets out of the pool right now.
+    int32_t liveBullets() const;
+
+private:
+    Bullet* getBullet();
+    void onWeaponOrItemGained(const Payload& o) { updateUpGradeAfter(o); }
+
+    int32_t _bulletsCreated = 0;
+};
+
+} // namespace cf

@@ -1,0 +1,82 @@
+#include "weapons/FireManagerControl.h"
+
+#include "content/EnumNames.h"
+#include "content/FireManagerType.h"
+#include "core/BuildFlags.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "run/PlayerInfo.h"
+#include "weapons/FireManager.h"
+
+#include <string>
+
+namespace cf {
+
+void FireManagerControl::awake() {
+    _instance = this;
+    fireManagerTemplateDic.clear();
+    for (size_t i = 0; i < fireManagerTemplateList.size(); ++i)
+        fireManagerTemplateDic[static_cast<FireManagerType>(i + 1)] = fireManagerTemplateList[i];
+    EventManager::Instance().Register(GameEvent::AddWeapon,
+                                      Listener::of<&FireManagerControl::addFireManagerByType>(this));
+}
+
+void FireManagerControl::onDestroy() {
+    if (EventManager::exists())
+        EventManager::Instance().RemoveListering(GameEvent::AddWeapon,
+                                                 Listener::of<&FireManagerControl::addFireManagerByType>(this));
+    if (_instance.get() == this) _instance = nullptr;
+}
+
+void FireManagerControl::start() {
+    if constexpr (kDebugBuild) _defaultPending = true;
+    update(0.0f);
+}
+
+void FireManagerControl::update(float) {
+    if (!_defaultPending) return;
+    // The hero body sets up the run state at its own first frame, which may
+    // come after this one: the start-up weapons wait for it.
+    const PlayerInfo* run = PlayerInfo::current();
+    if (!run || !run->isInitialised()) return;
+    _defaultPending = false;
+    addDefault({});
+}
+
+void FireManagerControl::addDefault(const Payload&) {
+    GameManager* gm = GameManager::Instance();
+    PlayerInfo* run = PlayerInfo::current();
+    if (!gm || !run || !run->isInitialised()) return;
+    // Parallel lists: a type without a level is added once.
+    for (size_t i = 0; i < gm->fireManagerTypes.size(); ++i) {
+        FireManagerType type = gm->fireManagerTypes[i];
+        eng::log("type" + std::string(enumName(type)));
+        int32_t times = i < gm->fireManagerLevels.size() ? gm->fireManagerLevels[i] : 1;
+        for (int32_t n = 0; n < times; ++n) run->propertyManager().addFireManagerByType(type);
+    }
+}
+
+void FireManagerControl::addFireManagerByType(const Payload& v) {
+    FireManagerType type = v.asEnum<FireManagerType>();
+    auto it = fireManagerTemplateDic.find(type);
+    if (!hasFireManagerByType(type) && it != fireManagerTemplateDic.end() && it->second) {
+        eng::GameObject* object = scene().instantiate(it->second, eng::Vec3{0, 0, 0});
+        if (object) {
+            object->transform().setLocalRotation(0.0f);
+            object->transform().setParent(&transform(), false);
+            object->transform().setLocalPosition({0, 0, 0});
+            if (FireManager* fm = object->getComponent<FireManager>()) _fireManagers.emplace_back(fm);
+        }
+    }
+    EventManager::Instance().TriggerEvent(GameEvent::UpdateWeapon);
+}
+
+FireManager* FireManagerControl::getFireManagerByType(FireManagerType type) const {
+    for (const eng::Ref<FireManager>& fm : _fireManagers)
+        if (fm && fm->type == type) return fm.get();
+    return nullptr;
+}
+
+} // namespace cf
