@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "engine/core/Angle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "run/PlayerInfo.h"
@@ -10,7 +11,6 @@
 #include "weapons/WeaponHero.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace cf {
 
@@ -53,11 +53,9 @@ eng::Vec2 FireManager::getFireDir(eng::Vec2 oriPos, eng::Vec2 targetPos) {
     return len > 0.0f ? eng::Vec2{d.x / len, d.y / len} : eng::Vec2{};
 }
 
-float FireManager::getAngle(float radians) { return radians * 180.0f / std::numbers::pi_v<float>; }
+float FireManager::getAngle(float radians) { return radians * 180.0f / eng::kPi; }
 
-float FireManager::bulletFacing(eng::Vec2 dir) {
-    return getAngle(std::atan2(dir.y, dir.x) + std::numbers::pi_v<float>);
-}
+float FireManager::bulletFacing(eng::Vec2 dir) { return getAngle(std::atan2(dir.y, dir.x) + eng::kPi); }
 
 Bullet* FireManager::getBullet() {
     // One idle body always stays behind: reuse starts with the second.

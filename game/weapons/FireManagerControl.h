@@ -31,9 +31,11 @@ public:
     int32_t fireManagerMaxAmount = 6;
     bool addDefaulted = false; // held, not read
     std::array<FireManagerType, 9> randomFireManagerType{
-        FireManagerType::DamascusKnife, FireManagerType::TeslaCoil, FireManagerType::LightningRod,
-        FireManagerType::MagneticFieldGenerator, FireManagerType::M1911, FireManagerType::Type70Bazooka,
-        FireManagerType::Intercoms, FireManagerType::AK47, FireManagerType::HandGrenade};
+        FireManagerType::DamascusKnife, FireManagerType::TeslaCoil,
+        FireManagerType::LightningRod,  FireManagerType::MagneticFieldGenerator,
+        FireManagerType::M1911,         FireManagerType::Type70Bazooka,
+        FireManagerType::Intercoms,     FireManagerType::AK47,
+        FireManagerType::HandGrenade};
 
     std::map<FireManagerType, const eng::Template*> fireManagerTemplateDic;
 
@@ -55,7 +57,7 @@ public:
 private:
     static inline eng::Ref<FireManagerControl> _instance;
     std::vector<eng::Ref<FireManager>> _fireManagers; // in the order gained
-    bool _defaultPending = false; // waiting for the run state to exist
+    bool _defaultPending = false;                     // waiting for the run state to exist
 };
 
 } // namespace cf

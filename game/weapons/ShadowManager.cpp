@@ -53,7 +53,8 @@ void ShadowManager::add(BulletShadow* shadow) {
 }
 
 void ShadowManager::remove(BulletShadow* shadow) {
-    auto it = std::find_if(list.begin(), list.end(), [shadow](const eng::Ref<BulletShadow>& s) { return s.get() == shadow; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [shadow](const eng::Ref<BulletShadow>& s) { return s.get() == shadow; });
     if (it != list.end()) list.erase(it);
 }
 

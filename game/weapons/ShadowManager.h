@@ -20,7 +20,7 @@ public:
     const eng::Template* shadowTemplate = nullptr;
     float dis = 0.05f;
 
-    eng::Vec3 frontPos;                     // where the last shadow was dropped
+    eng::Vec3 frontPos;                       // where the last shadow was dropped
     std::vector<eng::Ref<BulletShadow>> list; // idle shadows, each at most once
 
     void start() override;

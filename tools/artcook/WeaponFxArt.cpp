@@ -45,7 +45,8 @@ void drawSlash(Canvas& c, Color edge, Color core, Color glow) {
     // Speed lines inside the sweep.
     for (int i = 0; i < 3; ++i) {
         double y = h * (0.5 + i * 0.12);
-        c.stroke(shape::line({{w * (0.22 + i * 0.05), y}, {w * (0.5 - i * 0.02), y - h * 0.05}}), edge.withAlpha(0.4), 2);
+        c.stroke(shape::line({{w * (0.22 + i * 0.05), y}, {w * (0.5 - i * 0.02), y - h * 0.05}}), edge.withAlpha(0.4),
+                 2);
     }
 }
 
@@ -108,13 +109,15 @@ void drawBlast(Canvas& c, int k) {
     double grow[] = {0.35, 0.65, 0.9, 1.0, 1.0};
     double r = R * grow[k - 1];
     if (k <= 2) {
-        c.fillRadial(shape::circle(cx, cy, r), cx, cy, r, palette::white.withAlpha(0.95), palette::ember.withAlpha(0.35));
+        c.fillRadial(shape::circle(cx, cy, r), cx, cy, r, palette::white.withAlpha(0.95),
+                     palette::ember.withAlpha(0.35));
         Shape ball = shape::star(cx, cy, r, r * 0.72, 11, -90 + k * 9, r * 0.1);
         c.fill(ball, palette::flame.withAlpha(0.55));
     } else {
         // The shock ring: clear inside, a bright rim, smoke puffs on it.
         double fade = k == 3 ? 0.9 : (k == 4 ? 0.55 : 0.25);
-        c.fillRadial(shape::circle(cx, cy, r), cx, cy, r, palette::ember.withAlpha(0.0), palette::ember.withAlpha(0.22 * fade));
+        c.fillRadial(shape::circle(cx, cy, r), cx, cy, r, palette::ember.withAlpha(0.0),
+                     palette::ember.withAlpha(0.22 * fade));
         c.glow(shape::circle(cx, cy, r - 6), palette::flame.withAlpha(0.6 * fade), 6);
         c.stroke(shape::circle(cx, cy, r - 6), palette::flame.withAlpha(fade), 12 - 2 * k);
         for (int i = 0; i < 10; ++i) {

@@ -16,10 +16,10 @@ namespace artcook {
 namespace {
 
 struct Tier {
-    int n;          // 1..3
-    double size;    // scale of the body
-    Color hot;      // the tier's accent (core, flame, glow)
-    double glow;    // alpha of the halo; 0 for none
+    int n;       // 1..3
+    double size; // scale of the body
+    Color hot;   // the tier's accent (core, flame, glow)
+    double glow; // alpha of the halo; 0 for none
 };
 
 constexpr Tier kTiers[] = {
@@ -34,8 +34,10 @@ std::string tiered(const char* stem, const Tier& t) { return std::string(stem) +
 void drawTracer(Canvas& c, const Tier& t, double w, double h) {
     double cy = h / 2, len = w * 0.78 * t.size / 1.3, thick = h * 0.32 * t.size / 1.3;
     double x0 = w * 0.12;
-    Shape tail = shape::polygon({{x0 + thick * 0.5, cy - thick * 0.45}, {x0 + len, cy - thick * 0.12},
-                                 {x0 + len, cy + thick * 0.12}, {x0 + thick * 0.5, cy + thick * 0.45}});
+    Shape tail = shape::polygon({{x0 + thick * 0.5, cy - thick * 0.45},
+                                 {x0 + len, cy - thick * 0.12},
+                                 {x0 + len, cy + thick * 0.12},
+                                 {x0 + thick * 0.5, cy + thick * 0.45}});
     if (t.glow > 0) c.glow(shape::capsule({x0, cy}, {x0 + len * 0.6, cy}, thick), t.hot.withAlpha(t.glow), 4, 2);
     c.fill(tail, t.hot.withAlpha(0.55));
     Shape head = shape::capsule({x0, cy}, {x0 + thick * 1.6, cy}, thick);
@@ -63,15 +65,19 @@ void drawRocket(Canvas& c, const Tier& t, double w, double h) {
     double bodyL = w * 0.50 * k, bodyH = h * 0.34 * k, x0 = w * 0.12;
     // Flame first, behind the body.
     double fx = x0 + bodyL + bodyH * 0.6;
-    Shape flame = shape::blob({{fx - 4, cy - bodyH * 0.45}, {fx + w * 0.16 * k, cy - bodyH * 0.2},
-                               {fx + w * 0.28 * k, cy}, {fx + w * 0.16 * k, cy + bodyH * 0.2},
+    Shape flame = shape::blob({{fx - 4, cy - bodyH * 0.45},
+                               {fx + w * 0.16 * k, cy - bodyH * 0.2},
+                               {fx + w * 0.28 * k, cy},
+                               {fx + w * 0.16 * k, cy + bodyH * 0.2},
                                {fx - 4, cy + bodyH * 0.45}},
                               0.8);
     if (t.glow > 0) c.glow(flame, t.hot.withAlpha(t.glow), 5, 2);
     c.fillRadial(flame, fx, cy, w * 0.28 * k, palette::white, palette::ember.withAlpha(0.3));
     Color shell = t.n == 1 ? Color::hex(0x6f7d4e) : (t.n == 2 ? Color::hex(0x8a3b2a) : Color::hex(0x3b3f55));
-    Shape fins = shape::polygon({{fx - bodyH * 1.1, cy - bodyH * 0.5}, {fx + 2, cy - bodyH * 1.05},
-                                 {fx + 2, cy + bodyH * 1.05}, {fx - bodyH * 1.1, cy + bodyH * 0.5}});
+    Shape fins = shape::polygon({{fx - bodyH * 1.1, cy - bodyH * 0.5},
+                                 {fx + 2, cy - bodyH * 1.05},
+                                 {fx + 2, cy + bodyH * 1.05},
+                                 {fx - bodyH * 1.1, cy + bodyH * 0.5}});
     c.draw(fins, Look{.fill = shell.darker(0.25), .outlineWidth = 2});
     Shape body = shape::roundedRect(x0 + bodyH * 0.6, cy - bodyH / 2, bodyL, bodyH, bodyH * 0.2);
     Shape nose = shape::blob({{x0, cy}, {x0 + bodyH * 0.9, cy - bodyH / 2}, {x0 + bodyH * 0.9, cy + bodyH / 2}}, 0.4);
@@ -93,8 +99,8 @@ void drawGrenade(Canvas& c, const Tier& t, double s) {
     c.draw(egg, Look{.fill = body, .outlineWidth = 2.5, .lightWidth = r * 0.2, .lightAmount = 0.35, .gloss = 0.35});
     // Segment grooves.
     for (int i = -1; i <= 1; ++i)
-        c.stroke(shape::line({{cx - r * 0.8, cy + i * r * 0.45}, {cx + r * 0.8, cy + i * r * 0.45}}),
-                 body.darker(0.4), 1.5);
+        c.stroke(shape::line({{cx - r * 0.8, cy + i * r * 0.45}, {cx + r * 0.8, cy + i * r * 0.45}}), body.darker(0.4),
+                 1.5);
     c.stroke(shape::line({{cx, cy - r * 0.95}, {cx, cy + r * 0.95}}), body.darker(0.4), 1.5);
     if (t.n >= 2) c.fill(shape::circle(cx + r * 0.55, cy - r * 1.3, r * 0.18), t.hot); // a lit fuse spark
 }
@@ -112,7 +118,8 @@ void drawIntercom(Canvas& c, const Tier& t, double w, double h) {
     c.draw(shape::roundedRect(cx - bw * 0.34, top + bh * 0.12, bw * 0.68, bh * 0.26, 2),
            Look{.fill = screen, .outlineWidth = 1.5});
     for (int i = 0; i < 3; ++i)
-        c.stroke(shape::line({{cx - bw * 0.28, top + bh * (0.55 + i * 0.12)}, {cx + bw * 0.28, top + bh * (0.55 + i * 0.12)}}),
+        c.stroke(shape::line(
+                     {{cx - bw * 0.28, top + bh * (0.55 + i * 0.12)}, {cx + bw * 0.28, top + bh * (0.55 + i * 0.12)}}),
                  shell.darker(0.45), 2);
     c.fill(shape::circle(cx + bw * 0.25, top - h * 0.26 * k, bw * 0.12), t.hot);
 }
@@ -123,12 +130,16 @@ void drawMagnet(Canvas& c, const Tier& t, double s) {
     Color field = t.n == 1 ? palette::tealLight : (t.n == 2 ? palette::gemPurple.lighter(0.3) : palette::flame);
     for (int i = 0; i < 2; ++i) {
         double rr = r * (1.45 + i * 0.35);
-        c.stroke(shape::ellipse(cx, cy, rr, rr * 0.55).rotated(35 + i * 70, cx, cy), field.withAlpha(0.55 - i * 0.15), 2);
+        c.stroke(shape::ellipse(cx, cy, rr, rr * 0.55).rotated(35 + i * 70, cx, cy), field.withAlpha(0.55 - i * 0.15),
+                 2);
     }
     Shape core = shape::circle(cx, cy, r);
     c.glow(core, field.withAlpha(0.4 + t.glow * 0.4), 5, 2);
-    c.draw(core, Look{.fill = t.n == 3 ? palette::gold : Color::hex(0xd23b3b), .outlineWidth = 2.5,
-                      .lightWidth = r * 0.25, .lightAmount = 0.4, .gloss = 0.5});
+    c.draw(core, Look{.fill = t.n == 3 ? palette::gold : Color::hex(0xd23b3b),
+                      .outlineWidth = 2.5,
+                      .lightWidth = r * 0.25,
+                      .lightAmount = 0.4,
+                      .gloss = 0.5});
     c.fill(shape::rect(cx - r, cy - r * 0.18, r * 2, r * 0.36), palette::greyLight);
     c.outline(shape::rect(cx - r, cy - r * 0.18, r * 2, r * 0.36), palette::ink.withAlpha(0.6), 1);
 }
@@ -137,7 +148,8 @@ void drawProjectiles(SpriteBook& book) {
     for (const Tier& t : kTiers) {
         book.add(worldSprite(tiered("weapon_ak47", t), 44, 16, 8, 8), [&t](Canvas& c) { drawTracer(c, t, 44, 16); });
         book.add(worldSprite(tiered("weapon_pistol", t), 28, 28, 14, 14), [&t](Canvas& c) { drawSlug(c, t, 28); });
-        book.add(worldSprite(tiered("weapon_rocket", t), 96, 40, 30, 20), [&t](Canvas& c) { drawRocket(c, t, 96, 40); });
+        book.add(worldSprite(tiered("weapon_rocket", t), 96, 40, 30, 20),
+                 [&t](Canvas& c) { drawRocket(c, t, 96, 40); });
         book.add(worldSprite(tiered("weapon_grenade", t), 52, 52, 26, 29), [&t](Canvas& c) { drawGrenade(c, t, 52); });
         book.add(worldSprite(tiered("weapon_intercom", t), 48, 72, 24, 45),
                  [&t](Canvas& c) { drawIntercom(c, t, 48, 72); });
@@ -149,7 +161,8 @@ void drawProjectiles(SpriteBook& book) {
         c.fillRadial(shape::circle(12, 12, 11), 12, 12, 11, palette::flame.withAlpha(0.7), palette::ember.withAlpha(0));
     });
     book.add(worldSprite("weapon_trail_smoke", 32, 32, 16, 16), [](Canvas& c) {
-        c.fillRadial(shape::circle(16, 16, 15), 16, 16, 15, palette::greyLight.withAlpha(0.55), palette::grey.withAlpha(0));
+        c.fillRadial(shape::circle(16, 16, 15), 16, 16, 15, palette::greyLight.withAlpha(0.55),
+                     palette::grey.withAlpha(0));
     });
 }
 

@@ -55,7 +55,7 @@ protected:
 
 TEST_F(ShadowTrail, OneShadowPerFrameOfMovementNoneWhenStill) {
     struct Step {
-        float dx;   // movement before the frame
+        float dx;    // movement before the frame
         int shadows; // shadows dropped so far
     } steps[] = {
         {0.2f, 1},  // a long step still drops one, not four
