@@ -1,6 +1,7 @@
 #include "authored/AuthoredContent.h"
 
 #include "authored/MainScene.h"
+#include "authored/MenuScreens.h"
 #include "authored/PlaceholderBodies.h"
 
 namespace cf {
@@ -8,6 +9,7 @@ namespace cf {
 void registerAuthoredContent() {
     registerMainScene();
     registerPlaceholderBodies();
+    registerMenuScreens();
 }
 
 } // namespace cf

@@ -1,0 +1,224 @@
+#include "authored/MenuScreens.h"
+#include "authored/MenuUi.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SafeArea.h"
+#include "screens/FirstChooseUI.h"
+#include "screens/MainButton.h"
+#include "screens/MainUIButtonManager.h"
+#include "screens/MenuGoldText.h"
+#include "screens/ScreenRoot.h"
+#include "screens/StartUI.h"
+
+#include <array>
+
+namespace cf {
+namespace {
+
+using eng::GameObject;
+using eng::Image;
+using eng::RectTransform;
+using eng::UiAlignment;
+using eng::Vec2;
+using namespace menuUi;
+
+// Canvas draw order: the menu, the in-run pop-ups above it, the loading screen on top.
+constexpr int kMenuCanvasOrder = 10;
+constexpr int kPopupCanvasOrder = 20;
+
+GameObject& makeCanvas(eng::Scene& scene, const char* name, int order) {
+    GameObject* root = scene.createObject(name);
+    root->addComponent<eng::Canvas>()->sortOrder = order;
+    RectTransform::of(*root);
+    return *root;
+}
+
+GameObject& safeAreaOf(GameObject& parent) {
+    GameObject* safe = parent.scene().createObject("SafeArea", &parent.transform());
+    safe->addComponent<eng::SafeArea>();
+    RectTransform::of(*safe);
+    return *safe;
+}
+
+void buildHeader(GameObject& safe, const MenuLayout& layout) {
+    RectTransform& header = band(safe, "Header", 0, layout.headerHeight);
+    float h = layout.headerHeight;
+    RectTransform& emblem = place(header.gameObject(), "Emblem", {0, 0.5f}, {20, 0}, {h * 0.8f, h * 0.8f});
+    picture(emblem, "menu_flame");
+    RectTransform& title = place(header.gameObject(), "Title", {0, 0.5f}, {24 + h * 0.8f, 0}, {380, h});
+    label(title, "CINDERFALLOW", h * 0.36f, kFlame, UiAlignment::MiddleLeft, true, 3);
+
+    RectTransform& purse = place(header.gameObject(), "Gold", {1, 0.5f}, {-16, 0}, {250, h * 0.72f});
+    image(purse, "ui_panel_dark", Image::Type::Sliced).raycastTarget = false;
+    RectTransform& coin = place(purse.gameObject(), "Coin", {0, 0.5f}, {14, 0}, {h * 0.5f, h * 0.5f});
+    picture(coin, "ui_coin");
+    RectTransform& amount = fill(purse.gameObject(), "Amount", 24 + h * 0.5f, 0, 22, 0);
+    auto* gold = header.gameObject().addComponent<MenuGoldText>();
+    gold->text = &label(amount, "0", h * 0.34f, kFlame, UiAlignment::MiddleRight, true, 2.5f);
+}
+
+// The start screen: the backdrop, the header and the room of the tab screens.
+void buildStartScreen(GameObject& canvas, const MenuLayout& layout) {
+    RectTransform& root = fill(canvas, "StartUI");
+    root.gameObject().addComponent<ScreenRoot>();
+    root.gameObject().addComponent<StartUI>();
+    image(root, "ui_white", Image::Type::Simple, kCharcoalDeep);
+    RectTransform& glow = fill(root.gameObject(), "Backdrop");
+    picture(glow, "menu_backdrop", false).color = eng::Color::white().withAlpha(0.9f);
+    GameObject& safe = safeAreaOf(root.gameObject());
+    buildHeader(safe, layout);
+    RectTransform& area = fill(safe, "Screens", 0, layout.tabBarHeight, 0, layout.headerHeight);
+    buildHeroScreen(area.gameObject(), layout);
+    buildMapScreen(area.gameObject(), layout);
+    buildTalentScreen(area.gameObject(), layout);
+    buildAchievementScreen(area.gameObject(), layout);
+    buildBookScreen(area.gameObject(), layout);
+}
+
+GameObject* buildMenuCanvas(eng::Scene& scene, const MenuLayout& layout, const char* name) {
+    GameObject& canvas = makeCanvas(scene, name, kMenuCanvasOrder);
+    buildStartScreen(canvas, layout);
+    GameObject& safe = safeAreaOf(canvas);
+    buildTabBar(safe, layout);
+    return &canvas;
+}
+
+GameObject* buildPopupCanvas(eng::Scene& scene, const MenuLayout& layout, const char* name) {
+    GameObject& canvas = makeCanvas(scene, name, kPopupCanvasOrder);
+    GameObject& safe = safeAreaOf(canvas);
+    buildFirstChooseScreen(safe, layout);
+    return &canvas;
+}
+
+struct Tab {
+    const char* name;
+    const char* caption;
+    const char* icon;
+};
+
+} // namespace
+
+void buildTabBar(GameObject& safe, const MenuLayout& layout) {
+    float h = layout.tabBarHeight;
+    // The bar's plate spans the screen; the tabs sit in a 750-unit row at its centre.
+    GameObject* barObject = safe.scene().createObject("MainUIButton", &safe.transform());
+    RectTransform& bar = RectTransform::of(*barObject);
+    bar.setAnchors({0, 0}, {1, 0});
+    bar.setPivot({0.5f, 0});
+    bar.setSizeDelta({0, h});
+    bar.setAnchoredPosition({0, 0});
+    barObject->addComponent<ScreenRoot>();
+    RectTransform& plate = fill(*barObject, "Plate", -12, -20, -12, 0);
+    image(plate, "ui_panel_dark", Image::Type::Sliced);
+    RectTransform& row = place(*barObject, "Tabs", {0.5f, 0.5f}, {0, -4}, {750, h});
+
+    auto* manager = barObject->addComponent<MainUIButtonManager>();
+    RectTransform& highlight = place(row.gameObject(), "MoveBtnBg", {0.5f, 0.5f}, {0, 0}, {244, h - 16});
+    image(highlight, "menu_tab_selected", Image::Type::Sliced).raycastTarget = false;
+    manager->moveBtnBg = &highlight.gameObject();
+
+    static const std::array<Tab, 5> tabs{{
+        {"BookTab", "Book", "menu_tab_book"},
+        {"TalentTab", "Talents", "menu_tab_talent"},
+        {"HeroTab", "Heroes", "menu_tab_hero"},
+        {"AchievementTab", "Awards", "menu_tab_achievement"},
+        {"ShopTab", "Soon", "menu_tab_locked"},
+    }};
+    std::vector<MainButton*> buttons;
+    std::vector<float> xs = MainUIButtonManager::layoutXs(2, static_cast<int>(tabs.size()));
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        RectTransform& tab = place(row.gameObject(), tabs[i].name, {0.5f, 0.5f}, {xs[i], 0}, {125, h - 16});
+        Image& hit = image(tab, "ui_white", Image::Type::Simple, eng::Color::clear());
+        auto* mb = tab.gameObject().addComponent<MainButton>();
+        mb->index = static_cast<int>(i);
+        mb->mainUIButtonManager = manager;
+
+        RectTransform& normal = fill(tab.gameObject(), "Normal");
+        RectTransform& normalIcon = place(normal.gameObject(), "Icon", {0.5f, 0.5f}, {0, 4}, {h * 0.5f, h * 0.5f});
+        picture(normalIcon, tabs[i].icon).color = i == 4 ? eng::Color::white().withAlpha(0.45f) : kCreamShade;
+        mb->normalTran = &normal.gameObject();
+        mb->normalIcon = &normalIcon.gameObject();
+
+        RectTransform& chosen = place(tab.gameObject(), "Chosen", {0.5f, 0.5f}, {0, 0}, {244, h - 16});
+        RectTransform& chosenIcon = place(chosen.gameObject(), "Icon", {0.5f, 1}, {0, -4}, {h * 0.56f, h * 0.56f});
+        picture(chosenIcon, tabs[i].icon);
+        RectTransform& caption = place(chosen.gameObject(), "Caption", {0.5f, 0}, {0, 10}, {230, h * 0.26f});
+        label(caption, tabs[i].caption, h * 0.2f, kCream, UiAlignment::MiddleCenter, true, 2.5f);
+        chosen.gameObject().setActive(false);
+        mb->chooseTran = &chosen.gameObject();
+        mb->selectIcon = &chosenIcon.gameObject();
+
+        for (int side = 0; side < 2; ++side) {
+            RectTransform& line = place(tab.gameObject(), side == 0 ? "LeftLine" : "RightLine",
+                                        {side == 0 ? 0.0f : 1.0f, 0.5f}, {0, 0}, {3, h * 0.5f});
+            image(line, "ui_white", Image::Type::Simple, kTan.withAlpha(0.35f)).raycastTarget = false;
+            (side == 0 ? mb->left_line : mb->right_line) = &line.gameObject();
+        }
+        auto* b = cellButton(tab, hit).gameObject().getComponent<eng::Button>();
+        b->onClick.addListener(mb, &MainButton::click);
+        buttons.push_back(mb);
+        manager->list.emplace_back(mb);
+    }
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (i > 0) buttons[i]->leftBtn = buttons[i - 1];
+        if (i + 1 < buttons.size()) buttons[i]->rightBtn = buttons[i + 1];
+    }
+}
+
+void buildFirstChooseScreen(GameObject& safe, const MenuLayout& layout) {
+    RectTransform& root = fill(safe, "FirstChooseUI", -40, -200, -40, -200);
+    root.gameObject().addComponent<ScreenRoot>();
+    auto* screen = root.gameObject().addComponent<FirstChooseUI>();
+    // The dimmed run behind takes every stray tap.
+    image(root, "ui_white", Image::Type::Simple, eng::Color::black().withAlpha(0.62f));
+
+    float panelH = layout.panelHeight + 470;
+    RectTransform& panel = place(root.gameObject(), "Panel", {0.5f, 0.5f}, {0, 10}, {640, panelH});
+    image(panel, "ui_panel_dark", Image::Type::Sliced);
+    ribbon(panel.gameObject(), "FIRST PICK", -46, 104);
+
+    RectTransform& well = place(panel.gameObject(), "IconFrame", {0.5f, 1}, {0, -86}, {196, 196});
+    image(well, "ui_cell_selected", Image::Type::Sliced).raycastTarget = false;
+    RectTransform& icon = place(well.gameObject(), "Icon", {0.5f, 0.5f}, {0, 4}, {140, 140});
+    screen->icon = &picture(icon);
+    RectTransform& level = place(panel.gameObject(), "Level", {0.5f, 1}, {0, -292}, {200, 44});
+    screen->levelText = &label(level, "Lv.1", 32, kFlame, UiAlignment::MiddleCenter, true, 2.5f);
+    RectTransform& name = band(panel.gameObject(), "Name", 340, 56, 40);
+    screen->nameText = &label(name, "", 42, kCream, UiAlignment::MiddleCenter, true, 3);
+    RectTransform& desc = fill(panel.gameObject(), "Desc", 56, 170, 56, 408);
+    screen->descText = &label(desc, "", 30, kCreamShade, UiAlignment::UpperCenter);
+
+    RectTransform& take = place(panel.gameObject(), "TakeButton", {0.5f, 0}, {0, 40}, {320, 116});
+    button(take, "orange", "TAKE", 46).onClick.addListener(screen, &FirstChooseUI::clickGet);
+    RectTransform& close = place(panel.gameObject(), "CloseButton", {1, 1}, {18, 18}, {96, 96});
+    Image& closeFace = image(close, "ui_button_round");
+    cellButton(close, closeFace).onClick.addListener(screen, &FirstChooseUI::clickClose);
+    RectTransform& cross = place(close.gameObject(), "Cross", {0.5f, 0.5f}, {0, 3}, {44, 44});
+    picture(cross, "menu_icon_close");
+}
+
+void registerMenuCanvases() {
+    eng::Resources::add(kNormalPhoneCanvas1Path, [](eng::Scene& scene) {
+        return buildMenuCanvas(scene, kTallPhoneLayout, "NormalPhoneCanvas1");
+    });
+    eng::Resources::add(kNormalPhoneCanvas2Path, [](eng::Scene& scene) {
+        return buildPopupCanvas(scene, kTallPhoneLayout, "NormalPhoneCanvas2");
+    });
+    eng::Resources::add(kShortPhoneCanvas1Path, [](eng::Scene& scene) {
+        return buildMenuCanvas(scene, kShortPhoneLayout, "ShortPhoneCanvas1");
+    });
+    eng::Resources::add(kShortPhoneCanvas2Path, [](eng::Scene& scene) {
+        return buildPopupCanvas(scene, kShortPhoneLayout, "ShortPhoneCanvas2");
+    });
+}
+
+void registerMenuScreens() {
+    registerMenuSprites();
+    registerHeroScreens();
+    registerCollectionScreens();
+    registerMenuCanvases();
+    registerLoadingScreen();
+}
+
+} // namespace cf

@@ -1,0 +1,103 @@
+#pragma once
+// Builders shared by the authored menu screens: elements placed by anchors,
+// the skin's images, labels, buttons and scrolling lists, in canvas units of
+// the 750x1624 reference screen.
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Vec2.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiAlignment.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class GridLayoutGroup;
+class ScrollRect;
+class Scrollbar;
+struct Sprite;
+} // namespace eng
+
+namespace cf::menuUi {
+
+// The interface palette (the art cooker's colours).
+inline constexpr eng::Color kCharcoalDeep = eng::Color::hex(0x1b1515);
+inline constexpr eng::Color kCharcoal = eng::Color::hex(0x362c2b);
+inline constexpr eng::Color kInk = eng::Color::hex(0x241714);
+inline constexpr eng::Color kCream = eng::Color::hex(0xf8ebcf);
+inline constexpr eng::Color kCreamShade = eng::Color::hex(0xe2cba3);
+inline constexpr eng::Color kTan = eng::Color::hex(0xa8845d);
+inline constexpr eng::Color kFlame = eng::Color::hex(0xffd66b);
+inline constexpr eng::Color kEmber = eng::Color::hex(0xf27a24);
+inline constexpr eng::Color kGrey = eng::Color::hex(0x8d8985);
+inline constexpr eng::Color kRed = eng::Color::hex(0xff7a6e);
+
+const eng::Sprite* art(const std::string& name);
+
+// A child with both anchors and the pivot at `anchor` of the parent.
+eng::RectTransform& place(eng::GameObject& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 offset,
+                          eng::Vec2 size);
+// A child filling the parent inside the margins.
+eng::RectTransform& fill(eng::GameObject& parent, const std::string& name, float left = 0, float bottom = 0,
+                         float right = 0, float top = 0);
+// A child spanning the parent's width (inset by `side`), `top` units below its
+// top edge, `height` tall.
+eng::RectTransform& band(eng::GameObject& parent, const std::string& name, float top, float height, float side = 0);
+
+eng::Image& image(eng::RectTransform& rt, const std::string& sprite, eng::Image::Type type = eng::Image::Type::Simple,
+                  eng::Color color = eng::Color::white());
+// An image that never takes the pointer (icons, decorations). Without a
+// sprite name it stays off until a screen gives it a picture.
+eng::Image& picture(eng::RectTransform& rt, const std::string& sprite = "", bool preserveAspect = true);
+eng::Text& label(eng::RectTransform& rt, const std::string& text, float size, eng::Color color,
+                 eng::UiAlignment alignment, bool bold = false, float outline = 0.0f);
+
+// A skin button ("orange", "teal", "grey") with its pressed and disabled
+// faces, a caption and the press-and-hover scale.
+eng::Button& button(eng::RectTransform& rt, const std::string& colour, const std::string& caption,
+                    float textSize = 40);
+// A cell's invisible button over its whole box.
+eng::Button& cellButton(eng::RectTransform& rt, eng::Image& face);
+
+// The title ribbon at the top of a screen.
+void ribbon(eng::GameObject& parent, const std::string& title, float top, float height);
+
+// A masked scroll view filling `view` with a grid content; returns the
+// content (the cells' parent).
+struct ScrollList {
+    eng::GameObject* content = nullptr;
+    eng::ScrollRect* scroll = nullptr;
+    eng::GridLayoutGroup* grid = nullptr;
+};
+ScrollList scrollGrid(eng::RectTransform& view, eng::Vec2 cellSize, eng::Vec2 spacing, int columns);
+// A vertical scrollbar at the right edge of `parent`, `top` and `bottom`
+// units from its edges.
+eng::Scrollbar& verticalScrollbar(eng::GameObject& parent, float top, float bottom);
+
+// Content of every menu screen: a column this wide at the centre of its room.
+inline constexpr float kColumnWidth = 710;
+
+// The three cell looks: normal, chosen, locked.
+std::vector<const eng::Sprite*> cellLooks();
+// A screen's column (marked as a screen root): the room's full height,
+// kColumnWidth wide, centred.
+eng::RectTransform& screenColumn(eng::GameObject& area, const char* name);
+// "Caption ....... 1/8" written into the line's box; returns the count's text.
+eng::Text& countLine(eng::RectTransform& line, const char* caption);
+// A line box `height` tall, `bottom` units above the parent's foot, spanning
+// its width (inset by `side`).
+eng::RectTransform& footBand(eng::GameObject& parent, const std::string& name, float bottom, float height,
+                             float side = 0);
+// A list's dark room from `top` below the column's top down to `bottom`
+// above its foot; returns the view inside it.
+eng::RectTransform& listRoom(eng::GameObject& column, float top, float bottom);
+// The same room at a fixed height, `bottom` units above the column's foot.
+eng::RectTransform& listRoomAtFoot(eng::GameObject& column, float bottom, float height);
+// A dark panel `top` units below the column's top holding the chosen thing's
+// picture and texts.
+eng::RectTransform& detailPanel(eng::GameObject& column, float top, float height);
+
+} // namespace cf::menuUi

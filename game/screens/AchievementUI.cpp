@@ -1,0 +1,66 @@
+#include "screens/AchievementUI.h"
+
+#include "content/AchievementConfig.h"
+#include "core/EventManager.h"
+#include "engine/core/GameObject.h"
+#include "profile/AchievementManager.h"
+#include "profile/GameInfo.h"
+#include "screens/AchievementGrid.h"
+#include "screens/NormalScrollControl.h"
+#include "screens/ScreenParts.h"
+
+namespace cf {
+
+using namespace screenParts;
+
+void AchievementUI::awake() {
+    EventManager& bus = EventManager::Instance();
+    bus.Register(GameEvent::OpenAchievementUI, Listener::of<&AchievementUI::open>(this));
+    bus.Register(GameEvent::CloseAchievementUI, Listener::of<&AchievementUI::close>(this));
+    bus.Register(GameEvent::AchievementUIChooseAchievement, Listener::of<&AchievementUI::onChoose>(this));
+    gameObject().setActive(false);
+}
+
+void AchievementUI::onDestroy() {
+    if (!EventManager::exists()) return;
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListering(GameEvent::OpenAchievementUI, Listener::of<&AchievementUI::open>(this));
+    bus.RemoveListering(GameEvent::CloseAchievementUI, Listener::of<&AchievementUI::close>(this));
+    bus.RemoveListering(GameEvent::AchievementUIChooseAchievement, Listener::of<&AchievementUI::onChoose>(this));
+}
+
+void AchievementUI::open(const Payload&) {
+    gameObject().setActive(true);
+    initShow();
+    if (NormalScrollControl* scroll = normalScrollControl.get()) scroll->resetView();
+}
+
+void AchievementUI::close(const Payload&) { gameObject().setActive(false); }
+
+void AchievementUI::onChoose(const Payload& payload) { setChoose(payload.asEnum<AchievementID>()); }
+
+void AchievementUI::initShow() {
+    if (initShowed) return;
+    const auto& rows = AchievementConfig::list();
+    for (const AchievementInfo& row : rows) {
+        AchievementGrid* cell = createCell<AchievementGrid>(scene(), gridTemplate, content);
+        if (!cell) continue;
+        gridList.emplace_back(cell);
+        cell->init(row.id);
+    }
+    if (!rows.empty()) setChoose(rows.front().id);
+    updateUnlockAmountText();
+    initShowed = true;
+}
+
+void AchievementUI::setChoose(AchievementID id) {
+    choosedId = id;
+    selectOnly(gridList, id);
+}
+
+void AchievementUI::updateUnlockAmountText() {
+    size_t met = GameInfo::Instance().achievementManager().unlockAchievementList().size();
+    setText(unlockAmountText, std::to_string(met) + "/" + std::to_string(AchievementConfig::list().size()));
+}
+
+} // namespace cf

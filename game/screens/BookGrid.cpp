@@ -1,0 +1,37 @@
+#include "screens/BookGrid.h"
+
+#include "content/BookInfo.h"
+#include "engine/core/GameObject.h"
+#include "profile/BookManager.h"
+#include "profile/GameInfo.h"
+#include "screens/ScreenParts.h"
+#include "screens/SpriteManager.h"
+
+namespace cf {
+
+using namespace screenParts;
+
+void BookGrid::start() { transform().setLocalScale({1, 1, 1}); }
+
+bool BookGrid::isFound() const { return GameInfo::Instance().bookManager().isUnLock(id); }
+
+void BookGrid::init(const BookInfo& entry) {
+    info = &entry;
+    id = entry.id;
+    const SpriteManager* sprites = SpriteManager::Instance();
+    if (isFound()) {
+        setSprite(icon, sprites ? sprites->getBookUISprite(id) : nullptr);
+        setLook(bg, bgStateSpriteList, 0);
+    } else {
+        setSprite(icon, nullptr);
+        setLook(bg, bgStateSpriteList, 2);
+    }
+}
+
+void BookGrid::click() {
+    if (isFound()) raise(GameEvent::BookUIChooseBook, id);
+}
+
+void BookGrid::setSelect(bool v) { setLook(bg, bgStateSpriteList, !isFound() ? 2 : v ? 1 : 0); }
+
+} // namespace cf

@@ -1,0 +1,71 @@
+#include "screens/BookUI.h"
+
+#include "content/BookConfig.h"
+#include "core/EventManager.h"
+#include "engine/core/GameObject.h"
+#include "profile/BookManager.h"
+#include "profile/GameInfo.h"
+#include "screens/BookGrid.h"
+#include "screens/ScreenParts.h"
+#include "screens/SpriteManager.h"
+
+namespace cf {
+
+using namespace screenParts;
+
+void BookUI::awake() {
+    EventManager& bus = EventManager::Instance();
+    bus.Register(GameEvent::OpenBookUI, Listener::of<&BookUI::open>(this));
+    bus.Register(GameEvent::CloseBookUI, Listener::of<&BookUI::close>(this));
+    bus.Register(GameEvent::BookUIChooseBook, Listener::of<&BookUI::onChoose>(this));
+    gameObject().setActive(false);
+}
+
+void BookUI::onDestroy() {
+    if (!EventManager::exists()) return;
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListering(GameEvent::OpenBookUI, Listener::of<&BookUI::open>(this));
+    bus.RemoveListering(GameEvent::CloseBookUI, Listener::of<&BookUI::close>(this));
+    bus.RemoveListering(GameEvent::BookUIChooseBook, Listener::of<&BookUI::onChoose>(this));
+}
+
+void BookUI::open(const Payload&) {
+    gameObject().setActive(true);
+    initShow();
+}
+
+void BookUI::close(const Payload&) { gameObject().setActive(false); }
+
+void BookUI::onChoose(const Payload& payload) { setChoose(payload.asEnum<BookId>()); }
+
+void BookUI::initShow() {
+    const auto& rows = BookConfig::list();
+    setText(unlockAmountText, std::to_string(GameInfo::Instance().bookManager().list().size()) + "/" +
+                                  std::to_string(rows.size()));
+    if (!inited) {
+        for (const BookInfo& row : rows) {
+            BookGrid* cell = createCell<BookGrid>(scene(), gridTemplate, content);
+            if (!cell) continue;
+            cell->init(row);
+            gridList.emplace_back(cell);
+            if (gridList.size() == 1) setChoose(row.id);
+        }
+        inited = true;
+        return;
+    }
+    for (const eng::Ref<BookGrid>& cell : gridList)
+        if (BookGrid* c = cell.get(); c && c->info) c->init(*c->info);
+    if (!rows.empty()) setChoose(rows.front().id);
+}
+
+void BookUI::setChoose(BookId id) {
+    const BookInfo* row = BookConfig::getBookInfoById(id);
+    const SpriteManager* sprites = SpriteManager::Instance();
+    setSprite(chooseIcon, sprites ? sprites->getBookUISprite(id) : nullptr);
+    setText(nameText, row ? row->name : std::string());
+    setText(descText, row ? row->desc : std::string());
+    setText(conditionText, "");
+    selectOnly(gridList, id);
+}
+
+} // namespace cf

@@ -1,0 +1,48 @@
+#include "screens/HeroGrid.h"
+
+#include "content/HeroConfig.h"
+#include "profile/GameInfo.h"
+#include "profile/UnlockManager.h"
+#include "screens/ScreenParts.h"
+#include "screens/SpriteManager.h"
+
+namespace cf {
+
+using namespace screenParts;
+
+bool HeroGrid::isUnlocked() const { return GameInfo::Instance().unlockManager().heroIsUnlock(id); }
+
+void HeroGrid::init(HeroId heroId) {
+    id = heroId;
+    info = HeroConfig::getHeroInfoById(heroId);
+    const SpriteManager* sprites = SpriteManager::Instance();
+    FireManagerType weapon = info ? info->defauleFireType : FireManagerType::Non;
+    if (isUnlocked()) {
+        setLook(heroBg, heroBgStateSpriteList, 0);
+        setLook(weaponBg, weaponBgStateSpriteList, 0);
+        setSprite(heroIcon, sprites ? sprites->getHeroUIHeroUnlockSprite(id) : nullptr);
+        setSprite(weaponIcon, sprites ? sprites->getHeroUIWeaponUnlockSprite(weapon) : nullptr);
+    } else {
+        setLook(heroBg, heroBgStateSpriteList, 2);
+        setLook(weaponBg, weaponBgStateSpriteList, 2);
+        setSprite(heroIcon, sprites ? sprites->getHeroUIHeroLockSprite(id) : nullptr);
+        setSprite(weaponIcon, sprites ? sprites->getHeroUIWeaponLockSprite(weapon) : nullptr);
+    }
+    setText(nameText, info ? info->name : std::string());
+}
+
+void HeroGrid::click() {
+    if (isUnlocked()) raise(GameEvent::HeroUIChooseHero, id);
+}
+
+void HeroGrid::setSelect(bool v) {
+    size_t look = !isUnlocked() ? 2 : v ? 1 : 0;
+    setLook(heroBg, heroBgStateSpriteList, look);
+    setLook(weaponBg, weaponBgStateSpriteList, look);
+    const eng::Color fills[] = {nameNormalColor, nameChooseColor, nameNormalLockColor};
+    const eng::Color outlines[] = {nameLineOutNormalColor, nameLineOutChooseColor, nameLineOutNormalLockColor};
+    setTextColor(nameText, fills[look]);
+    setOutlineColor(nameTextOutLine, outlines[look]);
+}
+
+} // namespace cf

@@ -1,0 +1,88 @@
+#include "screens/HeroUI.h"
+
+#include "content/HeroConfig.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "profile/GameInfo.h"
+#include "profile/UnlockManager.h"
+#include "screens/HeroGrid.h"
+#include "screens/HeroUIChooseGrid.h"
+#include "screens/ScreenParts.h"
+#include "screens/SpriteManager.h"
+
+namespace cf {
+
+using namespace screenParts;
+
+void HeroUI::awake() {
+    EventManager& bus = EventManager::Instance();
+    bus.Register(GameEvent::OpenHeroUI, Listener::of<&HeroUI::open>(this));
+    bus.Register(GameEvent::CloseHeroUI, Listener::of<&HeroUI::close>(this));
+    bus.Register(GameEvent::HeroUIChooseHero, Listener::of<&HeroUI::onChoose>(this));
+    gameObject().setActive(false);
+    if (previewTemplates.size() >= 2) {
+        previewTemplateDic[HeroId::Hero1] = previewTemplates[0];
+        previewTemplateDic[HeroId::Hero2] = previewTemplates[1];
+    }
+}
+
+void HeroUI::onDestroy() {
+    if (!EventManager::exists()) return;
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListering(GameEvent::OpenHeroUI, Listener::of<&HeroUI::open>(this));
+    bus.RemoveListering(GameEvent::CloseHeroUI, Listener::of<&HeroUI::close>(this));
+    bus.RemoveListering(GameEvent::HeroUIChooseHero, Listener::of<&HeroUI::onChoose>(this));
+}
+
+void HeroUI::open(const Payload&) {
+    gameObject().setActive(true);
+    initShow();
+}
+
+void HeroUI::close(const Payload&) { gameObject().setActive(false); }
+
+void HeroUI::onChoose(const Payload& payload) { setChoose(payload.asEnum<HeroId>()); }
+
+void HeroUI::initShow() {
+    const auto& rows = HeroConfig::list();
+    if (!initShowed) {
+        for (const HeroInfo& row : rows) {
+            HeroGrid* cell = createCell<HeroGrid>(scene(), gridTemplate, content);
+            if (!cell) continue;
+            gridList.emplace_back(cell);
+            cell->init(row.id);
+        }
+        if (!rows.empty()) setChoose(rows.front().id);
+        const auto& unlocked = GameInfo::Instance().unlockManager().getUnlockHeroList();
+        setText(unlockText, std::to_string(unlocked.size()) + "/" + std::to_string(rows.size()));
+        initShowed = true;
+        return;
+    }
+    // Heroes unlocked since the last opening show as unlocked; the count
+    // keeps the number of the first opening.
+    for (const eng::Ref<HeroGrid>& cell : gridList)
+        if (HeroGrid* c = cell.get()) c->init(c->id);
+    if (!gridList.empty() && gridList.front()) setChoose(gridList.front()->id);
+}
+
+void HeroUI::setChoose(HeroId id) {
+    choosedId = id;
+    const SpriteManager* sprites = SpriteManager::Instance();
+    setSprite(heroIcon, sprites ? sprites->getHeroIconSprite(id) : nullptr);
+    const HeroInfo* row = HeroConfig::getHeroInfoById(id);
+    setText(descText, row ? row->desc : std::string());
+    setText(nameText, row ? row->name : std::string());
+    if (GameManager* gm = GameManager::Instance()) gm->heroId = id;
+    selectOnly(gridList, id);
+    for (auto& [heroId, preview] : createdPreviewDic)
+        if (HeroUIChooseGrid* p = preview.get()) p->gameObject().setActive(heroId == id);
+}
+
+void HeroUI::next() {
+    raise(GameEvent::OpenMapUI);
+    raise(GameEvent::CloseHeroUI);
+    raise(GameEvent::CloseMainUIButton);
+}
+
+} // namespace cf

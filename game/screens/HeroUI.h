@@ -1,0 +1,50 @@
+#pragma once
+#include "content/HeroId.h"
+#include "core/Payload.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <map>
+#include <vector>
+
+namespace cf {
+
+class HeroGrid;
+class HeroUIChooseGrid;
+
+// The hero screen: every hero of the hero table as a cell, the chosen hero's
+// portrait, name and description, and the count of unlocked heroes. The
+// choice goes straight into the run controller; next goes on to the maps.
+class HeroUI : public eng::Component {
+public:
+    const eng::Template* gridTemplate = nullptr;
+    std::vector<eng::Ref<HeroGrid>> gridList; // hero-table order
+    eng::Ref<eng::GameObject> content;
+    eng::Ref<eng::Image> heroIcon;
+    eng::Ref<eng::Text> nameText;
+    eng::Ref<eng::Text> descText;
+    eng::Ref<eng::Text> unlockText;
+    HeroId choosedId = HeroId::Non;
+    std::vector<const eng::Template*> previewTemplates; // at least two
+    std::map<HeroId, const eng::Template*> previewTemplateDic;
+    // Nothing creates previews yet; both stay empty.
+    std::map<HeroId, eng::Ref<HeroUIChooseGrid>> createdPreviewDic;
+    std::vector<eng::Ref<HeroUIChooseGrid>> createdPreviewList;
+    bool initShowed = false;
+
+    void awake() override;
+    void onDestroy() override;
+
+    void open(const Payload& payload);
+    void close(const Payload& payload);
+    void onChoose(const Payload& payload);
+    void initShow();
+    void setChoose(HeroId id);
+    // Bound to the next button: on to the map screen.
+    void next();
+};
+
+} // namespace cf

@@ -1,0 +1,47 @@
+#include "screens/LoadingUI.h"
+
+#include "core/Helper.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace cf {
+
+bool LoadingUI::usesShortPhoneCanvases() { return Helper::isShortScene() || Helper::isPad(); }
+
+void LoadingUI::awake() {
+    if (eng::GameObject* b = bar.get()) dis = b->transform().localPosition().x;
+}
+
+void LoadingUI::update(float dt) {
+    time += dt;
+    float p = time / duration;
+    eng::GameObject* b = bar.get();
+    float barX = 0.0f;
+    if (p >= 1.0f) {
+        gameObject().setActive(false);
+    } else {
+        if (p >= 0.5f) createPhone();
+        barX = (1.0f - p) * dis;
+    }
+    if (b) {
+        eng::Vec3 at = b->transform().localPosition();
+        b->transform().setLocalPosition({barX, at.y, 0.0f});
+    }
+    eng::GameObject* runner = anim.get();
+    eng::GameObject* target = followTarget.get();
+    if (runner && target) {
+        eng::Vec3 at = runner->transform().position();
+        runner->transform().setPosition({target->transform().position().x, at.y, 0.0f});
+    }
+}
+
+void LoadingUI::createPhone() {
+    if (createPhoneed) return;
+    createPhoneed = true;
+    bool shortPhone = usesShortPhoneCanvases();
+    for (const eng::Template* t : {shortPhone ? shortPhoneCanvas1 : normalPhoneCanvas1,
+                                   shortPhone ? shortPhoneCanvas2 : normalPhoneCanvas2})
+        if (t) scene().instantiate(t, eng::Vec3{0, 0, 0});
+}
+
+} // namespace cf

@@ -1,0 +1,80 @@
+#include "screens/MapUI.h"
+
+#include "content/MapConfig.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "profile/GameInfo.h"
+#include "profile/UnlockManager.h"
+#include "screens/MapGrid.h"
+#include "screens/ScreenParts.h"
+#include "screens/SpriteManager.h"
+#include "screens/StartUI.h"
+
+namespace cf {
+
+using namespace screenParts;
+
+void MapUI::awake() {
+    EventManager& bus = EventManager::Instance();
+    bus.Register(GameEvent::OpenMapUI, Listener::of<&MapUI::open>(this));
+    bus.Register(GameEvent::CloseMapUI, Listener::of<&MapUI::close>(this));
+    bus.Register(GameEvent::MapUIChooseMap, Listener::of<&MapUI::onChoose>(this));
+    gameObject().setActive(false);
+}
+
+void MapUI::onDestroy() {
+    if (!EventManager::exists()) return;
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListering(GameEvent::OpenMapUI, Listener::of<&MapUI::open>(this));
+    bus.RemoveListering(GameEvent::CloseMapUI, Listener::of<&MapUI::close>(this));
+    bus.RemoveListering(GameEvent::MapUIChooseMap, Listener::of<&MapUI::onChoose>(this));
+}
+
+void MapUI::open(const Payload&) {
+    gameObject().setActive(true);
+    initShow();
+}
+
+void MapUI::close(const Payload&) { gameObject().setActive(false); }
+
+void MapUI::onChoose(const Payload& payload) { setChoose(payload.asEnum<MapId>()); }
+
+void MapUI::initShow() {
+    if (initShowed) return; // later openings keep cells, choice and count
+    const auto& rows = MapConfig::list();
+    for (const MapInfo& row : rows) {
+        MapGrid* cell = createCell<MapGrid>(scene(), gridTemplate, content);
+        if (!cell) continue;
+        gridList.emplace_back(cell);
+        cell->init(row.id());
+    }
+    if (!rows.empty()) setChoose(rows.front().id());
+    const auto& unlocked = GameInfo::Instance().unlockManager().getUnlockMapList();
+    setText(unlockText, std::to_string(unlocked.size()) + "/" + std::to_string(rows.size()));
+    initShowed = true;
+}
+
+void MapUI::setChoose(MapId id) {
+    choosedId = id;
+    const SpriteManager* sprites = SpriteManager::Instance();
+    setSprite(mapIcon, sprites ? sprites->getMapBigIcon(id) : nullptr);
+    const MapInfo* row = MapConfig::getMapInfoById(id);
+    setText(descText, row ? row->desc() : std::string());
+    setText(nameText, row ? row->name() : std::string());
+    if (GameManager* gm = GameManager::Instance()) gm->mapId = id;
+    selectOnly(gridList, id);
+}
+
+void MapUI::next() {
+    raise(GameEvent::CloseMapUI);
+    raise(GameEvent::CloseStartUI);
+    if (StartUI* start = StartUI::Instance()) start->enterGame();
+}
+
+void MapUI::back() {
+    raise(GameEvent::CloseMapUI);
+    raise(GameEvent::OpenMainUIButton);
+}
+
+} // namespace cf

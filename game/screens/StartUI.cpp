@@ -1,0 +1,44 @@
+#include "screens/StartUI.h"
+
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace cf {
+
+void StartUI::awake() {
+    _instance = this;
+    EventManager& bus = EventManager::Instance();
+    bus.Register(GameEvent::OpenStartUI, Listener::of<&StartUI::open>(this));
+    bus.Register(GameEvent::CloseStartUI, Listener::of<&StartUI::close>(this));
+}
+
+void StartUI::onDestroy() {
+    if (_instance.get() == this) _instance = nullptr;
+    if (!EventManager::exists()) return;
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListering(GameEvent::OpenStartUI, Listener::of<&StartUI::open>(this));
+    bus.RemoveListering(GameEvent::CloseStartUI, Listener::of<&StartUI::close>(this));
+}
+
+void StartUI::enterGame() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) {
+        eng::logError("StartUI: no run controller to start a run");
+        return;
+    }
+    gm->createGame();
+}
+
+void StartUI::click() {
+    enterGame();
+    hide();
+}
+
+void StartUI::show() { gameObject().setActive(true); }
+void StartUI::hide() { gameObject().setActive(false); }
+void StartUI::open(const Payload&) { show(); }
+void StartUI::close(const Payload&) { hide(); }
+
+} // namespace cf
