@@ -6,6 +6,7 @@
 #include "demos/UiDemo.h"
 
 #include "authored/AuthoredContent.h"
+#include "authored/MenuScreens.h"
 #include "content/ContentLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     } else {
         cf::registerAuthoredContent();
         scene.instantiate(eng::Resources::load(cf::kMainScenePath));
+        scene.instantiate(eng::Resources::load(cf::kMenuScenePath));
         // The menus show the profile from their first frame: load it now.
         cf::GameInfo::Instance();
     }

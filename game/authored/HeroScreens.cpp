@@ -96,8 +96,8 @@ void buildHeroScreen(GameObject& area, const MenuLayout& layout) {
     float countBottom = listBottom + listH + 4;
     screen->unlockText = &countLine(footBand(column.gameObject(), "CountLine", countBottom, 44, 12), "Heroes unlocked");
 
-    RectTransform& panel = fill(column.gameObject(), "Detail", 0, countBottom + 44 + layout.gap / 2, 0,
-                                layout.ribbonHeight + layout.gap);
+    RectTransform& panel =
+        fill(column.gameObject(), "Detail", 0, countBottom + 44 + layout.gap / 2, 0, layout.ribbonHeight + layout.gap);
     image(panel, "ui_panel_dark", Image::Type::Sliced);
     float side = layout.panelHeight - 40;
     RectTransform& frame = place(panel.gameObject(), "Portrait", {0, 0.5f}, {28, 0}, {side, side});
@@ -129,8 +129,8 @@ void buildMapScreen(GameObject& area, const MenuLayout& layout) {
     float countBottom = listBottom + listH + 4;
     screen->unlockText = &countLine(footBand(column.gameObject(), "CountLine", countBottom, 44, 12), "Maps unlocked");
 
-    RectTransform& panel = fill(column.gameObject(), "Detail", 0, countBottom + 44 + layout.gap / 2, 0,
-                                layout.ribbonHeight + layout.gap);
+    RectTransform& panel =
+        fill(column.gameObject(), "Detail", 0, countBottom + 44 + layout.gap / 2, 0, layout.ribbonHeight + layout.gap);
     image(panel, "ui_panel_dark", Image::Type::Sliced);
     // The picture (2:1) fills the panel above the name and description.
     RectTransform& frame = fill(panel.gameObject(), "Picture", 24, 130, 24, 24);

@@ -34,8 +34,8 @@ struct HeroPart {
     Vec2 joint;
 };
 constexpr HeroPart kRunnerParts[] = {
-    {"hero1_shadow", {0, 0}},      {"hero1_arm_back", {14, 61}}, {"hero1_leg_back", {6, 30}},
-    {"hero1_leg_front", {-6, 30}}, {"hero1_body", {0, 30}},      {"hero1_head", {0, 69}},
+    {"hero1_shadow", {0, 0}},       {"hero1_arm_back", {14, 61}}, {"hero1_leg_back", {6, 30}},
+    {"hero1_leg_front", {-6, 30}},  {"hero1_body", {0, 30}},      {"hero1_head", {0, 69}},
     {"hero1_arm_front", {-10, 61}},
 };
 

@@ -1,7 +1,6 @@
 #include "authored/MainScene.h"
 
 #include "authored/AuthoredContent.h"
-#include "authored/MenuScreens.h"
 #include "core/GameManager.h"
 #include "core/LevelTimeManager.h"
 #include "engine/core/GameObject.h"
@@ -23,9 +22,6 @@ void registerMainScene() {
         auto* gm = scene.createObject("GameManager", &root->transform())->addComponent<GameManager>();
         gm->followCamera = camera;
         scene.createObject("LevelTimeManager", &root->transform())->addComponent<LevelTimeManager>();
-        // The icon registry, then the loading screen that makes the menu.
-        scene.instantiate(eng::Resources::load(kSpriteManagerPath), &root->transform());
-        scene.instantiate(eng::Resources::load(kLoadingCanvasPath));
         return root;
     });
 }

@@ -219,6 +219,12 @@ void registerMenuScreens() {
     registerCollectionScreens();
     registerMenuCanvases();
     registerLoadingScreen();
+    eng::Resources::add(kMenuScenePath, [](eng::Scene& scene) {
+        GameObject* root = scene.createObject("Menu");
+        scene.instantiate(eng::Resources::load(kSpriteManagerPath), &root->transform());
+        scene.instantiate(eng::Resources::load(kLoadingCanvasPath), &root->transform());
+        return root;
+    });
 }
 
 } // namespace cf

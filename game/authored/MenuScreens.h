@@ -7,6 +7,9 @@
 
 namespace cf {
 
+// The menu's permanent objects, instantiated beside the main scene: the icon
+// registry and the loading screen (which makes the menu canvases).
+inline constexpr const char* kMenuScenePath = "Scene/Menu";
 inline constexpr const char* kLoadingCanvasPath = "UI/LoadingCanvas";
 inline constexpr const char* kSpriteManagerPath = "UI/SpriteManager";
 inline constexpr const char* kShortPhoneCanvas1Path = "UI/ShortPhoneCanvas1";

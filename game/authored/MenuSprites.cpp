@@ -29,7 +29,8 @@ std::string lower(std::string_view name) {
 template <class E>
 SpriteList byName(const std::string& prefix, int first, int last, const std::string& suffix = "") {
     SpriteList list;
-    for (int v = first; v <= last; ++v) list.push_back(menuUi::art(prefix + lower(enumName(static_cast<E>(v))) + suffix));
+    for (int v = first; v <= last; ++v)
+        list.push_back(menuUi::art(prefix + lower(enumName(static_cast<E>(v))) + suffix));
     return list;
 }
 
@@ -67,8 +68,8 @@ eng::GameObject* buildSpriteManager(eng::Scene& scene) {
     sprites->achievementUnlockHeroIconList = {art("icon_hero2")};
     // Pages 1..23 (the weapons, then the items up to the vault key), two
     // unused places, then the pick-up pages 24..30.
-    SpriteList book = concat(byName<FireManagerType>("icon_weapon_", 1, kWeapons),
-                             byName<WeaponItemType>("icon_item_", 1, 14));
+    SpriteList book =
+        concat(byName<FireManagerType>("icon_weapon_", 1, kWeapons), byName<WeaponItemType>("icon_item_", 1, 14));
     book.push_back(nullptr);
     book.push_back(nullptr);
     for (const char* name : {"icon_book_exp", "icon_book_gold", "icon_book_purse", "icon_book_bigpurse",

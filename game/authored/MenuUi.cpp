@@ -16,8 +16,8 @@ using eng::Color;
 using eng::GameObject;
 using eng::Image;
 using eng::RectTransform;
-using eng::Vec2;
 using eng::UiAlignment;
+using eng::Vec2;
 
 const eng::Sprite* art(const std::string& name) { return eng::SpriteAtlas::get(name); }
 

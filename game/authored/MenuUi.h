@@ -57,8 +57,7 @@ eng::Text& label(eng::RectTransform& rt, const std::string& text, float size, en
 
 // A skin button ("orange", "teal", "grey") with its pressed and disabled
 // faces, a caption and the press-and-hover scale.
-eng::Button& button(eng::RectTransform& rt, const std::string& colour, const std::string& caption,
-                    float textSize = 40);
+eng::Button& button(eng::RectTransform& rt, const std::string& colour, const std::string& caption, float textSize = 40);
 // A cell's invisible button over its whole box.
 eng::Button& cellButton(eng::RectTransform& rt, eng::Image& face);
 

@@ -40,8 +40,8 @@ void BookUI::onChoose(const Payload& payload) { setChoose(payload.asEnum<BookId>
 
 void BookUI::initShow() {
     const auto& rows = BookConfig::list();
-    setText(unlockAmountText, std::to_string(GameInfo::Instance().bookManager().list().size()) + "/" +
-                                  std::to_string(rows.size()));
+    setText(unlockAmountText,
+            std::to_string(GameInfo::Instance().bookManager().list().size()) + "/" + std::to_string(rows.size()));
     if (!inited) {
         for (const BookInfo& row : rows) {
             BookGrid* cell = createCell<BookGrid>(scene(), gridTemplate, content);

@@ -14,7 +14,9 @@
 
 namespace cf {
 
-void FirstChooseUI::awake() { EventManager::Instance().Register(GameEvent::StartGame, Listener::of<&FirstChooseUI::show>(this)); }
+void FirstChooseUI::awake() {
+    EventManager::Instance().Register(GameEvent::StartGame, Listener::of<&FirstChooseUI::show>(this));
+}
 
 void FirstChooseUI::start() {
     if (!_shown) hide();

@@ -21,7 +21,7 @@ public:
     eng::Ref<eng::Image> heroIcon;
     eng::Ref<eng::Image> weaponIcon;
     eng::Ref<eng::Text> nameText;
-    eng::Ref<eng::Text> nameTextOutLine; // the text whose outline colour changes
+    eng::Ref<eng::Text> nameTextOutLine;                     // the text whose outline colour changes
     std::vector<const eng::Sprite*> heroBgStateSpriteList;   // 0 normal, 1 chosen, 2 locked
     std::vector<const eng::Sprite*> weaponBgStateSpriteList; // 0 normal, 1 chosen, 2 locked
     eng::Color nameNormalColor, nameLineOutNormalColor, nameChooseColor, nameLineOutChooseColor, nameNormalLockColor,

@@ -39,8 +39,8 @@ void LoadingUI::createPhone() {
     if (createPhoneed) return;
     createPhoneed = true;
     bool shortPhone = usesShortPhoneCanvases();
-    for (const eng::Template* t : {shortPhone ? shortPhoneCanvas1 : normalPhoneCanvas1,
-                                   shortPhone ? shortPhoneCanvas2 : normalPhoneCanvas2})
+    for (const eng::Template* t :
+         {shortPhone ? shortPhoneCanvas1 : normalPhoneCanvas1, shortPhone ? shortPhoneCanvas2 : normalPhoneCanvas2})
         if (t) scene().instantiate(t, eng::Vec3{0, 0, 0});
 }
 

@@ -72,7 +72,8 @@ void MainUIButtonManager::setChoose(int index) {
         tab->transform().setLocalPosition({xs[i], p.y, p.z});
     }
     if (eng::GameObject* bg = moveBtnBg.get())
-        if (MainButton* chosen = list[index].get()) bg->transform().setLocalPosition(chosen->transform().localPosition());
+        if (MainButton* chosen = list[index].get())
+            bg->transform().setLocalPosition(chosen->transform().localPosition());
     for (const eng::Ref<MainButton>& tab : list)
         if (MainButton* t = tab.get()) t->updateChoosePos();
 

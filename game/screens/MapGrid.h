@@ -21,7 +21,7 @@ public:
     eng::Ref<eng::Button> clickBtn;
     eng::Ref<eng::Image> bg;
     eng::Ref<eng::Image> mapIcon;
-    eng::Ref<eng::GameObject> lockIcon; // shown on a locked map in place of its picture
+    eng::Ref<eng::GameObject> lockIcon;                // shown on a locked map in place of its picture
     std::vector<const eng::Sprite*> bgStateSpriteList; // 0 normal, 1 chosen, 2 locked
     eng::Ref<eng::Text> nameText;
     eng::Ref<eng::Text> nameTextOutLine;

@@ -55,7 +55,9 @@ void setActive(const eng::Ref<T>& part, bool active) {
     }
 }
 
-inline void raise(GameEvent event, const Payload& payload = {}) { EventManager::Instance().TriggerEvent(event, payload); }
+inline void raise(GameEvent event, const Payload& payload = {}) {
+    EventManager::Instance().TriggerEvent(event, payload);
+}
 
 // A cell of a screen's list, built from its template under `content` at
 // local scale 1 (a layout group places it); null when either is missing.

@@ -41,14 +41,4 @@ void ScrollViewH::OnScrollRectValueChanged(eng::Vec2 position) {
 
 void ScrollViewH::OnScrollbarValueChanged(float) {}
 
-
-
-
-
-
-
-
-
-
-
 } // namespace cf

@@ -27,6 +27,4 @@ private:
     uint64_t _listener = 0;
 };
 
-
-
 } // namespace cf

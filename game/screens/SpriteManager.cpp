@@ -34,12 +34,12 @@ void SpriteManager::onDestroy() {
 }
 
 void SpriteManager::buildMaps() {
-    for (SpriteDic* dic : {&_weaponItemIconDic, &_talentIconDic, &_heroIconDic, &_heroUnlockIconDic, &_heroLockIconDic,
-                           &_heroUIWeaponUnlockIconDic, &_heroUIWeaponLockIconDic, &_superWeaponUnlockIconDic,
-                           &_superWeaponLockIconDic, &_mapBigIconDic, &_mapLittleIconDic,
-                           &_achievementUnlockNormalIconDic, &_achievementUnlockChooseIconDic,
-                           &_achievementLockNormalIconDic, &_achievementUnlockHeroIconDic, &_bookUISpriteDic,
-                           &_failUIHeroIconSpriteDic, &_failUIAchievementIconSpriteDic})
+    for (SpriteDic* dic :
+         {&_weaponItemIconDic, &_talentIconDic, &_heroIconDic, &_heroUnlockIconDic, &_heroLockIconDic,
+          &_heroUIWeaponUnlockIconDic, &_heroUIWeaponLockIconDic, &_superWeaponUnlockIconDic, &_superWeaponLockIconDic,
+          &_mapBigIconDic, &_mapLittleIconDic, &_achievementUnlockNormalIconDic, &_achievementUnlockChooseIconDic,
+          &_achievementLockNormalIconDic, &_achievementUnlockHeroIconDic, &_bookUISpriteDic, &_failUIHeroIconSpriteDic,
+          &_failUIAchievementIconSpriteDic})
         dic->clear();
 
     fillRange(_weaponItemIconDic, weaponItemIconList, 1, 16, -1);

@@ -31,15 +31,15 @@ public:
     static SpriteManager* Instance() { return _instance.get(); }
 
     // Editor-set picture lists, in enumeration order unless noted.
-    SpriteList weaponItemIconList;          // WeaponItemType 1..16
-    SpriteList talentIconList;              // TalentId 1..14
-    SpriteList heroIconList;                // HeroId 1..9, large portraits
-    SpriteList heroUnlockIconList;          // HeroId 1..9, hero cell pictures
-    SpriteList heroLockIconList;            // HeroId 1..9, locked cell pictures
-    SpriteList heroUIWeaponUnlockIconList;  // FireManagerType 1..9
-    SpriteList heroUIWeaponLockIconList;    // FireManagerType 1..9
-    SpriteList mapBigIconList;              // [0] Grassland, [1] every other map
-    SpriteList mapLittleIconList;           // [0] Grassland, [1] every other map
+    SpriteList weaponItemIconList;              // WeaponItemType 1..16
+    SpriteList talentIconList;                  // TalentId 1..14
+    SpriteList heroIconList;                    // HeroId 1..9, large portraits
+    SpriteList heroUnlockIconList;              // HeroId 1..9, hero cell pictures
+    SpriteList heroLockIconList;                // HeroId 1..9, locked cell pictures
+    SpriteList heroUIWeaponUnlockIconList;      // FireManagerType 1..9
+    SpriteList heroUIWeaponLockIconList;        // FireManagerType 1..9
+    SpriteList mapBigIconList;                  // [0] Grassland, [1] every other map
+    SpriteList mapLittleIconList;               // [0] Grassland, [1] every other map
     SpriteList achievementUnlockNormalIconList; // AchievementID 1..16
     SpriteList achievementUnlockChooseIconList; // AchievementID 1..16
     SpriteList achievementLockNormalIconList;   // AchievementID 1..16

@@ -12,9 +12,11 @@ void TestScollView::awake() {
         view->setNormalizedPosition({0, 0});
         view->onValueChanged.addListener(this, &TestScollView::OnScrollRectValueChanged);
     }
-    if (eng::ScrollRect* view = sr2.get()) view->onValueChanged.addListener(this, &TestScollView::OnScrollRectValueChanged2);
+    if (eng::ScrollRect* view = sr2.get())
+        view->onValueChanged.addListener(this, &TestScollView::OnScrollRectValueChanged2);
     if (eng::Scrollbar* bar = sb.get()) bar->onValueChanged.addListener(this, &TestScollView::OnScrollbarValueChanged);
-    if (eng::Scrollbar* bar = sb2.get()) bar->onValueChanged.addListener(this, &TestScollView::OnScrollbarValueChanged2);
+    if (eng::Scrollbar* bar = sb2.get())
+        bar->onValueChanged.addListener(this, &TestScollView::OnScrollbarValueChanged2);
 }
 
 void TestScollView::OnScrollRectValueChanged(eng::Vec2 position) {
