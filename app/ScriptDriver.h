@@ -29,6 +29,12 @@ public:
     // ends or asks to quit.
     long long advance(bool& quit);
     bool finished() const { return !_source || _ended; }
+    // Goes on with `source` once the last one is finished (the web page
+    // sends its commands in batches while the game runs).
+    void resume(std::unique_ptr<ScriptSource> source) {
+        _source = std::move(source);
+        _ended = false;
+    }
     // A command that could not do its work (a screenshot not written).
     bool failed() const { return _context.failed; }
     // A streamed line that was bad: the program stops with exit code 2.

@@ -4,6 +4,7 @@
 #include "ScriptDriver.h"
 #include "demos/RenderDemo.h"
 #include "demos/UiDemo.h"
+#include "web/BrowserLoop.h"
 
 #include "authored/AuthoredContent.h"
 #include "authored/MenuScreens.h"
@@ -94,11 +95,18 @@ int main(int argc, char** argv) {
     long long pending = 0;
     bool quit = false;
     double lastFrameTime = 0;
-    for (;;) {
+    // One frame; false once the program should end.
+    auto step = [&]() -> bool {
+        if constexpr (app::kInBrowser)
+            if (pending == 0 && driver.finished())
+                if (auto more = app::takePageScript()) driver.resume(std::move(more));
         if (pending == 0 && driver.active()) pending = driver.advance(quit);
-        if (quit || eng::Application::quitRequested()) break;
-        if (options->frames && frame >= *options->frames) break;
-        if (driver.active() && driver.finished() && pending == 0 && !input.busy() && !options->frames) break;
+        if (quit || eng::Application::quitRequested()) return false;
+        if (options->frames && frame >= *options->frames) return false;
+        // A page's commands never end the game; a script's last line does.
+        if (!app::kInBrowser && driver.active() && driver.finished() && pending == 0 && !input.busy() &&
+            !options->frames)
+            return false;
         float dt = app::kHeadlessFrame;
         if (!options->headless) {
             // A window runs on the clock; the scene clamps long frames.
@@ -112,6 +120,10 @@ int main(int argc, char** argv) {
         platform->present();
         ++frame;
         if (pending > 0) --pending;
+        return true;
+    };
+    if constexpr (app::kInBrowser) app::runInBrowser(step);
+    while (step()) {
     }
     if (!driver.badLine().empty()) {
         std::fprintf(stderr, "cinderfallow: %s\n", driver.badLine().c_str());

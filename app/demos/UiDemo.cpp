@@ -39,7 +39,6 @@ using eng::Vec2;
 
 // The interface palette (the art cooker's colours).
 constexpr Color kCharcoalDeep = Color::hex(0x1b1515);
-constexpr Color kCharcoal = Color::hex(0x362c2b);
 constexpr Color kInk = Color::hex(0x241714);
 constexpr Color kCream = Color::hex(0xf8ebcf);
 constexpr Color kTan = Color::hex(0xa8845d);

@@ -61,6 +61,12 @@ void syncFolder(const std::filesystem::path& file) {
     if (fd >= 0) ::close(fd);
 }
 
+FileIO::CommitListener g_commitListener = nullptr;
+
+void committed(const std::filesystem::path& file) {
+    if (g_commitListener) g_commitListener(file);
+}
+
 bool writeFully(int fd, std::string_view text) {
     const char* data = text.data();
     size_t left = text.size();
@@ -91,6 +97,7 @@ bool FileIO::writeAllTextAtomic(const std::filesystem::path& file, std::string_v
     ok = (::close(fd) == 0) && ok;
     if (ok && std::rename(temp.c_str(), file.c_str()) == 0) {
         syncFolder(file);
+        committed(file);
         return true;
     }
     if (ok) savedErrno = errno;
@@ -103,7 +110,12 @@ bool FileIO::appendLine(const std::filesystem::path& file, std::string_view line
     std::ofstream out(file, std::ios::binary | std::ios::app);
     if (!out) return false;
     out << line << '\n';
-    return static_cast<bool>(out);
+    out.flush();
+    if (!out) return false;
+    committed(file);
+    return true;
 }
+
+void FileIO::setCommitListener(CommitListener listener) { g_commitListener = listener; }
 
 } // namespace eng

@@ -22,6 +22,12 @@ public:
     // temporary removed, and false returned.
     static bool writeAllTextAtomic(const std::filesystem::path& file, std::string_view text);
     static bool appendLine(const std::filesystem::path& file, std::string_view line);
+
+    // Told of every file written or appended to successfully, after the
+    // fact (the web build copies its data folder to the browser's storage).
+    // One listener; null removes it.
+    using CommitListener = void (*)(const std::filesystem::path& file);
+    static void setCommitListener(CommitListener listener);
 };
 
 } // namespace eng

@@ -1,7 +1,11 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/platform/HeadlessPlatform.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPlatform.h"
+#else
 #include "engine/platform/SdlPlatform.h"
+#endif
 
 namespace eng {
 
@@ -12,7 +16,11 @@ std::unique_ptr<Platform> Platform::create(const PlatformConfig& config, std::st
         return nullptr;
     }
     if (config.kind == PlatformKind::Headless) return std::make_unique<HeadlessPlatform>(config);
+#ifdef __EMSCRIPTEN__
+    return WebPlatform::create(config, error);
+#else
     return SdlPlatform::create(config, error);
+#endif
 }
 
 } // namespace eng

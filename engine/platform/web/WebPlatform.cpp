@@ -1,0 +1,195 @@
+#include "engine/platform/web/WebPlatform.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/web/WebSaveFolder.h"
+#include "engine/render/gl/GlBackend.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string_view>
+
+namespace eng {
+namespace {
+
+// A CSS pixel on a phone is about 1/160 inch; the device pixel ratio says
+// how many screen pixels make one.
+constexpr double cssPixelsPerInch = 160.0;
+
+// The browser's `KeyboardEvent.key` as the engine's lower-case key names
+// (the same names the desktop build reports).
+std::string keyName(const EmscriptenKeyboardEvent& e) {
+    std::string_view key = e.key, code = e.code;
+    if (key == "ArrowUp") return "up";
+    if (key == "ArrowDown") return "down";
+    if (key == "ArrowLeft") return "left";
+    if (key == "ArrowRight") return "right";
+    if (key == "Escape") return "escape";
+    if (key == " ") return "space";
+    if (key == "Enter") return "return";
+    if (key == "Backspace") return "backspace";
+    if (key == "Tab") return "tab";
+    if (key == "Shift") return code == "ShiftRight" ? "right shift" : "left shift";
+    if (key == "Control") return code == "ControlRight" ? "right ctrl" : "left ctrl";
+    if (key == "Alt") return code == "AltRight" ? "right alt" : "left alt";
+    std::string name(key);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+EM_BOOL touchCallback(int type, const EmscriptenTouchEvent* e, void* platform) {
+    static_cast<WebPlatform*>(platform)->onTouch(type, e);
+    return EM_TRUE; // no scrolling, zooming or emulated mouse events
+}
+
+EM_BOOL mouseCallback(int type, const EmscriptenMouseEvent* e, void* platform) {
+    static_cast<WebPlatform*>(platform)->onMouse(type, e);
+    return type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+}
+
+EM_BOOL wheelCallback(int, const EmscriptenWheelEvent* e, void*) {
+    // DOM wheel deltas grow downwards; a step is about 100 pixels or 3 lines.
+    double steps = e->deltaMode == DOM_DELTA_PIXEL  ? e->deltaY / 100.0
+                   : e->deltaMode == DOM_DELTA_LINE ? e->deltaY / 3.0
+                                                    : e->deltaY;
+    Input::scroll(static_cast<float>(-steps));
+    return EM_TRUE;
+}
+
+EM_BOOL keyCallback(int type, const EmscriptenKeyboardEvent* e, void* platform) {
+    static_cast<WebPlatform*>(platform)->onKey(type, e);
+    // Keys the game reads must not scroll the page; others keep their meaning.
+    std::string_view key = e->key;
+    return key.starts_with("Arrow") || key == " ";
+}
+
+EM_BOOL visibilityCallback(int, const EmscriptenVisibilityChangeEvent* e, void* platform) {
+    static_cast<WebPlatform*>(platform)->onVisibility(e->hidden);
+    return EM_FALSE;
+}
+
+} // namespace
+
+std::unique_ptr<WebPlatform> WebPlatform::create(const PlatformConfig&, std::string& error) {
+    std::unique_ptr<WebPlatform> platform(new WebPlatform());
+    if (!platform->open(error)) return nullptr;
+    return platform;
+}
+
+bool WebPlatform::open(std::string& error) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_FALSE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    attributes.premultipliedAlpha = EM_TRUE;
+    attributes.majorVersion = 1; // WebGL 1 is OpenGL ES 2
+    attributes.minorVersion = 0;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (context <= 0) {
+        error = "this browser gives no WebGL context (error " + std::to_string(context) + ")";
+        return false;
+    }
+    _context = static_cast<int>(context);
+    emscripten_webgl_make_context_current(context);
+
+    _backend = GlBackend::create(&error);
+    if (!_backend) return false;
+    RenderBackend::setCurrent(_backend.get());
+
+    emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, touchCallback);
+    emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, touchCallback);
+    emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, touchCallback);
+    emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, touchCallback);
+    // A drag that leaves the canvas still moves and ends: the window hears it.
+    emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, mouseCallback);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, mouseCallback);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, mouseCallback);
+    emscripten_set_wheel_callback(kCanvas, this, EM_TRUE, wheelCallback);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, keyCallback);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, keyCallback);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, visibilityCallback);
+
+    WebSaveFolder::attach();
+    refreshScreen();
+    return true;
+}
+
+WebPlatform::~WebPlatform() {
+    if (RenderBackend::current() == _backend.get()) RenderBackend::setCurrent(nullptr);
+    _backend.reset();
+    if (_context > 0) emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(_context));
+}
+
+void WebPlatform::refreshScreen() {
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+    double ratio = emscripten_get_device_pixel_ratio();
+    _cssWidth = std::max(cssW, 1.0);
+    _cssHeight = std::max(cssH, 1.0);
+    _pixelRatio = ratio > 0 ? ratio : 1.0;
+    int w = std::max(1, static_cast<int>(std::lround(_cssWidth * _pixelRatio)));
+    int h = std::max(1, static_cast<int>(std::lround(_cssHeight * _pixelRatio)));
+    if (w != Screen::width() || h != Screen::height()) {
+        emscripten_set_canvas_element_size(kCanvas, w, h);
+        Screen::set(w, h, static_cast<float>(cssPixelsPerInch * _pixelRatio));
+    }
+}
+
+Vec2 WebPlatform::toScreen(double cssX, double cssY) const {
+    double sx = Screen::width() / _cssWidth, sy = Screen::height() / _cssHeight;
+    return {static_cast<float>(cssX * sx), static_cast<float>(Screen::height() - cssY * sy)};
+}
+
+void WebPlatform::onTouch(int type, const void* event) {
+    const auto& e = *static_cast<const EmscriptenTouchEvent*>(event);
+    for (int i = 0; i < e.numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e.touches[i];
+        if (!t.isChanged) continue;
+        Vec2 at = toScreen(static_cast<double>(t.targetX), static_cast<double>(t.targetY));
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART)
+            Input::touchDown(t.identifier, at);
+        else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE)
+            Input::touchMove(t.identifier, at);
+        else
+            Input::touchUp(t.identifier, at);
+    }
+}
+
+void WebPlatform::onMouse(int type, const void* event) {
+    const auto& e = *static_cast<const EmscriptenMouseEvent*>(event);
+    // Window events carry no canvas offset: the canvas fills the page from
+    // its top-left corner, so client coordinates are canvas coordinates.
+    Vec2 at = toScreen(static_cast<double>(e.clientX), static_cast<double>(e.clientY));
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE)
+        Input::mouseMove(at);
+    else if (e.button == 0)
+        Input::mouseButton(type == EMSCRIPTEN_EVENT_MOUSEDOWN, at);
+}
+
+void WebPlatform::onKey(int type, const void* event) {
+    const auto& e = *static_cast<const EmscriptenKeyboardEvent*>(event);
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN && e.repeat) return;
+    Input::keyEvent(keyName(e), type == EMSCRIPTEN_EVENT_KEYDOWN);
+}
+
+void WebPlatform::onVisibility(bool hidden) {
+    // A hidden page is a phone app sent to the background: the game pauses,
+    // and the save reaches IndexedDB before the browser may drop the page.
+    Input::focusEvent(!hidden);
+    if (hidden) WebSaveFolder::flush();
+}
+
+void WebPlatform::beginFrame() {
+    refreshScreen();
+    Input::beginFrame();
+}
+
+double WebPlatform::seconds() const { return emscripten_get_now() / 1000.0; }
+
+} // namespace eng

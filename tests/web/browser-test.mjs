@@ -1,0 +1,228 @@
+// The web build in Chromium as a phone would run it: a tall touch screen,
+// into a run, 20 s of play with touch drags, a screenshot, no console error,
+// the profile still there after a reload, and the frame time reported.
+//
+// Usage: node tests/web/browser-test.mjs BUILD_DIR OUT_DIR
+// Chromium is Debian's (CHROMIUM overrides the path); WebGL runs on
+// SwiftShader, so frame times are those of a software renderer.
+import { chromium } from 'playwright-core';
+import fs from 'node:fs';
+import path from 'node:path';
+import { serve } from './StaticServer.mjs';
+
+const buildDir = path.resolve(process.argv[2] || 'build/web');
+const outDir = path.resolve(process.argv[3] || buildDir);
+const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
+// A tall phone (390x844 CSS pixels at 2x: close to the 750x1624 reference screen).
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const playSeconds = 20;
+
+const problems = [];
+const report = {};
+function fail(message) {
+  problems.push(message);
+  console.error(`web test: FAIL ${message}`);
+}
+function note(line) {
+  console.log(`web test: ${line}`);
+}
+
+// --- talking to the game -------------------------------------------------
+
+// Waits until the game has drawn frames; returns ms from navigation start.
+async function waitForGame(page) {
+  await page.waitForFunction(() => window.Module && Module.cfFrameStats && Module.cfFrameStats().frames > 2, null, {
+    timeout: 30000,
+  });
+  return page.evaluate(() => performance.now());
+}
+
+// Script verbs, as a test script would send them; throws on a refused line.
+async function command(page, lines) {
+  const error = await page.evaluate((text) => Module.cfCommand(text), lines);
+  if (error) throw new Error(`the game refused '${lines}': ${error}`);
+}
+
+// The game's own state dump (the same JSON a script's `dump` writes).
+async function dump(page) {
+  const file = '/tmp/web-test-dump.json';
+  await page.evaluate((f) => {
+    try {
+      Module.FS.unlink(f);
+    } catch (e) {}
+  }, file);
+  await command(page, `dump ${file}`);
+  await page.waitForFunction(
+    (f) => {
+      try {
+        return Module.FS.stat(f).size > 0;
+      } catch (e) {
+        return false;
+      }
+    },
+    file,
+    { timeout: 10000 },
+  );
+  return JSON.parse(await page.evaluate((f) => Module.FS.readFile(f, { encoding: 'utf8' }), file));
+}
+
+// Every element the dump's screens list, wherever it sits in the tree.
+function elementsOf(node, found = []) {
+  if (Array.isArray(node)) node.forEach((n) => elementsOf(n, found));
+  else if (node && typeof node === 'object') {
+    if (typeof node.name === 'string' && node.rect) found.push(node);
+    Object.values(node).forEach((v) => elementsOf(v, found));
+  }
+  return found;
+}
+
+// A rectangle in reference pixels (750x1624, origin bottom-left) to the
+// CSS pixel at its centre.
+function centreOf(rect) {
+  const [x, y, w, h] = Array.isArray(rect) ? rect : [rect.x, rect.y, rect.width ?? rect.w, rect.height ?? rect.h];
+  return {
+    x: ((x + w / 2) / 750) * phone.viewport.width,
+    y: (1 - (y + h / 2) / 1624) * phone.viewport.height,
+  };
+}
+
+// --- touch through the browser (real touch events, not script input) -----
+
+async function touch(cdp, type, point) {
+  await cdp.send('Input.dispatchTouchEvent', {
+    type,
+    touchPoints: type === 'touchEnd' ? [] : [{ x: point.x, y: point.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }],
+  });
+}
+
+async function tapAt(cdp, page, point) {
+  await touch(cdp, 'touchStart', point);
+  await page.waitForTimeout(80);
+  await touch(cdp, 'touchEnd', point);
+}
+
+// A finger put down at `from` that circles around it for `seconds`,
+// the way a player steers with the floating joystick.
+async function circleDrag(cdp, page, from, radius, seconds, clockwise) {
+  await touch(cdp, 'touchStart', from);
+  const start = Date.now();
+  while (Date.now() - start < seconds * 1000) {
+    const t = (Date.now() - start) / 1000;
+    const a = (clockwise ? 1 : -1) * t * 1.5;
+    await touch(cdp, 'touchMove', { x: from.x + radius * Math.cos(a), y: from.y + radius * Math.sin(a) });
+    await page.waitForTimeout(30);
+  }
+  await touch(cdp, 'touchEnd', from);
+}
+
+// --- into a run -----------------------------------------------------------
+
+// Through the menus by their own element names when they are there; else
+// the run starts the way a script's `start` does.
+async function enterRun(cdp, page) {
+  const path = ['start', 'play', 'go'];
+  for (let step = 0; step < 6; ++step) {
+    const state = await dump(page);
+    if (state.run && state.run.active) return 'menu';
+    const buttons = elementsOf(state.screens).filter((e) => e.interactable !== false);
+    const next = buttons.find((b) => path.some((p) => b.name.toLowerCase().includes(p)));
+    if (!next) break;
+    note(`tapping '${next.name}'`);
+    await tapAt(cdp, page, centreOf(next.rect));
+    await page.waitForTimeout(700);
+  }
+  const state = await dump(page);
+  if (state.run && state.run.active) return 'menu';
+  try {
+    await command(page, 'start Hero/Hero1_1 Map/map1');
+    return 'script';
+  } catch (e) {
+    note(`no way into a run yet (${e.message}); playing on the first screen`);
+    return 'none';
+  }
+}
+
+// --- the test ------------------------------------------------------------
+
+async function main() {
+  for (const file of ['index.html', 'cinderfallow.js', 'cinderfallow.wasm', 'cinderfallow.data']) {
+    if (!fs.existsSync(path.join(buildDir, file))) throw new Error(`${file} is missing in ${buildDir}: run scripts/build web`);
+  }
+  fs.mkdirSync(outDir, { recursive: true });
+  const server = await serve(buildDir);
+  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox'); // Chromium refuses root otherwise
+  const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
+  try {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    page.on('console', (m) => {
+      if (m.type() === 'error') fail(`console error: ${m.text()}`);
+    });
+    page.on('pageerror', (e) => fail(`page error: ${e.message}`));
+    page.on('requestfailed', (r) => fail(`request failed: ${r.url()}`));
+    const cdp = await context.newCDPSession(page);
+
+    await page.goto(server.url);
+    report.loadMs = Math.round(await waitForGame(page));
+    report.downloadBytes = server.bytesSent();
+    note(`page ready in ${report.loadMs} ms, ${(report.downloadBytes / 1e6).toFixed(2)} MB downloaded`);
+
+    const screen = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    if (screen[0] !== phone.viewport.width * phone.deviceScaleFactor || screen[1] !== phone.viewport.height * phone.deviceScaleFactor)
+      fail(`the canvas is ${screen[0]}x${screen[1]}, not the phone's device pixels`);
+
+    report.entered = await enterRun(cdp, page);
+    const centre = { x: phone.viewport.width / 2, y: phone.viewport.height * 0.7 };
+    const statsBefore = await page.evaluate(() => Module.cfFrameStats().frames);
+    const played = Date.now();
+    for (let i = 0; Date.now() - played < playSeconds * 1000; ++i) {
+      await circleDrag(cdp, page, centre, 60, Math.min(5, playSeconds - (Date.now() - played) / 1000), i % 2 === 0);
+    }
+    const stats = await page.evaluate(() => Module.cfFrameStats());
+    report.frames = stats.frames - statsBefore;
+    report.fps = +(report.frames / ((Date.now() - played) / 1000)).toFixed(1);
+    report.frameMs = { mean: stats.meanMs, p95: stats.p95Ms, max: stats.maxMs };
+    note(`played ${playSeconds} s: ${report.frames} frames (${report.fps} fps), game time per frame mean ` +
+      `${stats.meanMs.toFixed(2)} ms, p95 ${stats.p95Ms.toFixed(2)} ms, max ${stats.maxMs.toFixed(2)} ms`);
+    if (report.frames < playSeconds * 5) fail(`only ${report.frames} frames in ${playSeconds} s`);
+
+    const shot = path.join(outDir, 'web-run.png');
+    await page.screenshot({ path: shot });
+    note(`screenshot ${shot}`);
+
+    // The profile must survive a reload: wait until the save folder has
+    // reached IndexedDB, then compare the game's own view of it.
+    const before = await dump(page);
+    await page.evaluate(() => Module.cfFlushSave());
+    await page.waitForFunction(() => Module.cfSavesFlushed > 0 && !Module.cfSaveBusy(), null, { timeout: 10000 });
+    const savedFiles = await page.evaluate(() => Module.FS.readdir('/save').filter((f) => f !== '.' && f !== '..'));
+    if (savedFiles.length === 0) fail('nothing was saved into the data folder');
+    await page.reload();
+    await waitForGame(page);
+    const after = await dump(page);
+    const filesAfter = await page.evaluate(() => Module.FS.readdir('/save').filter((f) => f !== '.' && f !== '..'));
+    for (const f of savedFiles) if (!filesAfter.includes(f)) fail(`${f} is gone after a reload`);
+    if (JSON.stringify(before.profile) !== JSON.stringify(after.profile))
+      fail(`the profile changed across a reload:\n before ${JSON.stringify(before.profile)}\n after  ${JSON.stringify(after.profile)}`);
+    else note(`profile kept across a reload (${savedFiles.join(', ')})`);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  fs.writeFileSync(path.join(outDir, 'web-report.json'), JSON.stringify(report, null, 2) + '\n');
+}
+
+main().then(
+  () => {
+    if (problems.length) {
+      console.error(`web test: ${problems.length} problem(s)`);
+      process.exit(1);
+    }
+    note('passed');
+  },
+  (e) => {
+    console.error(`web test: FAIL ${e.stack || e}`);
+    process.exit(1);
+  },
+);
