@@ -123,8 +123,7 @@ int main(int argc, char** argv) {
         return true;
     };
     if constexpr (app::kInBrowser) app::runInBrowser(step);
-    while (step()) {
-    }
+    while (step()) {}
     if (!driver.badLine().empty()) {
         std::fprintf(stderr, "cinderfallow: %s\n", driver.badLine().c_str());
         return 2;

@@ -342,7 +342,10 @@ std::string JsonFileManager::toText(const SaveTalentInfo& info) {
 }
 
 GameData JsonFileManager::fromJson(const json& object, bool& repaired) {
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        // A named key, not a structured binding: lambdas of the web build's
+        // clang 14 cannot capture those.
+        const std::string& key = item.key();
         if (std::none_of(std::begin(kSaveKeys), std::end(kSaveKeys),
                          [&](const SaveKey& known) { return key == known.name; }))
             eng::log(kLogPrefix + std::string("ignored unknown key \"") + eng::excerpt(key) + "\"");

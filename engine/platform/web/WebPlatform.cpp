@@ -20,25 +20,62 @@ namespace {
 // how many screen pixels make one.
 constexpr double cssPixelsPerInch = 160.0;
 
-// The browser's `KeyboardEvent.key` as the engine's lower-case key names
-// (the same names the desktop build reports).
+// Keys by the engine's lower-case names (the desktop's SDL names), from the
+// browser's `KeyboardEvent.key`, or from `code` where the key value does not
+// say which side (the modifiers).
+struct NamedKey {
+    std::string_view dom;
+    std::string_view name;
+    bool byCode;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"ArrowUp", "up", false},
+    {"ArrowDown", "down", false},
+    {"ArrowLeft", "left", false},
+    {"ArrowRight", "right", false},
+    {"Escape", "escape", false},
+    {" ", "space", false},
+    {"Enter", "return", false},
+    {"Backspace", "backspace", false},
+    {"Tab", "tab", false},
+    {"Delete", "delete", false},
+    {"Home", "home", false},
+    {"End", "end", false},
+    {"PageUp", "pageup", false},
+    {"PageDown", "pagedown", false},
+    {"F1", "f1", false},
+    {"F2", "f2", false},
+    {"F3", "f3", false},
+    {"F4", "f4", false},
+    {"F5", "f5", false},
+    {"F6", "f6", false},
+    {"F7", "f7", false},
+    {"F8", "f8", false},
+    {"F9", "f9", false},
+    {"F10", "f10", false},
+    {"F11", "f11", false},
+    {"F12", "f12", false},
+    {"ShiftLeft", "left shift", true},
+    {"ShiftRight", "right shift", true},
+    {"ControlLeft", "left ctrl", true},
+    {"ControlRight", "right ctrl", true},
+    {"AltLeft", "left alt", true},
+    {"AltRight", "right alt", true},
+};
+
+// A printable ASCII character names its own key ("w", "1", "/").
+bool isCharacterKey(std::string_view name) {
+    return name.size() == 1 && name[0] > ' ' && name[0] < 0x7f && !std::isupper(static_cast<unsigned char>(name[0]));
+}
+
+// Empty for keys the game has no name for (dead keys, IME, media keys).
 std::string keyName(const EmscriptenKeyboardEvent& e) {
     std::string_view key = e.key, code = e.code;
-    if (key == "ArrowUp") return "up";
-    if (key == "ArrowDown") return "down";
-    if (key == "ArrowLeft") return "left";
-    if (key == "ArrowRight") return "right";
-    if (key == "Escape") return "escape";
-    if (key == " ") return "space";
-    if (key == "Enter") return "return";
-    if (key == "Backspace") return "backspace";
-    if (key == "Tab") return "tab";
-    if (key == "Shift") return code == "ShiftRight" ? "right shift" : "left shift";
-    if (key == "Control") return code == "ControlRight" ? "right ctrl" : "left ctrl";
-    if (key == "Alt") return code == "AltRight" ? "right alt" : "left alt";
-    std::string name(key);
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
+    for (const NamedKey& k : kNamedKeys)
+        if ((k.byCode ? code : key) == k.dom) return std::string(k.name);
+    if (key.size() != 1) return {};
+    std::string name(1, static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
+    return isCharacterKey(name) ? name : std::string();
 }
 
 EM_BOOL touchCallback(int type, const EmscriptenTouchEvent* e, void* platform) {
@@ -73,6 +110,12 @@ EM_BOOL visibilityCallback(int, const EmscriptenVisibilityChangeEvent* e, void* 
 }
 
 } // namespace
+
+bool isKeyName(std::string_view name) {
+    for (const NamedKey& k : kNamedKeys)
+        if (k.name == name) return true;
+    return isCharacterKey(name);
+}
 
 std::unique_ptr<WebPlatform> WebPlatform::create(const PlatformConfig&, std::string& error) {
     std::unique_ptr<WebPlatform> platform(new WebPlatform());
@@ -175,7 +218,8 @@ void WebPlatform::onMouse(int type, const void* event) {
 void WebPlatform::onKey(int type, const void* event) {
     const auto& e = *static_cast<const EmscriptenKeyboardEvent*>(event);
     if (type == EMSCRIPTEN_EVENT_KEYDOWN && e.repeat) return;
-    Input::keyEvent(keyName(e), type == EMSCRIPTEN_EVENT_KEYDOWN);
+    std::string name = keyName(e);
+    if (!name.empty()) Input::keyEvent(name, type == EMSCRIPTEN_EVENT_KEYDOWN);
 }
 
 void WebPlatform::onVisibility(bool hidden) {
