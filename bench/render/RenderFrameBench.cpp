@@ -1,5 +1,5 @@
-// The cost of drawing a busy frame: 2,000 sprites collected from the scene,
-// sorted, batched, and (when an offscreen GL context exists) drawn.
+// The cost of drawing a busy frame: 2,000 (or 10,000) sprites collected from
+// the scene, sorted, batched, and (when an offscreen GL context exists) drawn.
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -21,12 +21,10 @@
 
 namespace {
 
-constexpr int spriteCount = 2000;
-
 // A scene of `spriteCount` sprites spread over the camera's view, with a
 // handful of sorting orders, drawn from `pages` atlas textures.
 struct BusyScene {
-    explicit BusyScene(int pages) {
+    explicit BusyScene(int pages, int spriteCount = 2000) {
         eng::Random::seed(11);
         for (int i = 0; i < pages; ++i) {
             textures.push_back(std::make_unique<eng::Texture>("page" + std::to_string(i), 256, 256));
@@ -70,8 +68,22 @@ void BM_Frame2000Sprites_BuildOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame2000Sprites_BuildOnly)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The same for 10,000 sprites of one atlas page (the goal: under 200 us).
+void BM_Frame10000Sprites_BuildOnly(benchmark::State& state) {
+    eng::Screen::set(450, 975, 163.0f);
+    BusyScene busy(1, 10000);
+    auto& system = busy.scene.system<eng::RenderSystem>();
+    for (auto _ : state) {
+        system.buildFrame();
+        benchmark::DoNotOptimize(system.batches().vertices().data());
+    }
+    setCounters(state, system);
+}
+BENCHMARK(BM_Frame10000Sprites_BuildOnly)->Unit(benchmark::kMicrosecond);
+
 // The whole render hook through the offscreen GLES backend (llvmpipe here),
-// waiting for the GPU each frame by reading a pixel back.
+// waiting for the GPU each frame by reading a pixel back. The time is wall
+// time: the work is on the GPU's threads, not this one's CPU time.
 void BM_Frame2000Sprites_Offscreen(benchmark::State& state) {
     eng::PlatformConfig config;
     config.kind = eng::PlatformKind::HeadlessRendered;
@@ -92,7 +104,7 @@ void BM_Frame2000Sprites_Offscreen(benchmark::State& state) {
     }
     setCounters(state, system);
 }
-BENCHMARK(BM_Frame2000Sprites_Offscreen)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame2000Sprites_Offscreen)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // Laying out a changing two-line description (a text whose content changes
 // every frame; a still text costs nothing after its first layout).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 namespace {
@@ -27,20 +28,48 @@ bool overlaps(const Quad& q, const Rect& view) {
 constexpr float worldNoiseTile = 1.28f;
 constexpr float screenNoiseTile = 128.0f;
 
-bool sameRun(const Batch& b, DrawSpace space, const Texture* texture, bool clipped, const Rect& clip) {
-    return b.space == space && b.texture == texture && b.clipped == clipped && (!clipped || b.clip == clip) &&
-           b.quadCount < Batcher::maxQuadsPerBatch;
+bool sameRun(const Batch& b, DrawSpace space, MaterialFamily family, const Texture* texture, bool clipped,
+             const Rect& clip) {
+    return b.space == space && b.family == family && b.texture == texture && b.clipped == clipped &&
+           (!clipped || b.clip == clip) && b.quadCount < Batcher::maxQuadsPerBatch;
 }
 
 } // namespace
 
+const Batcher::PackedLook& Batcher::repack(const Color& color, const MaterialProperties& material) {
+    _look.color = color;
+    _look.material = material;
+    const Color& edge = material.fadeEdgeColor;
+    const float values[12] = {
+        color.r, color.g, color.b, color.a, edge.r, edge.g, edge.b, edge.a, material.fillPhase, material.fade, 0, 0};
+    for (int i = 0; i < 12; ++i) _look.bytes[i] = toByte(values[i]);
+    // As the shaders see the bytes: a fade byte of 255 reads as exactly 1.
+    _look.family = _look.bytes[9] < 255 ? MaterialFamily::Dissolve
+                   : _look.bytes[8] > 0 ? MaterialFamily::Fill
+                                        : MaterialFamily::Plain;
+    return _look;
+}
+
 void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize) {
-    _vertices.clear();
     _batches.clear();
     _culled = 0;
+    // Written through a pointer and trimmed at the end: push_back's
+    // capacity checks cost more than the corners themselves.
+    _vertices.resize(list.size() * 4);
+    Vertex* out = _vertices.data();
     Rect screenView{0, 0, screenSize.x, screenSize.y};
-    for (size_t i = 0; i < list.size(); ++i) {
-        const DrawList::Entry& e = list.sorted(i);
+    const DrawList::Entry* entries = list.entries().data();
+    const size_t count = list.size();
+    // Entries are read in drawing order, which jumps between runs of
+    // submission order: ask for the ones a few steps ahead early.
+    constexpr size_t lookAhead = 8;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + lookAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(entries + list.sortedIndex(i + lookAhead));
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        const DrawList::Entry& e = entries[list.sortedIndex(i)];
         const Quad& q = e.quad;
         bool clipped = e.clip != DrawList::noClip;
         Rect clip = clipped ? list.clips()[static_cast<size_t>(e.clip)] : Rect{};
@@ -49,23 +78,27 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
             ++_culled;
             continue;
         }
-        if (_batches.empty() || !sameRun(_batches.back(), e.space, q.texture, clipped, clip))
-            _batches.push_back(Batch{e.space, q.texture, clipped, clip, static_cast<uint32_t>(_vertices.size()), 0});
+        const PackedLook& look = pack(q.color, q.material);
+        if (_batches.empty() || !sameRun(_batches.back(), e.space, look.family, q.texture, clipped, clip)) {
+            auto first = static_cast<uint32_t>(out - _vertices.data());
+            _batches.push_back(Batch{e.space, look.family, q.texture, clipped, clip, first, 0});
+        }
         ++_batches.back().quadCount;
-        uint8_t color[4] = {toByte(q.color.r), toByte(q.color.g), toByte(q.color.b), toByte(q.color.a)};
-        const Color& edge = q.material.fadeEdgeColor;
-        uint8_t edgeColor[4] = {toByte(edge.r), toByte(edge.g), toByte(edge.b), toByte(edge.a)};
-        uint8_t params[4] = {toByte(q.material.fillPhase), toByte(q.material.fade), 0, 0};
         float noiseScale = 1.0f / (e.space == DrawSpace::World ? worldNoiseTile : screenNoiseTile);
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < 4; ++c, ++out) {
             Vec2 noise = (q.corners[c] - q.corners[0]) * noiseScale;
-            Vertex v{q.corners[c].x, q.corners[c].y, q.uvs[c].x, q.uvs[c].y, noise.x, noise.y, {}, {}, {}};
-            std::copy(color, color + 4, v.color);
-            std::copy(edgeColor, edgeColor + 4, v.edgeColor);
-            std::copy(params, params + 4, v.params);
-            _vertices.push_back(v);
+            out->x = q.corners[c].x;
+            out->y = q.corners[c].y;
+            out->u = q.uvs[c].x;
+            out->v = q.uvs[c].y;
+            out->noiseX = noise.x;
+            out->noiseY = noise.y;
+            std::memcpy(out->color, look.bytes, 4);
+            std::memcpy(out->edgeColor, look.bytes + 4, 4);
+            std::memcpy(out->params, look.bytes + 8, 4);
         }
     }
+    _vertices.resize(static_cast<size_t>(out - _vertices.data()));
 }
 
 } // namespace eng

@@ -2,6 +2,7 @@
 #include "engine/core/Rect.h"
 #include "engine/render/DrawList.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,8 @@ class Texture;
 // the fade edge colour and the material parameters (fill phase, fade) as
 // bytes.
 struct Vertex {
+    // Left unset: the batcher sizes its buffer before writing every field.
+    Vertex() {}
     float x, y;
     float u, v;
     float noiseX, noiseY;
@@ -22,9 +25,17 @@ struct Vertex {
     uint8_t params[4]; // fillPhase, fade, unused, unused
 };
 
-// A run of quads that draws with one call: same space, texture and clip.
+// Which shader a quad needs, from its material bytes: a plain picture, a
+// picture blended towards white (fill phase above 0), or one dissolving
+// (fade below 1; it may flash as well).
+enum class MaterialFamily : uint8_t { Plain, Fill, Dissolve };
+constexpr size_t materialFamilyCount = 3;
+
+// A run of quads that draws with one call: same space, program, texture and
+// clip.
 struct Batch {
     DrawSpace space;
+    MaterialFamily family;
     const Texture* texture; // null: solid colour
     bool clipped;
     Rect clip; // screen pixels when clipped
@@ -47,6 +58,26 @@ public:
     uint32_t culledQuads() const { return _culled; }
 
 private:
+    // The bytes of the last colour and material packed: consecutive quads
+    // that look alike (most of a frame) are not packed again.
+    struct PackedLook {
+        Color color{-1, -1, -1, -1};
+        MaterialProperties material{-1, -1, Color{-1, -1, -1, -1}};
+        uint8_t bytes[12] = {}; // tint, edge colour, params as in Vertex
+        MaterialFamily family = MaterialFamily::Plain;
+    };
+    const PackedLook& pack(const Color& color, const MaterialProperties& material) {
+        const MaterialProperties& m = _look.material;
+        if (color.r == _look.color.r && color.g == _look.color.g && color.b == _look.color.b &&
+            color.a == _look.color.a && material.fillPhase == m.fillPhase && material.fade == m.fade &&
+            material.fadeEdgeColor.r == m.fadeEdgeColor.r && material.fadeEdgeColor.g == m.fadeEdgeColor.g &&
+            material.fadeEdgeColor.b == m.fadeEdgeColor.b && material.fadeEdgeColor.a == m.fadeEdgeColor.a)
+            return _look;
+        return repack(color, material);
+    }
+    const PackedLook& repack(const Color& color, const MaterialProperties& material);
+
+    PackedLook _look;
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
     uint32_t _culled = 0;

@@ -8,11 +8,12 @@
 namespace eng {
 namespace {
 
-uint64_t sortKey(const DrawList::Entry& e, uint32_t index) {
-    uint64_t space = e.space == DrawSpace::Screen ? 1 : 0;
-    uint64_t layer = static_cast<uint64_t>(std::clamp(e.sortingLayer, -16384, 16383) + 16384);
-    uint64_t order = static_cast<uint64_t>(std::clamp(e.sortingOrder, -32768, 32767) + 32768);
-    return space << 63 | layer << 48 | order << 32 | index;
+// The upper 32 bits of an entry's sort key (space, layer, order).
+uint64_t keyPrefix(DrawSpace space, int sortingLayer, int sortingOrder) {
+    uint64_t s = space == DrawSpace::Screen ? 1 : 0;
+    uint64_t layer = static_cast<uint64_t>(std::clamp(sortingLayer, -16384, 16383) + 16384);
+    uint64_t order = static_cast<uint64_t>(std::clamp(sortingOrder, -32768, 32767) + 32768);
+    return s << 63 | layer << 48 | order << 32;
 }
 
 Rect intersect(const Rect& a, const Rect& b) {
@@ -28,23 +29,32 @@ Rect intersect(const Rect& a, const Rect& b) {
 void DrawList::clear() {
     _entries.clear();
     _sortKeys.clear();
+    _sorted = false;
     _clips.clear();
     _clipStack.clear();
-    _space = DrawSpace::World;
-    _layer = 0;
-    _sortingOrder = 0;
+    setKeys(DrawSpace::World, 0, 0);
 }
 
 void DrawList::setKeys(DrawSpace space, int sortingLayer, int sortingOrder) {
     _space = space;
     _layer = sortingLayer;
     _sortingOrder = sortingOrder;
+    _keyPrefix = keyPrefix(space, sortingLayer, sortingOrder);
 }
 
-void DrawList::add(const Quad& quad) {
+Quad& DrawList::emplace() {
     int clip = _clipStack.empty() ? noClip : _clipStack.back();
-    _entries.push_back(Entry{_space, _layer, _sortingOrder, clip, quad});
+    _sorted = false;
+    _sortKeys.push_back(_keyPrefix | static_cast<uint32_t>(_entries.size()));
+    Entry& e = _entries.emplace_back();
+    e.space = _space;
+    e.sortingLayer = _layer;
+    e.sortingOrder = _sortingOrder;
+    e.clip = clip;
+    return e.quad;
 }
+
+void DrawList::add(const Quad& quad) { emplace() = quad; }
 
 void DrawList::addTriangle(const Vec2 (&corners)[3], const Vec2 (&uvs)[3], Color color, const Texture* texture,
                            const MaterialProperties& material) {
@@ -78,13 +88,20 @@ void DrawList::addSprite(const Sprite& sprite, const Affine2D& transform, Color 
     UvBox uv = uvBox(sprite);
     if (flipX) std::swap(uv.u0, uv.u1);
     if (flipY) std::swap(uv.v0, uv.v1);
-    add(makeQuad(transform.apply({x0, y0}), transform.apply({x1, y0}), transform.apply({x1, y1}),
-                 transform.apply({x0, y1}), uv, color, material, sprite.texture));
+    // Written in place: a sprite is most of a frame's quads.
+    fillQuad(emplace(), transform.apply({x0, y0}), transform.apply({x1, y0}), transform.apply({x1, y1}),
+             transform.apply({x0, y1}), uv, color, material, sprite.texture);
 }
 
 Quad makeQuad(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv, Color color,
               const MaterialProperties& material, const Texture* texture) {
     Quad q;
+    fillQuad(q, bottomLeft, bottomRight, topRight, topLeft, uv, color, material, texture);
+    return q;
+}
+
+void fillQuad(Quad& q, Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv, Color color,
+              const MaterialProperties& material, const Texture* texture) {
     q.corners[0] = bottomLeft;
     q.corners[1] = bottomRight;
     q.corners[2] = topRight;
@@ -96,7 +113,6 @@ Quad makeQuad(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, co
     q.color = color;
     q.material = material;
     q.texture = texture;
-    return q;
 }
 
 void DrawList::addCell(const Texture* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
@@ -172,10 +188,32 @@ void DrawList::popClip() {
 }
 
 void DrawList::sort() {
-    _sortKeys.resize(_entries.size());
-    for (size_t i = 0; i < _entries.size(); ++i) _sortKeys[i] = sortKey(_entries[i], static_cast<uint32_t>(i));
-    // The index in the low bits makes every key unique, so this is stable.
-    std::sort(_sortKeys.begin(), _sortKeys.end());
+    // Each entry's key was made when it was added.
+    const size_t n = _entries.size();
+    _sorted = true;
+    if (n == 0) return;
+    // The keys start in index order, so only the upper 32 bits (space,
+    // layer, order) need sorting, and a stable sort keeps submission order.
+    // Least significant byte first, one counting pass per byte, and none for
+    // a byte that all keys share (a frame uses a few layers and orders).
+    // A frame drawn in submission order costs one look.
+    if (std::is_sorted(_sortKeys.begin(), _sortKeys.end())) return;
+    uint32_t counts[4][256] = {};
+    for (uint64_t key : _sortKeys)
+        for (int d = 0; d < 4; ++d) ++counts[d][(key >> (32 + 8 * d)) & 0xff];
+    _sortScratch.resize(n);
+    for (int d = 0; d < 4; ++d) {
+        uint32_t* count = counts[d];
+        if (count[(_sortKeys[0] >> (32 + 8 * d)) & 0xff] == n) continue; // one value: nothing to move
+        uint32_t offset = 0;
+        for (int b = 0; b < 256; ++b) {
+            uint32_t c = count[b];
+            count[b] = offset;
+            offset += c;
+        }
+        for (uint64_t key : _sortKeys) _sortScratch[count[(key >> (32 + 8 * d)) & 0xff]++] = key;
+        _sortKeys.swap(_sortScratch);
+    }
 }
 
 } // namespace eng

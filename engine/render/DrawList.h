@@ -38,6 +38,9 @@ struct UvBox {
 // top-left) showing the whole of `uv` upright.
 Quad makeQuad(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv, Color color,
               const MaterialProperties& material, const Texture* texture);
+// The same, written into an existing quad.
+void fillQuad(Quad& q, Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv, Color color,
+              const MaterialProperties& material, const Texture* texture);
 
 // The colour of a tinted picture: component-wise product.
 constexpr Color tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -60,6 +63,7 @@ public:
         Quad quad;
     };
 
+    DrawList() { setKeys(DrawSpace::World, 0, 0); }
     void clear();
     // Sort keys for the quads that follow.
     void setKeys(DrawSpace space, int sortingLayer, int sortingOrder);
@@ -86,13 +90,16 @@ public:
     void popClip();
     const std::vector<Rect>& clips() const { return _clips; }
 
-    // Stable sort by the keys; called by the render system before batching.
+    // Stable sort by the keys (a radix sort: linear in the entries); called
+    // by the render system before batching.
     void sort();
     size_t size() const { return _entries.size(); }
     // The i-th entry in drawing order (valid after sort()).
-    const Entry& sorted(size_t i) const {
-        assert(_sortKeys.size() == _entries.size() && "DrawList::sorted before sort()");
-        return _entries[static_cast<uint32_t>(_sortKeys[i])];
+    const Entry& sorted(size_t i) const { return _entries[sortedIndex(i)]; }
+    // The index into entries() of the i-th entry in drawing order.
+    uint32_t sortedIndex(size_t i) const {
+        assert(_sorted && "DrawList::sorted before sort()");
+        return static_cast<uint32_t>(_sortKeys[i]);
     }
     // Entries in submission order.
     const std::vector<Entry>& entries() const { return _entries; }
@@ -101,16 +108,21 @@ public:
     static UvBox uvBox(const Sprite& sprite);
 
 private:
+    // A new entry with the current keys and clip; the caller fills its quad.
+    Quad& emplace();
     void addCell(const Texture* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                  Color color, const MaterialProperties& material);
 
     std::vector<Entry> _entries;
     std::vector<uint64_t> _sortKeys; // sort key with the entry index in the low 32 bits
+    std::vector<uint64_t> _sortScratch;
     std::vector<Rect> _clips;
     std::vector<int> _clipStack;
     DrawSpace _space = DrawSpace::World;
     int _layer = 0;
     int _sortingOrder = 0;
+    uint64_t _keyPrefix = 0; // the upper bits of the sort key of the current keys
+    bool _sorted = false;    // no entry added since the last sort()
 };
 
 } // namespace eng

@@ -41,7 +41,9 @@ void main() {
 
 // Textures hold premultiplied alpha. The tint multiplies; _FillPhase blends
 // towards white; _Fade below 1 discards texels whose noise reaches it and
-// lights those just short of it with the edge colour.
+// lights those just short of it with the edge colour. One program per
+// material family (the defines below), so that a plain sprite pays neither
+// for the blend nor for the noise fetch of the dissolve.
 const char* fragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -49,31 +51,51 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D u_texture;
-uniform sampler2D u_noise;
 varying vec2 v_uv;
 varying vec4 v_color;
-varying vec4 v_edge;
+#if FILL
 varying vec2 v_params;
+#endif
+#if DISSOLVE
+uniform sampler2D u_noise;
+varying vec4 v_edge;
 varying vec2 v_noise;
+#endif
 void main() {
     vec4 c = texture2D(u_texture, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a);
+#if FILL
     c.rgb = mix(c.rgb, vec3(c.a), v_params.x);
+#endif
+#if DISSOLVE
     float fade = v_params.y;
-    if (fade < 0.999) {
-        float n = texture2D(u_noise, v_noise).r;
-        if (n >= fade) discard;
-        float edge = 1.0 - smoothstep(0.0, 0.08, fade - n);
-        c.rgb = mix(c.rgb, v_edge.rgb * c.a, edge);
-    }
+    float n = texture2D(u_noise, v_noise).r;
+    if (n >= fade) discard;
+    float edge = 1.0 - smoothstep(0.0, 0.08, fade - n);
+    c.rgb = mix(c.rgb, v_edge.rgb * c.a, edge);
+#endif
     gl_FragColor = c;
 }
 )";
 
+// The vertex attributes each family reads (bits of Attribute).
+constexpr uint32_t bit(Attribute a) { return 1u << a; }
+constexpr uint32_t familyAttributes[materialFamilyCount] = {
+    bit(Position) | bit(Uv) | bit(Tint),
+    bit(Position) | bit(Uv) | bit(Tint) | bit(Params),
+    bit(Position) | bit(Uv) | bit(Tint) | bit(Params) | bit(Edge) | bit(Noise),
+};
+constexpr const char* familyDefines[materialFamilyCount] = {
+    "#define FILL 0\n#define DISSOLVE 0\n",
+    "#define FILL 1\n#define DISSOLVE 0\n",
+    "#define FILL 1\n#define DISSOLVE 1\n",
+};
+
 constexpr int noiseSize = 64;
 
-GLuint compile(GLenum type, const char* source, std::string* error) {
+GLuint compile(GLenum type, const char* defines, const char* source, std::string* error) {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[2] = {defines, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -142,38 +164,47 @@ std::unique_ptr<GlBackend> GlBackend::create(std::string* error) {
     return backend;
 }
 
-bool GlBackend::init(std::string* error) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexShader, error);
+bool GlBackend::buildProgram(MaterialFamily family, std::string* error) {
+    const char* defines = familyDefines[static_cast<size_t>(family)];
+    GLuint vs = compile(GL_VERTEX_SHADER, "", vertexShader, error);
     if (!vs) return false;
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentShader, error);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, defines, fragmentShader, error);
     if (!fs) {
         glDeleteShader(vs);
         return false;
     }
-    _program = glCreateProgram();
-    glAttachShader(_program, vs);
-    glAttachShader(_program, fs);
-    glBindAttribLocation(_program, Position, "a_position");
-    glBindAttribLocation(_program, Uv, "a_uv");
-    glBindAttribLocation(_program, Tint, "a_color");
-    glBindAttribLocation(_program, Edge, "a_edge");
-    glBindAttribLocation(_program, Params, "a_params");
-    glBindAttribLocation(_program, Noise, "a_noise");
-    glLinkProgram(_program);
+    Program& p = _programs[static_cast<size_t>(family)];
+    p.name = glCreateProgram();
+    glAttachShader(p.name, vs);
+    glAttachShader(p.name, fs);
+    glBindAttribLocation(p.name, Position, "a_position");
+    glBindAttribLocation(p.name, Uv, "a_uv");
+    glBindAttribLocation(p.name, Tint, "a_color");
+    glBindAttribLocation(p.name, Edge, "a_edge");
+    glBindAttribLocation(p.name, Params, "a_params");
+    glBindAttribLocation(p.name, Noise, "a_noise");
+    glLinkProgram(p.name);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint linked = GL_FALSE;
-    glGetProgramiv(_program, GL_LINK_STATUS, &linked);
+    glGetProgramiv(p.name, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
         char log[1024] = {};
-        glGetProgramInfoLog(_program, sizeof log, nullptr, log);
+        glGetProgramInfoLog(p.name, sizeof log, nullptr, log);
         if (error) *error = std::string("renderer: shaders do not link: ") + log;
         return false;
     }
-    glUseProgram(_program);
-    _transformLocation = glGetUniformLocation(_program, "u_transform");
-    glUniform1i(glGetUniformLocation(_program, "u_texture"), 0);
-    glUniform1i(glGetUniformLocation(_program, "u_noise"), 1);
+    glUseProgram(p.name);
+    p.transformLocation = glGetUniformLocation(p.name, "u_transform");
+    glUniform1i(glGetUniformLocation(p.name, "u_texture"), 0);
+    if (GLint noise = glGetUniformLocation(p.name, "u_noise"); noise >= 0) glUniform1i(noise, 1);
+    p.attributes = familyAttributes[static_cast<size_t>(family)];
+    return true;
+}
+
+bool GlBackend::init(std::string* error) {
+    for (MaterialFamily family : {MaterialFamily::Plain, MaterialFamily::Fill, MaterialFamily::Dissolve})
+        if (!buildProgram(family, error)) return false;
 
     // Two triangles per quad, the same pattern for every batch.
     std::vector<uint16_t> indices(Batcher::maxQuadsPerBatch * 6);
@@ -191,7 +222,7 @@ bool GlBackend::init(std::string* error) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
                  GL_STATIC_DRAW);
-    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(static_cast<GLsizei>(vertexRingSize), _vertexBuffers);
 
     std::vector<uint8_t> noise = makeNoise();
     glGenTextures(1, &_noiseTexture);
@@ -228,9 +259,10 @@ GlBackend::~GlBackend() {
         _white->setGpuHandle(0);
     }
     if (_noiseTexture) glDeleteTextures(1, &_noiseTexture);
-    if (_vertexBuffer) glDeleteBuffers(1, &_vertexBuffer);
+    if (_vertexBuffers[0]) glDeleteBuffers(static_cast<GLsizei>(vertexRingSize), _vertexBuffers);
     if (_indexBuffer) glDeleteBuffers(1, &_indexBuffer);
-    if (_program) glDeleteProgram(_program);
+    for (const Program& p : _programs)
+        if (p.name) glDeleteProgram(p.name);
 }
 
 void GlBackend::releaseTexture(const Texture& texture) {
@@ -268,6 +300,19 @@ void GlBackend::bindTexture(const Texture* texture) {
     }
 }
 
+void GlBackend::streamVertices(const std::vector<Vertex>& vertices) {
+    // A ring of buffers, each orphaned before it is written: the driver
+    // hands out fresh storage instead of waiting for the GPU to finish
+    // reading what the frame before last drew from it.
+    _ringCursor = (_ringCursor + 1) % vertexRingSize;
+    auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex));
+    std::ptrdiff_t& capacity = _ringCapacity[_ringCursor];
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffers[_ringCursor]);
+    if (bytes > capacity) capacity = std::max<std::ptrdiff_t>(bytes, capacity + capacity / 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+}
+
 void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
     _drawCalls = 0;
     glViewport(0, 0, view.width, view.height);
@@ -279,14 +324,10 @@ void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
     const std::vector<Vertex>& vertices = frame.vertices();
     if (frame.batches().empty() || vertices.empty()) return;
 
-    glUseProgram(_program);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                 GL_STREAM_DRAW);
+    streamVertices(vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    for (GLuint a : {Position, Uv, Tint, Edge, Params, Noise}) glEnableVertexAttribArray(a);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _noiseTexture);
     glActiveTexture(GL_TEXTURE0);
@@ -296,31 +337,51 @@ void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
     const float world[4] = {2.0f / ww, 2.0f / wh, -(view.world.x + ww * 0.5f) * 2.0f / ww,
                             -(view.world.y + wh * 0.5f) * 2.0f / wh};
     const float screen[4] = {2.0f / sw, 2.0f / sh, -1.0f, -1.0f};
-    bool first = true;
-    DrawSpace space = DrawSpace::World;
+    // The transform each program holds for this frame (-1: not set yet).
+    int programSpace[materialFamilyCount] = {-1, -1, -1};
+    const Program* program = nullptr;
+    uint32_t enabled = 0;
+    for (GLuint a = 0; a < 6; ++a) glDisableVertexAttribArray(a);
+    bool clipped = false;
     for (const Batch& b : frame.batches()) {
-        if (first || b.space != space) {
-            const float* t = b.space == DrawSpace::World ? world : screen;
-            glUniform4f(_transformLocation, t[0], t[1], t[2], t[3]);
-            space = b.space;
-            first = false;
+        size_t family = static_cast<size_t>(b.family);
+        const Program& wanted = _programs[family];
+        if (&wanted != program) {
+            program = &wanted;
+            glUseProgram(program->name);
+            for (GLuint a = 0; a < 6; ++a) {
+                bool want = (program->attributes >> a) & 1u, has = (enabled >> a) & 1u;
+                if (want && !has) glEnableVertexAttribArray(a);
+                if (!want && has) glDisableVertexAttribArray(a);
+            }
+            enabled = program->attributes;
+        }
+        int space = b.space == DrawSpace::World ? 0 : 1;
+        if (programSpace[family] != space) {
+            const float* t = space == 0 ? world : screen;
+            glUniform4f(program->transformLocation, t[0], t[1], t[2], t[3]);
+            programSpace[family] = space;
         }
         if (b.clipped) {
-            glEnable(GL_SCISSOR_TEST);
+            if (!clipped) glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(b.clip.y), static_cast<GLsizei>(b.clip.width),
                       static_cast<GLsizei>(b.clip.height));
-        } else {
+        } else if (clipped) {
             glDisable(GL_SCISSOR_TEST);
         }
+        clipped = b.clipped;
         bindTexture(b.texture);
         auto* base = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(b.firstVertex) * sizeof(Vertex));
         constexpr GLsizei stride = sizeof(Vertex);
         glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, x));
         glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, u));
-        glVertexAttribPointer(Noise, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, noiseX));
         glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, color));
-        glVertexAttribPointer(Edge, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, edgeColor));
-        glVertexAttribPointer(Params, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, params));
+        if (enabled & bit(Params))
+            glVertexAttribPointer(Params, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, params));
+        if (enabled & bit(Noise)) {
+            glVertexAttribPointer(Noise, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, noiseX));
+            glVertexAttribPointer(Edge, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, edgeColor));
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
         ++_drawCalls;
     }

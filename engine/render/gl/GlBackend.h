@@ -1,16 +1,19 @@
 #pragma once
+#include "engine/render/Batcher.h"
 #include "engine/render/RenderBackend.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_set>
 
 namespace eng {
 
-// The OpenGL ES 2 backend. Needs a current GL context (the platform makes
-// one) for its whole life. Textures are uploaded on first use and their
-// changed rows again when they change; one vertex stream per frame, one
-// draw call per batch.
+// The OpenGL ES 2 backend (only calls that WebGL 1 also has). Needs a
+// current GL context (the platform makes one) for its whole life. Textures
+// are uploaded on first use and their changed rows again when they change;
+// one vertex stream per frame, one draw call per batch, one shader program
+// per material family.
 class GlBackend : public RenderBackend {
 public:
     // Null with the reason in `error` when the shaders do not build.
@@ -23,15 +26,26 @@ public:
     int drawCallsLastFrame() const override { return _drawCalls; }
 
 private:
+    struct Program {
+        uint32_t name = 0;
+        int transformLocation = -1;
+        uint32_t attributes = 0; // bits of the vertex attributes it reads
+    };
+    // Vertex buffers written in turn, one per frame.
+    static constexpr size_t vertexRingSize = 3;
+
     GlBackend() = default;
     bool init(std::string* error);
+    bool buildProgram(MaterialFamily family, std::string* error);
     void bindTexture(const Texture* texture);
+    void streamVertices(const std::vector<Vertex>& vertices);
 
-    uint32_t _program = 0;
-    uint32_t _vertexBuffer = 0;
+    Program _programs[materialFamilyCount];
+    uint32_t _vertexBuffers[vertexRingSize] = {};
+    std::ptrdiff_t _ringCapacity[vertexRingSize] = {}; // bytes
+    size_t _ringCursor = 0;
     uint32_t _indexBuffer = 0;
     uint32_t _noiseTexture = 0;
-    int _transformLocation = -1;
     std::unique_ptr<Texture> _white;
     std::unordered_set<const Texture*> _uploaded;
     int _drawCalls = 0;

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -49,6 +52,36 @@ TEST(DrawList, SortsBySpaceThenLayerThenOrderThenSubmission) {
     addTagged(list, DrawSpace::World, 0, 1000000, 0.45f); // clamps to the highest order
     list.sort();
     EXPECT_EQ(drawnTags(list), (std::vector<float>{0.1f, 0.3f, 0.4f, 0.45f, 0.5f, 0.6f, 0.9f}));
+}
+
+// The sort moves keys by bytes; a big frame with keys spread over every
+// byte of layer and order must come out as a stable sort would put it.
+TEST(DrawList, ABigFrameSortsAsAStableSortOfItsKeys) {
+    DrawList list;
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> layer(-300, 300), order(-40000, 40000), few(0, 3), space(0, 1);
+    struct Key {
+        int space, layer, order;
+        float tag;
+    };
+    std::vector<Key> keys;
+    for (int i = 0; i < 3000; ++i) {
+        // A third of them share keys, so that submission order decides.
+        Key k{space(random), few(random) == 0 ? 1 : layer(random), few(random) == 0 ? 7 : order(random),
+              static_cast<float>(i) / 4096.0f};
+        keys.push_back(k);
+        addTagged(list, k.space ? DrawSpace::Screen : DrawSpace::World, k.layer, k.order, k.tag);
+    }
+    list.sort();
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return std::tie(a.space, a.layer, a.order) < std::tie(b.space, b.layer, b.order);
+    });
+    std::vector<float> expected;
+    for (const Key& k : keys) expected.push_back(std::clamp(k.order, -32768, 32767) == k.order ? k.tag : -1.0f);
+    std::vector<float> drawn = drawnTags(list);
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (expected[i] < 0) drawn[i] = -1.0f; // orders beyond the range clamp: their place is not the stable one
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST(DrawList, SpritesArePlacedAroundTheirPivotAndFlipByTheirUvs) {
@@ -138,6 +171,45 @@ TEST(Batcher, OneBatchPerRunOfTextureSpaceAndClip) {
     EXPECT_EQ(batches[3].space, DrawSpace::Screen);
     EXPECT_TRUE(batches[4].clipped);
     EXPECT_EQ(batcher.vertices().size(), 8u * 4u);
+}
+
+// Each material family has its own shader, so a run of one texture breaks
+// where the family changes, and only there; the bytes decide the family.
+TEST(Batcher, SplitsRunsWhereTheMaterialFamilyChanges) {
+    eng::Texture atlas("a", 4, 4);
+    eng::Sprite a = spriteOn(atlas, {0, 0, 4, 4}, 4);
+    struct Case {
+        float fill, fade;
+        eng::MaterialFamily family;
+        const char* why;
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, eng::MaterialFamily::Plain, "untouched material"},
+        {0.001f, 1.0f, eng::MaterialFamily::Plain, "a fill phase that rounds to byte 0 draws plain"},
+        {0.5f, 1.0f, eng::MaterialFamily::Fill, "flashing"},
+        {0.0f, 0.999f, eng::MaterialFamily::Plain, "a fade that rounds to byte 255 does not dissolve"},
+        {0.0f, 0.99f, eng::MaterialFamily::Dissolve, "dissolving"},
+        {1.0f, 0.5f, eng::MaterialFamily::Dissolve, "flashing while dissolving"},
+    };
+    DrawList list;
+    for (const Case& c : cases) {
+        list.addSprite(a, {}, eng::Color::white(), {c.fill, c.fade});
+        list.addSprite(a, {}, eng::Color::white(), {c.fill, c.fade});
+    }
+    list.sort();
+    eng::Batcher batcher;
+    batcher.build(list, {-5, -5, 10, 10}, {100, 100});
+    std::vector<eng::MaterialFamily> expected;
+    for (const Case& c : cases)
+        if (expected.empty() || expected.back() != c.family) expected.push_back(c.family);
+    std::vector<eng::MaterialFamily> families;
+    uint32_t quads = 0;
+    for (const auto& batch : batcher.batches()) {
+        families.push_back(batch.family);
+        quads += batch.quadCount;
+    }
+    EXPECT_EQ(families, expected);
+    EXPECT_EQ(quads, 12u);
 }
 
 TEST(Batcher, SkipsQuadsOutOfViewInvisibleOrFullyFaded) {

@@ -103,6 +103,22 @@ TEST_F(RenderPixels, FadeDissolvesThePictureWithAGlowingEdge) {
     EXPECT_EQ(countWhere(0, 0, 100, 100, isBackground), 100 * 100);
 }
 
+// Plain, flashing and dissolving sprites draw with different shaders; in one
+// frame each keeps its own look and the sort order holds across them.
+TEST_F(RenderPixels, MaterialFamiliesKeepTheirLookAndTheirOrderInOneFrame) {
+    square({-3, 0}, eng::Color::hex(0xff0000));                              // plain red
+    square({0, 0}, eng::Color::hex(0xff0000))->setFloat("_FillPhase", 1.0f); // flashed white
+    square({3, 0}, eng::Color::hex(0xff0000))->setFloat("_Fade", 0.02f);     // nearly gone
+    square({0, 3}, eng::Color::hex(0xff0000), 2.0f, 0)->setFloat("_FillPhase", 1.0f);
+    square({0, 3}, eng::Color::hex(0x0000ff), 1.0f, 1); // plain, above the flashed one
+    frame();
+    EXPECT_TRUE(near(at(20, 50), red));
+    EXPECT_TRUE(near(at(50, 50), white));
+    EXPECT_TRUE(near(at(80, 50), black, 8));
+    EXPECT_TRUE(near(at(50, 80), blue));
+    EXPECT_TRUE(near(at(50, 88), white)); // the flashed square around the small one
+}
+
 TEST_F(RenderPixels, SortKeysDecideWhatIsOnTop) {
     struct Case {
         const char* what;
