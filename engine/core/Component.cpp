@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/time/Time.h"
 
 namespace eng {
 
@@ -27,7 +26,7 @@ void Component::setEnabled(bool enabled) {
 }
 
 void Component::invoke(std::string_view name, float delaySeconds, std::function<void()> action) {
-    scene().invoker().add(*this, name, Time::time() + delaySeconds, std::move(action));
+    scene().invoker().add(*this, name, scene().clock().time + delaySeconds, std::move(action));
 }
 
 void Component::cancelInvoke(std::string_view name) { scene().invoker().cancel(*this, name); }

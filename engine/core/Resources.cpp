@@ -1,17 +1,14 @@
 #include "engine/core/Resources.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 
-#include <map>
 #include <memory>
 
 namespace eng {
 namespace {
 
-std::map<std::string, std::unique_ptr<Template>, std::less<>>& templates() {
-    static std::map<std::string, std::unique_ptr<Template>, std::less<>> all;
-    return all;
-}
+EngineContext::TemplateMap& templates() { return EngineContext::current().templates(); }
 
 } // namespace
 

@@ -8,7 +8,8 @@
 namespace eng {
 
 // Templates by resource path ("Map/map1"), registered once by the content
-// code at start-up and instantiated through Scene::instantiate.
+// code at start-up and instantiated through Scene::instantiate. They are kept
+// in the current engine context (a test's own context starts with none).
 class Resources {
 public:
     // Registers or replaces the template at `path`.

@@ -13,12 +13,6 @@
 namespace eng {
 namespace {
 
-std::vector<Scene*>& liveScenes() {
-    static std::vector<Scene*> scenes;
-    return scenes;
-}
-Scene* g_active = nullptr;
-
 // Rounds of hooks a dying tree may need because its own hooks add to it, and
 // rounds of teardown because onDestroy made new objects. Real content needs
 // one or two; the caps only stop a hook that adds forever.
@@ -27,18 +21,13 @@ constexpr int kMaxTeardownRounds = 16;
 
 } // namespace
 
-Scene::Scene() {
-    liveScenes().push_back(this);
-    g_active = this;
-}
+Scene::Scene() : _context(EngineContext::current()) { _context.addScene(*this); }
 
 Scene::~Scene() {
     tearDown();
     _systemsByType.clear();
     _systems.clear();
-    auto& scenes = liveScenes();
-    scenes.erase(std::remove(scenes.begin(), scenes.end(), this), scenes.end());
-    if (g_active == this) g_active = scenes.empty() ? nullptr : scenes.back();
+    _context.removeScene(*this);
 }
 
 void Scene::tearDown() {
@@ -61,9 +50,9 @@ void Scene::tearDown() {
     _liveObjects = 0;
 }
 
-Scene* Scene::active() { return g_active; }
+Scene* Scene::active() { return EngineContext::current().activeScene(); }
 
-void Scene::makeActive() { g_active = this; }
+void Scene::makeActive() { _context.setActiveScene(*this); }
 
 void Scene::addSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {
     _systemsByType[type] = system.get();
@@ -225,30 +214,30 @@ void Scene::runStarts() {
 
 void Scene::runFixedSteps(float dt) {
     _fixedAccumulator += dt;
-    float frameDelta = Time::_deltaTime;
+    float frameDelta = _clock.deltaTime;
     while (_fixedAccumulator >= Time::fixedDeltaTime - 1e-6f) {
         _fixedAccumulator -= Time::fixedDeltaTime;
-        Time::_deltaTime = Time::fixedDeltaTime;
+        _clock.deltaTime = Time::fixedDeltaTime;
         forEachLiveComponent(Component::FixedUpdateHook, [](Component& c) { c.fixedUpdate(Time::fixedDeltaTime); });
         forEachSystem([](SceneSystem& s) { s.fixedStep(Time::fixedDeltaTime); });
     }
     if (_fixedAccumulator < 0.0f) _fixedAccumulator = 0.0f;
-    Time::_deltaTime = frameDelta;
+    _clock.deltaTime = frameDelta;
 }
 
 void Scene::tick(float dt) {
     makeActive();
     dt = std::clamp(dt, 0.0f, Time::maximumDeltaTime);
-    Time::_deltaTime = dt;
-    Time::_time += dt;
-    ++Time::_frameCount;
+    _clock.deltaTime = dt;
+    _clock.time += dt;
+    ++_clock.frameCount;
 
     forEachSystem([dt](SceneSystem& s) { s.beginFrame(dt); });
     runStarts();
     runFixedSteps(dt);
     forEachLiveComponent(Component::UpdateHook, [dt](Component& c) { c.update(dt); });
-    _invoker.runDue(Time::_time);
-    _routines.resumeDue(Time::_time, Time::_frameCount);
+    _invoker.runDue(_clock.time);
+    _routines.resumeDue(_clock.time, _clock.frameCount);
     forEachSystem([dt](SceneSystem& s) { s.animate(dt); });
     forEachLiveComponent(Component::LateUpdateHook, [dt](Component& c) { c.lateUpdate(dt); });
     flushDestroys();

@@ -1,10 +1,12 @@
 #pragma once
+#include "engine/core/EngineContext.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Template.h"
 #include "engine/core/Vec3.h"
 #include "engine/time/Invoker.h"
 #include "engine/time/RoutineRunner.h"
+#include "engine/time/SceneClock.h"
 
 #include <array>
 #include <memory>
@@ -49,10 +51,15 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The scene that templates and services create objects in: the most
-    // recently constructed live scene unless another was made active.
+    // A scene belongs to the engine context current when it was made.
+    // The scene that templates and services create objects in: the current
+    // context's most recently made live scene, unless another was made
+    // active (tick makes its scene active).
     static Scene* active();
     void makeActive();
+    EngineContext& context() const { return _context; }
+    // This scene's game time; Time's static readers show the active scene's.
+    const SceneClock& clock() const { return _clock; }
 
     GameObject* createObject(std::string name = "GameObject", Transform* parent = nullptr);
     // Builds the template's tree, parents it and places it (world position),
@@ -142,8 +149,10 @@ private:
     std::vector<Ref<GameObject>> _deferredWakes; // objects that asked to wake during a build
     std::vector<std::unique_ptr<SceneSystem>> _systems;
     std::unordered_map<std::type_index, SceneSystem*> _systemsByType;
+    EngineContext& _context;
+    SceneClock _clock;
     Invoker _invoker;
-    RoutineRunner _routines;
+    RoutineRunner _routines{_clock};
     float _fixedAccumulator = 0.0f;
     int _buildDepth = 0;
     size_t _buildFirstObject = 0; // first object made by the outermost build

@@ -1,5 +1,6 @@
 #include "engine/render/Font.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlyphAtlas.h"
 
@@ -23,13 +24,21 @@ namespace {
 constexpr int maxOutline = 16;
 constexpr int maxRaster = 256;
 
-Font* loadOnce(const char* path, std::unique_ptr<Font>& slot, bool& tried) {
-    if (!tried) {
-        tried = true;
-        slot = Font::load(path);
+// A font file read at most once per engine context (a missing file is
+// logged once, not at every text).
+struct LoadedFont {
+    std::unique_ptr<Font> font;
+    bool tried = false;
+    Font* get(const char* path) {
+        if (!tried) {
+            tried = true;
+            font = Font::load(path);
+        }
+        return font.get();
     }
-    return slot.get();
-}
+};
+struct RegularFont : LoadedFont {};
+struct BoldFont : LoadedFont {};
 
 // Grows coverage by `radius` pixels: each pixel takes the strongest
 // neighbour within the radius, softened over the last half pixel.
@@ -69,21 +78,18 @@ Font::Font(std::vector<uint8_t> data, std::unique_ptr<Face> face) : _data(std::m
 
 Font::~Font() = default;
 
-GlyphAtlas& Font::atlas() {
-    static GlyphAtlas shared;
-    return shared;
-}
+// The atlas and the fonts are services of the engine context: a test's own
+// context rasterises afresh. The atlas is made before the fonts that fill it.
+GlyphAtlas& Font::atlas() { return EngineContext::current().service<GlyphAtlas>(); }
 
 Font* Font::regular() {
-    static std::unique_ptr<Font> font;
-    static bool tried = false;
-    return loadOnce(CF_FONT_PATH, font, tried);
+    atlas();
+    return EngineContext::current().service<RegularFont>().get(CF_FONT_PATH);
 }
 
 Font* Font::bold() {
-    static std::unique_ptr<Font> font;
-    static bool tried = false;
-    return loadOnce(CF_FONT_BOLD_PATH, font, tried);
+    atlas();
+    return EngineContext::current().service<BoldFont>().get(CF_FONT_BOLD_PATH);
 }
 
 std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/time/RoutineFramePool.h"
+#include "engine/time/SceneClock.h"
 #include "engine/time/Time.h"
 
 #include <coroutine>
@@ -22,6 +23,11 @@ public:
     struct promise_type {
         float resumeAt = 0.0f;    // game time at which a wait ends
         uint64_t resumeFrame = 0; // frame at or after which nextFrame ends
+        // The clock of the scene running the routine (set when it starts);
+        // waits count on it. Null only for a routine driven by hand.
+        const SceneClock* clock = nullptr;
+        float now() const { return clock ? clock->time : Time::time(); }
+        uint64_t frame() const { return clock ? clock->frameCount : Time::frameCount(); }
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -48,6 +54,10 @@ public:
     ~Routine() { reset(); }
 
     bool done() const { return !_handle || _handle.done(); }
+    // Waits count on `clock` from now on.
+    void runOn(const SceneClock& clock) {
+        if (_handle) _handle.promise().clock = &clock;
+    }
     // True when the routine's current wait is over at this time and frame.
     bool ready(float now, uint64_t frame) const {
         return _handle && now >= _handle.promise().resumeAt && frame >= _handle.promise().resumeFrame;
@@ -72,8 +82,8 @@ struct WaitSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
-        h.promise().resumeAt = Time::time() + seconds;
-        h.promise().resumeFrame = Time::frameCount() + 1;
+        h.promise().resumeAt = h.promise().now() + seconds;
+        h.promise().resumeFrame = h.promise().frame() + 1;
     }
     void await_resume() const noexcept {}
 };
@@ -84,7 +94,7 @@ struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept {
         h.promise().resumeAt = 0.0f;
-        h.promise().resumeFrame = Time::frameCount() + 1;
+        h.promise().resumeFrame = h.promise().frame() + 1;
     }
     void await_resume() const noexcept {}
 };

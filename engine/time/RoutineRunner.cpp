@@ -13,6 +13,7 @@ RoutineHandle RoutineRunner::start(Component& owner, Routine routine) {
         logError("routine not started: '" + owner.gameObject().name() + "' is inactive");
         return 0; // the frame is freed with `routine`, unrun
     }
+    routine.runOn(_clock);
     RoutineHandle handle = _nextHandle++;
     _entries.push_back(Entry{Ref<Component>(&owner), handle, std::move(routine), false});
     ++owner._liveRoutines;

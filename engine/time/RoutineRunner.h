@@ -12,6 +12,9 @@ namespace eng {
 // freed once no routine is running, never under a routine that is.
 class RoutineRunner {
 public:
+    // Routines wait on `clock`, the owning scene's.
+    explicit RoutineRunner(const SceneClock& clock) : _clock(clock) {}
+
     // Runs the routine to its first co_await at once. A routine is not
     // started (handle 0, logged) on a component whose object is inactive:
     // deactivation is what stops routines, so it would never be stopped.
@@ -35,6 +38,7 @@ private:
     Entry* findEntry(RoutineHandle handle);
     void markStopped(Entry& entry);
     void sweep();
+    const SceneClock& _clock;
     std::vector<Entry> _entries;
     size_t _stoppedCount = 0; // stopped entries whose frames are not freed yet
     RoutineHandle _nextHandle = 1;

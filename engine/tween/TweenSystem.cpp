@@ -1,5 +1,7 @@
 #include "engine/tween/TweenSystem.h"
 
+#include "engine/core/EngineContext.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
@@ -18,33 +20,37 @@ struct LiveSystem {
     uint64_t serial;
 };
 
-std::vector<LiveSystem>& liveSystems() {
-    static std::vector<LiveSystem> systems;
-    return systems;
-}
+// The tween systems alive in an engine context, with the serials that tell
+// a system from a later one at the same address (a handle keeps both).
+struct LiveSystems {
+    std::vector<LiveSystem> list;
+    uint64_t nextSerial = 1;
+};
 
-uint64_t g_nextSerial = 1;
+LiveSystems& liveSystems(EngineContext& context) { return context.service<LiveSystems>(); }
 
 Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
 } // namespace
 
-TweenSystem::TweenSystem(Scene& /*scene*/) : _serial(g_nextSerial++) {
-    liveSystems().push_back({this, _serial});
+TweenSystem::TweenSystem(Scene& scene) : _context(scene.context()), _serial(liveSystems(_context).nextSerial++) {
+    liveSystems(_context).list.push_back({this, _serial});
     _playing.reserve(64);
     _free.reserve(64);
 }
 
 TweenSystem::~TweenSystem() {
-    auto& systems = liveSystems();
+    auto& systems = liveSystems(_context).list;
     systems.erase(
         std::remove_if(systems.begin(), systems.end(), [this](const LiveSystem& s) { return s.system == this; }),
         systems.end());
 }
 
+// A handle is read in the current context: one from another context's
+// system reads as finished.
 TweenSystem* TweenSystem::resolve(TweenSystem* system, uint64_t serial) {
-    for (const LiveSystem& s : liveSystems())
+    for (const LiveSystem& s : liveSystems(EngineContext::current()).list)
         if (s.system == system && s.serial == serial) return system;
     return nullptr;
 }

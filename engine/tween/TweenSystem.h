@@ -15,6 +15,8 @@
 
 namespace eng {
 
+class EngineContext;
+
 class Scene;
 class Transform;
 
@@ -98,6 +100,7 @@ private:
     static void write(Record& record, float progress);
     static void writeEnd(Record& record);
 
+    EngineContext& _context; // the context this system is registered in
     uint64_t _serial;
     std::deque<Record> _records;    // a deque keeps records in place while completions add more
     std::vector<uint32_t> _free;    // slots of retired records, ready for reuse

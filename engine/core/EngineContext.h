@@ -1,0 +1,111 @@
+#pragma once
+#include "engine/core/Template.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class Scene;
+
+// Everything the engine keeps beyond a single scene, in one documented
+// place: the live scenes and the active one, the templates by resource path,
+// and the services kept for a whole session (the loaded fonts and their glyph
+// atlas, the registry of live tween systems, and whatever the game keeps
+// there: its event bus, its profile). The static façades (Scene::active,
+// Time, Resources, Font::regular, ...) all read the current context.
+//
+// There is always a current context: the process default, made on first use
+// and kept until the process ends. A test makes its own (ScopedEngineContext)
+// to start from a fresh engine and game state, and gets the previous one back
+// when it ends; nothing needs resetting by hand.
+//
+// Process-wide on purpose, outside every context: the object registry behind
+// Ref (a Ref reads null wherever it is read), the log and its captures, the
+// one seeded random source, the input devices, the current render backend
+// and the pool of routine frames (plain memory).
+//
+// The engine runs on one thread; none of this is locked.
+class EngineContext {
+public:
+    EngineContext();
+    // Services die in the reverse order of their making. Every scene made in
+    // this context must be gone first.
+    ~EngineContext();
+    EngineContext(const EngineContext&) = delete;
+    EngineContext& operator=(const EngineContext&) = delete;
+
+    static EngineContext& current();
+    // Makes `context` current (null: the process default) and returns the
+    // context that was current before.
+    static EngineContext* makeCurrent(EngineContext* context);
+
+    // The scene templates and services create objects in: the most recently
+    // made live scene of this context, unless another was made active.
+    Scene* activeScene() const { return _activeScene; }
+
+    using TemplateMap = std::map<std::string, std::unique_ptr<Template>, std::less<>>;
+    TemplateMap& templates() { return _templates; }
+
+    // The context's one T, default-made on first use; it lives as long as
+    // the context. A T made while another is being made (its constructor
+    // asks for it) is made first and dies last.
+    template <class T>
+    T& service() {
+        if (T* found = findService<T>()) return *found;
+        auto holder = std::make_unique<Holder<T>>();
+        T& made = holder->value;
+        _services.emplace_back(std::type_index(typeid(T)), std::move(holder));
+        return made;
+    }
+    template <class T>
+    T* findService() const {
+        for (const auto& [type, holder] : _services)
+            if (type == std::type_index(typeid(T))) return &static_cast<Holder<T>&>(*holder).value;
+        return nullptr;
+    }
+
+private:
+    friend class Scene; // a scene enters its context when made and leaves it when destroyed
+
+    void addScene(Scene& scene);
+    void removeScene(Scene& scene);
+    void setActiveScene(Scene& scene) { _activeScene = &scene; }
+
+    struct Service {
+        virtual ~Service() = default;
+    };
+    template <class T>
+    struct Holder final : Service {
+        T value;
+    };
+
+    std::vector<Scene*> _scenes; // live scenes, oldest first
+    Scene* _activeScene = nullptr;
+    TemplateMap _templates;
+    std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> _services; // in order of making
+};
+
+// A fresh context, current for this object's lifetime; the previous context
+// is current again afterwards. Tests hold one to start from a clean engine
+// and game (declare it before any scene so that the scenes go first).
+class ScopedEngineContext {
+public:
+    ScopedEngineContext() : _previous(EngineContext::makeCurrent(&_context)) {}
+    ~ScopedEngineContext() { EngineContext::makeCurrent(_previous); }
+    ScopedEngineContext(const ScopedEngineContext&) = delete;
+    ScopedEngineContext& operator=(const ScopedEngineContext&) = delete;
+
+    EngineContext& context() { return _context; }
+
+private:
+    EngineContext _context;
+    EngineContext* _previous;
+};
+
+} // namespace eng
