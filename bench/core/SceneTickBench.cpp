@@ -4,6 +4,7 @@
 #include "bench/core/AllocationCounter.h"
 #include "core/EventManager.h"
 #include "engine/core/Component.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -106,12 +107,11 @@ struct Sink {
 };
 
 void BM_TriggerEvent(benchmark::State& state) {
-    cf::EventManager::resetForTests();
+    eng::ScopedEngineContext fresh; // an empty bus
     std::vector<Sink> sinks(static_cast<size_t>(state.range(0)));
     for (Sink& s : sinks) cf::EventManager::Instance().Register(cf::GameEvent::GetExp, cf::Listener::of<&Sink::on>(&s));
     for (auto _ : state) cf::EventManager::Instance().TriggerEvent(cf::GameEvent::GetExp, 1);
     benchmark::DoNotOptimize(sinks.front().total);
-    cf::EventManager::resetForTests();
 }
 BENCHMARK(BM_TriggerEvent)->Arg(1)->Arg(32);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Assert.h"
 #include "engine/core/Template.h"
 
 #include <functional>
@@ -58,15 +59,32 @@ public:
     template <class T>
     T& service() {
         if (T* found = findService<T>()) return *found;
-        auto holder = std::make_unique<Holder<T>>();
-        T& made = holder->value;
-        _services.emplace_back(std::type_index(typeid(T)), std::move(holder));
-        return made;
+        return adoptService(std::make_unique<T>());
+    }
+    // Makes `made` the context's T, for a T that makes itself (a private
+    // constructor). There must be no T yet.
+    template <class T>
+    T& adoptService(std::unique_ptr<T> made) {
+        ENG_ASSERT(!findService<T>(), "a context holds one service of each type");
+        T& adopted = *made;
+        _services.emplace_back(std::type_index(typeid(T)), std::make_unique<Holder<T>>(std::move(made)));
+        return adopted;
+    }
+    // Destroys the context's T now (nothing when there is none); the next
+    // service<T>() makes a new one. Services made after it stay.
+    template <class T>
+    void releaseService() {
+        for (auto it = _services.begin(); it != _services.end(); ++it) {
+            if (it->first != std::type_index(typeid(T))) continue;
+            std::unique_ptr<Service> gone = std::move(it->second);
+            _services.erase(it); // out of the list first: its destructor may look services up
+            return;
+        }
     }
     template <class T>
     T* findService() const {
         for (const auto& [type, holder] : _services)
-            if (type == std::type_index(typeid(T))) return &static_cast<Holder<T>&>(*holder).value;
+            if (type == std::type_index(typeid(T))) return static_cast<Holder<T>&>(*holder).value.get();
         return nullptr;
     }
 
@@ -82,7 +100,8 @@ private:
     };
     template <class T>
     struct Holder final : Service {
-        T value;
+        explicit Holder(std::unique_ptr<T> made) : value(std::move(made)) {}
+        std::unique_ptr<T> value;
     };
 
     std::vector<Scene*> _scenes; // live scenes, oldest first

@@ -1,5 +1,6 @@
 #include "core/Analytics.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileIO.h"
@@ -9,6 +10,15 @@
 #include <nlohmann/json.hpp>
 
 namespace cf {
+namespace {
+struct AnalyticsState {
+    bool started = false;
+    bool trackInBackground = false;
+};
+AnalyticsState& state() { return eng::EngineContext::current().service<AnalyticsState>(); }
+} // namespace
+
+bool Analytics::started() { return state().started; }
 
 std::string Analytics::maskedKey(std::string_view key) {
     if (key.size() <= 4) return std::string(key.size(), '*');
@@ -22,22 +32,22 @@ bool Analytics::isValidKey(std::string_view key) {
     return true;
 }
 
-void Analytics::setTrackInBackground(bool enabled) { _trackInBackground = enabled; }
+void Analytics::setTrackInBackground(bool enabled) { state().trackInBackground = enabled; }
 
 void Analytics::start(std::string_view appKey, std::string_view channel, std::string_view customTag) {
     if (!isValidKey(appKey))
         eng::logWarning("Analytics: the application key " + maskedKey(appKey) + " is not 32 hex digits");
-    _started = true;
+    state().started = true;
     append(nlohmann::json{{"type", "start"},
                           {"key", maskedKey(appKey)},
                           {"channel", channel},
                           {"tag", customTag},
-                          {"trackInBackground", _trackInBackground}}
+                          {"trackInBackground", state().trackInBackground}}
                .dump());
 }
 
 void Analytics::event(std::string_view name, int value) {
-    if (!_started) return;
+    if (!state().started) return;
     append(nlohmann::json{{"type", "event"}, {"name", name}, {"value", value}, {"time", eng::Time::time()}}.dump());
 }
 

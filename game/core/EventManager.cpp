@@ -1,21 +1,12 @@
 #include "core/EventManager.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace cf {
-namespace {
-std::unique_ptr<EventManager>& slot() {
-    static std::unique_ptr<EventManager> instance;
-    return instance;
-}
-} // namespace
 
-EventManager& EventManager::Instance() {
-    if (!slot()) slot() = std::make_unique<EventManager>();
-    return *slot();
-}
+EventManager& EventManager::Instance() { return eng::EngineContext::current().service<EventManager>(); }
 
-bool EventManager::exists() { return slot() != nullptr; }
-
-void EventManager::resetForTests() { slot().reset(); }
+bool EventManager::exists() { return eng::EngineContext::current().findService<EventManager>() != nullptr; }
 
 void EventManager::Register(GameEvent eventKey, const Listener& listener) {
     ++RegisterTimes;

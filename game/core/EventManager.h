@@ -9,7 +9,7 @@
 
 namespace cf {
 
-// The process-wide publish/subscribe bus. TriggerEvent calls every listener
+// The publish/subscribe bus, one per engine context (made on first use). TriggerEvent calls every listener
 // of the event at once, in registration order, before it returns.
 class EventManager {
 public:
@@ -28,9 +28,6 @@ public:
     int32_t RegisterTimes = 0;
     int32_t RemoveListeringTimes = 0;
     int32_t reduceTimes = 0;
-
-    // Test-only: forget the bus so the next Instance() starts empty.
-    static void resetForTests();
 
 private:
     std::map<GameEvent, EventMode> _eventDictionary;

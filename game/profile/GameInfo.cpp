@@ -1,10 +1,10 @@
 #include "profile/GameInfo.h"
 
 #include "core/EventManager.h"
+#include "engine/core/EngineContext.h"
 #include "profile/AchievementManager.h"
 #include "profile/BookManager.h"
 #include "profile/HeroManager.h"
-#include "profile/JsonFileManager.h"
 #include "profile/SaveManager.h"
 #include "profile/TalentManager.h"
 #include "profile/UnlockManager.h"
@@ -13,14 +13,6 @@
 
 namespace cf {
 namespace {
-// The profile lives until the process ends and is deliberately never
-// destroyed at exit: its managers would otherwise take their listeners off a
-// bus whose own static may already be gone.
-GameInfo*& slot() {
-    static GameInfo* instance = nullptr;
-    return instance;
-}
-
 // Gold is an int in the save file; a sum past its range stays at the edge
 // instead of wrapping round.
 int32_t clampToInt32(int64_t v) {
@@ -31,22 +23,20 @@ int32_t clampToInt32(int64_t v) {
 } // namespace
 
 GameInfo& GameInfo::Instance() {
-    if (slot()) return *slot();
+    eng::EngineContext& context = eng::EngineContext::current();
+    if (GameInfo* profile = context.findService<GameInfo>()) return *profile;
+    // The bus is made first so that it dies after the profile, whose managers
+    // take their listeners off it as they go.
+    EventManager::Instance();
     // Stored before anything else runs, so the load below (which reads
     // Instance() itself) reaches this profile instead of making a second.
-    slot() = new GameInfo();
-    slot()->init();
+    GameInfo& profile = context.adoptService(std::unique_ptr<GameInfo>(new GameInfo()));
+    profile.init();
     SaveManager::load();
-    return *slot();
+    return profile;
 }
 
-bool GameInfo::exists() { return slot() != nullptr; }
-
-void GameInfo::resetForTests() {
-    delete slot();
-    slot() = nullptr;
-    JsonFileManager::forgetPathForTests();
-}
+bool GameInfo::exists() { return eng::EngineContext::current().findService<GameInfo>() != nullptr; }
 
 GameInfo::~GameInfo() = default;
 

@@ -12,8 +12,10 @@ class TalentManager;
 class UnlockManager;
 
 // The player's profile: the persistent gold and the five managers of meta
-// progression. One plain object for the whole process, created on first
-// access; creating it loads the save file into the managers' defaults.
+// progression. One plain object per engine context (for the game, the whole
+// process), created on first access; creating it loads the save file into
+// the managers' defaults. A test starts without one by making a fresh
+// context (eng::ScopedEngineContext).
 // Everything here runs on the main thread.
 class GameInfo {
 public:
@@ -21,11 +23,6 @@ public:
     static GameInfo& Instance();
     // Whether the profile has been created yet; never creates it.
     static bool exists();
-
-    // Test-only: forget the profile so the next Instance() creates and loads
-    // a fresh one through the normal path (reading the data folder's save
-    // file again). Its managers take their listeners off the event bus first.
-    static void resetForTests();
 
     ~GameInfo();
     GameInfo(const GameInfo&) = delete;

@@ -2,6 +2,7 @@
 
 #include "content/EnumNames.h"
 #include "content/TalentConfig.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileIO.h"
@@ -268,9 +269,13 @@ void keepCopyOfRepairedFile(const std::filesystem::path& file) {
     eng::logWarning(kLogPrefix + std::string("kept the original save as ") + JsonFileManager::damagedPath().string());
 }
 
+// Worked out once per engine context (a test's own context reads the data
+// folder afresh).
+struct CachedSavePath {
+    std::optional<std::filesystem::path> file;
+};
 std::optional<std::filesystem::path>& cachedPath() {
-    static std::optional<std::filesystem::path> file;
-    return file;
+    return eng::EngineContext::current().service<CachedSavePath>().file;
 }
 } // namespace
 
@@ -285,8 +290,6 @@ std::filesystem::path JsonFileManager::damagedPath(size_t age) {
     if (age > 0) file += "." + std::to_string(age);
     return file;
 }
-
-void JsonFileManager::forgetPathForTests() { cachedPath().reset(); }
 
 std::optional<GameData> JsonFileManager::load() {
     const std::filesystem::path file = path();

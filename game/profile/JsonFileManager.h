@@ -56,12 +56,6 @@ public:
     // no talent row or a level outside 1..maxLevel: the reason goes to
     // `*whyNot` when given, else to the log.
     static std::optional<SaveTalentInfo> parseTalentInfo(const std::string& text, std::string* whyNot = nullptr);
-
-private:
-    friend class GameInfo;
-    // Part of the profile's test-only reset: the next path() asks the data
-    // folder again.
-    static void forgetPathForTests();
 };
 
 } // namespace cf

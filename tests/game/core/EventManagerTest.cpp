@@ -1,6 +1,7 @@
 #include "core/EventManager.h"
 #include "core/Entity.h"
 #include "core/Helper.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -29,8 +30,7 @@ public:
 
 class EventManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { EventManager::resetForTests(); }
-    void TearDown() override { EventManager::resetForTests(); }
+    eng::ScopedEngineContext context; // an empty bus
     EventManager& bus() { return EventManager::Instance(); }
     std::vector<std::string> journal;
 };

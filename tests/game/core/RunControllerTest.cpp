@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/LevelTimeManager.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -46,9 +47,6 @@ struct Tap {
 class RunControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameInfo::resetForTests();
-        EventManager::resetForTests();
-        Analytics::resetForTests();
         eng::DataFolder::setOverride(dataDir.path());
         registerAuthoredContent();
         scene.instantiate(eng::Resources::load(kMainScenePath));
@@ -56,12 +54,7 @@ protected:
         gm = GameManager::Instance();
         clock = LevelTimeManager::Instance();
     }
-    void TearDown() override {
-        registerAuthoredContent(); // undo templates a test replaced
-        GameInfo::resetForTests();
-        eng::DataFolder::setOverride({});
-        EventManager::resetForTests();
-    }
+    void TearDown() override { eng::DataFolder::setOverride({}); }
     void tickSeconds(float seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60.0f + 0.5f); i < n; ++i) scene.tick(kFrame);
     }
@@ -81,6 +74,7 @@ protected:
         return GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData();
     }
 
+    eng::ScopedEngineContext context; // no profile, bus, analytics or templates of other tests
     testsupport::TempDir dataDir;
     eng::Scene scene;
     GameManager* gm = nullptr;
@@ -368,7 +362,7 @@ TEST(AnalyticsTest, KeyIsNeverWrittenInClear) {
     testsupport::TempDir dir;
     eng::DataFolder::setOverride(dir.path());
     eng::LogCapture log;
-    Analytics::resetForTests();
+    eng::ScopedEngineContext fresh; // analytics not started
     Analytics::start("0123456789abcdef0123456789abcdef", "store", "cinderfallow");
     Analytics::start("not-a-key-secret", "store", "cinderfallow");
     auto text = eng::FileIO::readAllText(dir.path() / "analytics.jsonl").value_or("");

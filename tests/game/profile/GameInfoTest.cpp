@@ -146,7 +146,7 @@ TEST_F(GameInfoTest, UnlockedMapsAreNotStored) {
 
 TEST_F(GameInfoTest, AResetProfileLeavesNoListenerBehindOnTheBus) {
     profile();
-    GameInfo::resetForTests(); // the bus stays
+    eng::EngineContext::current().releaseService<GameInfo>(); // the bus stays
     EventManager& bus = EventManager::Instance();
     bus.TriggerEvent(GameEvent::UnlockWeapon, FireManagerType::LightningRod);
     bus.TriggerEvent(GameEvent::AddBook, BookId::Gold);

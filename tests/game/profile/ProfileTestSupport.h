@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EventManager.h"
+#include "engine/core/EngineContext.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileIO.h"
 #include "profile/GameInfo.h"
@@ -12,28 +13,26 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cf::profiletest {
 
-// Every profile test starts without a profile, with an empty bus and with
-// its own data folder, and leaves nothing behind for the next test.
+// Every profile test runs in its own engine context (so without a profile,
+// with an empty bus) and with its own data folder, and leaves nothing behind
+// for the next test.
 class ProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        forgetProcessState();
-        eng::DataFolder::setOverride(dataDir.path());
-    }
-    void TearDown() override {
-        forgetProcessState();
-        eng::DataFolder::setOverride({});
-    }
+    void SetUp() override { eng::DataFolder::setOverride(dataDir.path()); }
+    void TearDown() override { eng::DataFolder::setOverride({}); }
 
-    static void forgetProcessState() {
-        GameInfo::resetForTests();
-        EventManager::resetForTests();
+    // As in a new process: a fresh context, whose profile is made again from
+    // the save file.
+    void forgetProcessState() {
+        _process.reset();
+        _process.emplace();
     }
 
     GameInfo& profile() { return GameInfo::Instance(); }
@@ -63,6 +62,7 @@ protected:
         return nlohmann::json::parse(JsonFileManager::toText(SaveManager::collect()));
     }
 
+    std::optional<eng::ScopedEngineContext> _process{std::in_place};
     testsupport::TempDir dataDir;
 };
 

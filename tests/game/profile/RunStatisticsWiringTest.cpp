@@ -18,7 +18,6 @@ class RunStatisticsWiringTest : public profiletest::ProfileTest {
 protected:
     void SetUp() override {
         ProfileTest::SetUp();
-        Analytics::resetForTests();
         registerAuthoredContent();
         scene.instantiate(eng::Resources::load(kMainScenePath));
         scene.tick(kFrame);

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Heroes, PlayerInfoStartTest,
 
 TEST_F(PlayerInfoTest, PermanentHealthTalentsRaiseStartingAndMaximumHealth) {
     for (auto [talentLevel, expected] : {std::pair{1, 110}, {2, 120}, {3, 130}}) {
-        GameInfo::resetForTests();
+        eng::EngineContext::current().releaseService<GameInfo>();
         giveTalent(TalentId::ZuiDaShengMingZhi, talentLevel);
         PlayerInfo& run = startRun();
         EXPECT_EQ(run.hp(), expected) << "talent level " << talentLevel;

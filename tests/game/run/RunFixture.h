@@ -5,6 +5,7 @@
 
 #include "content/TalentId.h"
 #include "core/EventManager.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Random.h"
 #include "engine/io/DataFolder.h"
 #include "profile/GameInfo.h"
@@ -68,15 +69,11 @@ public:
 class RunFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameInfo::resetForTests();
-        EventManager::resetForTests();
         eng::DataFolder::setOverride(dataDir.path());
         eng::Random::seed(20240611u);
     }
     void TearDown() override {
         player.reset();
-        GameInfo::resetForTests();
-        EventManager::resetForTests();
         eng::DataFolder::setOverride({});
     }
 
@@ -101,6 +98,7 @@ protected:
         while (build().getWeaponItemLevelByType(type) < level) build().addWeaponItemByType(type);
     }
 
+    eng::ScopedEngineContext context; // no profile, an empty bus
     testsupport::TempDir dataDir;
     FakeVitals vitals;
     std::unique_ptr<PlayerInfo> player;

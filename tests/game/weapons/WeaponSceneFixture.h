@@ -8,6 +8,7 @@
 #include "core/Analytics.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -81,9 +82,6 @@ inline eng::GameObject* buildPlainBullet(eng::Scene& scene) {
 class WeaponSceneFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameInfo::resetForTests();
-        EventManager::resetForTests();
-        Analytics::resetForTests();
         eng::DataFolder::setOverride(dataDir.path());
         eng::Random::seed(424242u);
         eng::Resources::add("Test/PlainBullet", [](eng::Scene& s) { return buildPlainBullet(s); });
@@ -101,8 +99,6 @@ protected:
         player.reset();
         eng::Resources::remove("Test/PlainBullet");
         for (const std::string& path : _templates) eng::Resources::remove(path);
-        GameInfo::resetForTests();
-        EventManager::resetForTests();
         eng::DataFolder::setOverride({});
     }
 
@@ -148,6 +144,7 @@ protected:
     }
     void tickSeconds(float s) { tickFrames(static_cast<int>(s * 60.0f + 0.5f)); }
 
+    eng::ScopedEngineContext context; // no profile, bus, analytics or templates of other tests
     testsupport::TempDir dataDir;
     eng::Scene scene;
     GameManager* gm = nullptr;
