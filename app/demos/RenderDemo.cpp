@@ -106,7 +106,7 @@ void buildRenderDemo(eng::Scene& scene) {
         }
 
     const eng::Sprite* hero = art("monster1");
-    const eng::Sprite* gem = art("pickup_gem_large");
+    const eng::Sprite* gem = art("gem_large");
     const eng::Color warm = eng::Color::hex(0xe05a3a), cool = eng::Color::hex(0x3a8ee0);
     // Overlapping pair: the higher order is on top.
     sprite(scene, hero, {-1.2f, 1.6f}, 1.6f, warm, 2);

@@ -55,6 +55,26 @@ bool readSprite(const std::string& name, const nlohmann::json& e, const std::vec
     return true;
 }
 
+// A rig whose parts are not all well-formed is dropped whole: a body missing
+// a limb would animate wrongly without anyone noticing.
+bool readRig(const std::string& name, const nlohmann::json& e, RigInfo& out) {
+    if (!e.is_object() || !e.contains("parts") || !e["parts"].is_array() || e["parts"].empty()) return false;
+    out.name = name;
+    for (const auto& p : e["parts"]) {
+        if (!p.is_object() || !p.contains("sprite") || !p.contains("x") || !p.contains("y")) return false;
+        RigPartInfo part;
+        part.sprite = p["sprite"].get<std::string>();
+        part.name = p.value("name", part.sprite);
+        part.joint = {p["x"].get<float>(), p["y"].get<float>()};
+        part.order = p.value("order", static_cast<int>(out.parts.size()));
+        if (part.sprite.empty()) return false;
+        out.parts.push_back(std::move(part));
+    }
+    if (auto size = e.find("size"); size != e.end() && size->is_array() && size->size() == 2)
+        out.size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
+    return true;
+}
+
 } // namespace
 
 SpriteAtlas& SpriteAtlas::shared() {
@@ -80,6 +100,7 @@ const Sprite& SpriteAtlas::white() {
 bool SpriteAtlas::load(const std::filesystem::path& directory) {
     _loaded = false;
     _sprites.clear();
+    _rigs.clear();
     _pages.clear();
     std::filesystem::path manifestPath = directory / "manifest.json";
     std::optional<std::string> text = FileIO::readAllText(manifestPath);
@@ -123,6 +144,28 @@ bool SpriteAtlas::load(const std::filesystem::path& directory) {
         _sprites.emplace(name, std::move(sprite));
     }
     if (skipped > 0) logError("SpriteAtlas: skipped " + std::to_string(skipped) + " malformed sprite entries");
+    // Rigs came later than sprites: a manifest without them is still whole.
+    if (auto rigs = manifest.find("rigs"); rigs != manifest.end() && rigs->is_object()) {
+        size_t badRigs = 0;
+        for (const auto& [name, entry] : rigs->items()) {
+            RigInfo rig;
+            bool ok = false;
+            try {
+                ok = readRig(name, entry, rig);
+            } catch (const nlohmann::json::exception&) {
+                ok = false;
+            }
+            if (!ok) {
+                ++badRigs;
+                continue;
+            }
+            for (const RigPartInfo& part : rig.parts)
+                if (!_sprites.count(part.sprite))
+                    logError("SpriteAtlas: rig \"" + name + "\" names the missing sprite \"" + part.sprite + "\"");
+            _rigs.emplace(name, std::move(rig));
+        }
+        if (badRigs > 0) logError("SpriteAtlas: skipped " + std::to_string(badRigs) + " malformed rig entries");
+    }
     _loaded = true;
     return true;
 }
@@ -137,6 +180,14 @@ const Sprite* SpriteAtlas::find(std::string_view name) const {
     auto it = _sprites.find(key);
     if (it != _sprites.end()) return &it->second;
     if (_reported.insert(key).second) logError("SpriteAtlas: no sprite named \"" + key + "\"");
+    return nullptr;
+}
+
+const RigInfo* SpriteAtlas::rig(std::string_view name) const {
+    std::string key(name);
+    auto it = _rigs.find(key);
+    if (it != _rigs.end()) return &it->second;
+    if (_reported.insert("rig:" + key).second) logError("SpriteAtlas: no rig named \"" + key + "\"");
     return nullptr;
 }
 

@@ -185,6 +185,19 @@ void writeContactSheet(const SpriteBook& book, const std::filesystem::path& path
     cairo_status_t status = cairo_surface_write_to_png(sheet, path.string().c_str());
     cairo_surface_destroy(sheet);
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path.string());
+
+    // Each preview also on its own, at full size, to judge one at a time.
+    for (size_t i = 0; i < book.previews().size(); ++i) {
+        const Preview& p = book.previews()[i];
+        cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.width, p.height);
+        cairo_t* pcr = cairo_create(one);
+        drawPreview(pcr, book, p, 0, 0);
+        cairo_destroy(pcr);
+        const std::filesystem::path file = path.parent_path() / ("contact_preview_" + std::to_string(i) + ".png");
+        status = cairo_surface_write_to_png(one, file.string().c_str());
+        cairo_surface_destroy(one);
+        if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + file.string());
+    }
 }
 
 } // namespace artcook

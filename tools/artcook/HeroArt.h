@@ -1,10 +1,11 @@
 #pragma once
-// The first hero's rig, shared with the contact-sheet mock-ups.
+// The heroes' rigs, shared with the contact-sheet mock-ups.
 
 #include "Rig.h"
 
 namespace artcook {
 
 Rig hero1Rig();
+Rig hero2Rig();
 
 } // namespace artcook

@@ -1,5 +1,7 @@
 #include "ManifestWriter.h"
 
+#include "ArtStyle.h"
+
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -20,7 +22,8 @@ nlohmann::json density(double ppu) {
 
 std::string atlasFileName(int index) { return "atlas" + std::to_string(index) + ".png"; }
 
-nlohmann::json buildManifest(const std::vector<Sprite>& sprites, const PackedAtlases& packed) {
+nlohmann::json buildManifest(const std::vector<Sprite>& sprites, const PackedAtlases& packed,
+                             const std::vector<RigRecord>& rigs) {
     nlohmann::json atlases = nlohmann::json::array();
     for (size_t i = 0; i < packed.pages.size(); ++i)
         atlases.push_back({{"file", atlasFileName(static_cast<int>(i))},
@@ -42,7 +45,21 @@ nlohmann::json buildManifest(const std::vector<Sprite>& sprites, const PackedAtl
         if (info.border) e["border"] = *info.border;
         entries[info.name] = std::move(e);
     }
-    return {{"atlases", std::move(atlases)}, {"sprites", std::move(entries)}};
+    nlohmann::json rigEntries = nlohmann::json::object();
+    for (const RigRecord& rig : rigs) {
+        nlohmann::json parts = nlohmann::json::array();
+        for (size_t i = 0; i < rig.parts.size(); ++i) {
+            const RigRecord::Part& part = rig.parts[i];
+            parts.push_back({{"name", part.sprite},
+                             {"sprite", part.sprite},
+                             {"x", tidy(part.joint.x / part.ppu)},
+                             {"y", tidy(part.joint.y / part.ppu)},
+                             {"order", static_cast<int64_t>(i)}});
+        }
+        rigEntries[rig.name] = {{"parts", std::move(parts)},
+                                {"size", {tidy(rig.size.x / kWorldPpu), tidy(rig.size.y / kWorldPpu)}}};
+    }
+    return {{"atlases", std::move(atlases)}, {"sprites", std::move(entries)}, {"rigs", std::move(rigEntries)}};
 }
 
 void writeManifest(const std::filesystem::path& path, const nlohmann::json& manifest) {

@@ -8,11 +8,17 @@
 //                "pivotX": 0.5, "pivotY": 0.5,                    // fractions of w/h, pivotY from the BOTTOM
 //                "ppu": 100,                                       // pixels per world unit
 //                "border": [l, b, r, t]}                           // nine-slice insets in px, only when set
+//   },
+//   "rigs": {
+//     "<rig>": {"parts": [ {"name": "<rig>_body", "sprite": "<rig>_body",   // back to front
+//                           "x": 0.0, "y": 0.23, "order": 0} ],          // joint in world units from the feet, y up
+//               "size": [0.8, 0.9]}                                       // composed figure, world units
 //   }
 // }
 
 #include "AtlasPacker.h"
 #include "Sprite.h"
+#include "SpriteBook.h"
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -23,7 +29,8 @@ namespace artcook {
 
 std::string atlasFileName(int index);
 
-nlohmann::json buildManifest(const std::vector<Sprite>& sprites, const PackedAtlases& packed);
+nlohmann::json buildManifest(const std::vector<Sprite>& sprites, const PackedAtlases& packed,
+                             const std::vector<RigRecord>& rigs);
 
 // Writes through a temporary file and a rename, so a reader never sees half a manifest.
 void writeManifest(const std::filesystem::path& path, const nlohmann::json& manifest);

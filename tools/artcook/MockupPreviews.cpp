@@ -5,6 +5,9 @@
 #include "ArtStyle.h"
 #include "HeroArt.h"
 
+#include <string>
+#include <vector>
+
 namespace artcook {
 namespace {
 
@@ -21,48 +24,73 @@ void addBar(Preview& p, const char* frame, const char* fill, double cx, double c
     p.items.push_back({fill, left + fillWidth / 2 * scale, cy, scale, fillWidth, channelHeight});
 }
 
-void addRunMockup(SpriteBook& book) {
-    Preview p{"mock-up: a crowded moment in a run (reference scale)", 750, 760, Color::hex(0x5f7040), {}};
-    auto add = [&](const char* sprite, double x, double y, double scale = kWorld, bool flip = false) {
+// A crowded moment of a run on one map look: the ground tiled, a wall along
+// the top, obstacles, a mixed crowd of the kinds that share the screen at
+// some minute, gems, pick-ups, a firepit and a boss, and (with `hud`) the
+// interface over it.
+void addRunMockup(SpriteBook& book, const std::string& look, std::vector<std::string> crowd, const char* boss,
+                  bool hud) {
+    Preview p{"mock-up: a crowded moment on " + look + " (reference scale)", 750, 760, Color::hex(0x000000), {}};
+    auto add = [&](const std::string& sprite, double x, double y, double scale = kWorld, bool flip = false) {
         p.items.push_back({sprite, x, y, scale, 0, 0, flip});
     };
-    // Gems and coins on the ground.
+    const double tile = 256 * kWorld, wall = 128 * kWorld;
+    for (double y = tile / 2; y < p.height + tile; y += tile)
+        for (double x = tile / 2; x < p.width + tile; x += tile) add("ground_" + look, x, y);
+    for (double x = wall / 2; x < p.width + wall; x += wall) add("wall_" + look, x, wall / 2 + 60);
+    add("obstacle_" + look + "_1", 110, 330);
+    add("obstacle_" + look + "_2", 640, 720);
+    add("obstacle_" + look + "_3", 600, 430);
+    add("fx_shadow", 90, 640, kWorld * 1.1);
+    add("firepit", 90, 640);
+    // Gems and pick-ups on the ground.
     const struct {
         const char* name;
         double x, y;
-    } loot[] = {{"pickup_gem_small", 120, 520}, {"pickup_gem_small", 180, 560}, {"pickup_gem_medium", 560, 300},
-                {"pickup_gem_small", 620, 640}, {"pickup_gem_large", 300, 640}, {"pickup_coin", 470, 610},
-                {"pickup_gem_medium", 90, 300}, {"pickup_coin", 640, 470},      {"pickup_gem_small", 250, 250}};
+    } loot[] = {{"gem_small", 120, 520},      {"gem_small", 180, 560},    {"gem_medium", 560, 300},
+                {"gem_small", 620, 640},      {"gem_large", 300, 640},    {"pick_jinbi", 470, 610},
+                {"gem_medium", 90, 300},      {"pick_xiyinqi", 650, 520}, {"gem_small", 250, 250},
+                {"pick_jitui", 420, 700},     {"pick_box", 200, 420},     {"gem_small", 330, 560},
+                {"pick_xianglian", 520, 470}, {"gem_small", 280, 330},    {"pick_xiaoqiandai", 60, 450}};
     for (const auto& l : loot) {
-        add("fx_shadow", l.x, l.y + 22, kWorld * 0.6);
+        add("fx_shadow", l.x, l.y + 20, kWorld * 0.6);
         add(l.name, l.x, l.y);
     }
-    // Monsters closing in from both sides.
+    // Monsters closing in from both sides: the crowd's kinds in turn.
     const struct {
         double x, y;
         bool flip;
-    } monsters[] = {{150, 420, true}, {610, 380, false}, {560, 560, false}, {200, 690, true}, {660, 250, false}};
-    for (const auto& m : monsters) {
-        add("fx_shadow", m.x, m.y - 4, kWorld * 1.5);
-        add("monster1", m.x, m.y, kWorld, m.flip);
+    } spots[] = {{150, 420, true},  {610, 380, false}, {560, 560, false}, {200, 690, true},
+                 {660, 250, false}, {480, 260, false}, {260, 480, true},  {520, 680, false},
+                 {700, 620, false}, {40, 560, true},   {330, 250, true},  {440, 560, false}};
+    size_t i = 0;
+    for (const auto& m : spots) {
+        const std::string& kind = crowd[i++ % crowd.size()];
+        add("fx_shadow", m.x, m.y - 2, kWorld * 1.4);
+        add(kind, m.x, m.y, kWorld, m.flip);
     }
+    add("fx_shadow", 560, 180, kWorld * 2.6);
+    add(boss, 560, 180, kWorld);
     // The hero, facing right, with the little health bar under the feet.
     const double hx = 375, hy = 470, s = kWorld;
+    add("hero1_shadow", hx, hy, s);
     for (const PreviewItem& item : hero1Rig().previewItems({hx, hy}, s, true)) p.items.push_back(item);
     addBar(p, "ui_hpbar_frame", "ui_hpbar_fill", hx, hy + 22, 90, 20, 5, 8, 0.7, s);
-    // A damage number over a monster.
-    add("ui_digit_1", 588, 300, 0.8);
-    add("ui_digit_2", 622, 300, 0.8);
-    add("ui_digit_crit_8", 150, 318, 0.8);
-    add("ui_digit_crit_0", 194, 318, 0.8);
-    // HUD: experience bar, coins, pause; the joystick under the thumb.
-    addBar(p, "ui_bar_frame", "ui_bar_fill_exp", 375, 40, 720, 48, 9, 28, 0.57);
-    add("ui_coin", 40, 100, 0.75);
-    add("ui_digit_4", 80, 100, 0.6);
-    add("ui_digit_2", 106, 100, 0.6);
-    add("ui_button_pause", 690, 110, 0.75);
-    add("ui_joystick_base", 375, 640, 0.9);
-    add("ui_joystick_knob", 420, 615, 0.9);
+    if (hud) {
+        // A damage number over a monster.
+        add("ui_digit_1", 588, 300, 0.8);
+        add("ui_digit_2", 622, 300, 0.8);
+        add("ui_digit_crit_8", 150, 318, 0.8);
+        add("ui_digit_crit_0", 194, 318, 0.8);
+        // HUD: experience bar, coins, pause; the joystick under the thumb.
+        addBar(p, "ui_bar_frame", "ui_bar_fill_exp", 375, 40, 720, 48, 9, 28, 0.57);
+        add("ui_coin", 40, 100, 0.75);
+        add("ui_digit_4", 80, 100, 0.6);
+        add("ui_digit_2", 106, 100, 0.6);
+        add("ui_button_pause", 690, 110, 0.75);
+        add("ui_joystick_base", 375, 640, 0.9);
+        add("ui_joystick_knob", 420, 615, 0.9);
+    }
     book.addPreview(std::move(p));
 }
 
@@ -98,7 +126,13 @@ void addMenuMockup(SpriteBook& book) {
 }
 
 void addMockups(SpriteBook& book) {
-    addRunMockup(book);
+    // Kinds that meet on screen in the same minutes, one crowd per look.
+    addRunMockup(book, "grassland", {"monster1", "monster2", "monster19", "monster20"}, "boss1", true);
+    addRunMockup(book, "library", {"monster5", "monster6", "monster7", "monster8"}, "boss3", false);
+    addRunMockup(book, "desert", {"monster9", "monster10", "monster4", "monster21"}, "boss5", false);
+    addRunMockup(book, "snow", {"monster11", "monster13", "monster14", "monster21"}, "boss7", false);
+    addRunMockup(book, "cave", {"monster15", "monster16", "monster22", "monster17"}, "boss9", false);
+    addRunMockup(book, "factory", {"monster16", "monster17", "monster18", "monster22"}, "bosssishen", false);
     addMenuMockup(book);
 }
 

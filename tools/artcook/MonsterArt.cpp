@@ -8,7 +8,7 @@
 //   monster1_body       (0, 0)      feet; about 100 px (0.78 units) tall
 //   monster1_arm_front  (-31, 40)
 
-#include "Rig.h"
+#include "MonsterArt.h"
 
 namespace artcook {
 namespace {
@@ -91,28 +91,14 @@ void drawArm(Canvas& c, bool back) {
     c.draw(arm, gooLook(fill));
 }
 
-Rig monsterRig() {
-    Rig rig;
-    rig.add({"monster1_arm_back", {-29, 67}, 52, 34, {40, 13}, [](Canvas& c) { drawArm(c, true); }});
-    rig.add({"monster1_body", {0, 0}, 104, 116, {52, 108}, drawBody});
-    rig.add({"monster1_arm_front", {-31, 40}, 52, 34, {40, 13}, [](Canvas& c) { drawArm(c, false); }});
+} // namespace
+
+Rig monster1Rig() {
+    Rig rig("monster1");
+    rig.add("arm_back", {-29, 67}, 52, 34, {40, 13}, [](Canvas& c) { drawArm(c, true); });
+    rig.add("body", {0, 0}, 104, 116, {52, 108}, drawBody);
+    rig.add("arm_front", {-31, 40}, 52, 34, {40, 13}, [](Canvas& c) { drawArm(c, false); });
     return rig;
 }
 
-void drawMonster(SpriteBook& book) {
-    const Rig rig = monsterRig();
-    rig.addSprites(book);
-    book.add(worldSprite("monster1", 132, 120, 74, 112), [&rig](Canvas& c) { rig.drawComposed(c, {74, 112}, 1.0); });
-
-    Preview preview{"monster1 from parts (x2) and composed", 560, 330, Color::hex(0x6b7d4a), {}};
-    preview.items.push_back({"fx_shadow", 150, 296, 2.0 * 1.4});
-    for (const PreviewItem& item : rig.previewItems({150, 300}, 2.0, false)) preview.items.push_back(item);
-    preview.items.push_back({"fx_shadow", 420, 296, 2.0 * 1.4});
-    preview.items.push_back({"monster1", 420, 300, 2.0, 0, 0, true});
-    book.addPreview(std::move(preview));
-}
-
-const RegisterFamily registered("monster1", &drawMonster);
-
-} // namespace
 } // namespace artcook

@@ -1,14 +1,45 @@
 #include "Rig.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace artcook {
 
-void Rig::addSprites(SpriteBook& book) const {
+void Rig::add(std::string suffix, Point joint, int width, int height, Point pivot, std::function<void(Canvas&)> draw) {
+    _parts.push_back({_name + "_" + suffix, joint, width, height, pivot, std::move(draw)});
+}
+
+Rig::Bounds Rig::bounds() const {
+    Bounds b{1e9, 1e9, -1e9, -1e9};
+    for (const RigPart& p : _parts) {
+        const double left = p.joint.x - p.pivot.x, top = -p.joint.y - p.pivot.y;
+        b.left = std::min(b.left, left);
+        b.top = std::min(b.top, top);
+        b.right = std::max(b.right, left + p.width);
+        b.bottom = std::max(b.bottom, top + p.height);
+    }
+    return b;
+}
+
+void Rig::addTo(SpriteBook& book) const {
+    RigRecord record{_name, {}, {}};
     for (const RigPart& part : _parts) {
         book.add(worldSprite(part.name, part.width, part.height, part.pivot.x, part.pivot.y), [&part](Canvas& c) {
             cairo_translate(c.cr(), part.pivot.x, part.pivot.y);
             part.draw(c);
         });
+        record.parts.push_back({part.name, part.joint, kWorldPpu});
     }
+    // The composed sprite covers every part canvas; its pivot is the root.
+    const Bounds b = bounds();
+    const double left = std::floor(b.left), top = std::floor(b.top);
+    const int w = static_cast<int>(std::ceil(b.right) - left), h = static_cast<int>(std::ceil(b.bottom) - top);
+    book.add(worldSprite(_name, w, h, -left, -top), [this, left, top](Canvas& c) {
+        drawComposed(c, {-left, -top}, 1.0);
+    });
+    // Part canvases carry a few px of outline and shadow margin on each side.
+    record.size = {b.right - b.left - 8, b.bottom - b.top - 8};
+    book.addRig(std::move(record));
 }
 
 void Rig::drawComposed(Canvas& c, Point root, double scale) const {

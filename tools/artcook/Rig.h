@@ -1,8 +1,9 @@
 #pragma once
 // A character drawn as separate skeleton parts. Each part is drawn once, by
 // code, around its own joint; the rig turns that into one sprite per part
-// (pivot = joint), into composed pictures at any scale (portraits, icons)
-// and into contact-sheet previews that place the part sprites exactly as
+// (pivot = joint), a composed sprite of the rig's own name (icons, previews,
+// plain renderers), the manifest's rig entry the engine builds the skeleton
+// from, and contact-sheet previews that place the part sprites exactly as
 // the engine would.
 
 #include "ArtStyle.h"
@@ -25,17 +26,29 @@ struct RigPart {
 
 class Rig {
 public:
-    // Parts are drawn back to front in the order they are added.
-    void add(RigPart part) { _parts.push_back(std::move(part)); }
+    explicit Rig(std::string name) : _name(std::move(name)) {}
 
-    // One world sprite per part.
-    void addSprites(SpriteBook& book) const;
+    const std::string& name() const { return _name; }
+
+    // Parts are drawn back to front in the order they are added; a part's
+    // name is "<rig>_<suffix>".
+    void add(std::string suffix, Point joint, int width, int height, Point pivot, std::function<void(Canvas&)> draw);
+
+    // The part sprites, the composed sprite named after the rig and the rig entry.
+    void addTo(SpriteBook& book) const;
     // The whole figure with its root at `root` (canvas px), `scale` px per rig px.
     void drawComposed(Canvas& c, Point root, double scale) const;
     // The part sprites placed by their pivots, as the engine's skeleton would.
     std::vector<PreviewItem> previewItems(Point root, double scale, bool flipX) const;
 
+    // The union of the part canvases around the root, px (y down, root at 0, 0).
+    struct Bounds {
+        double left, top, right, bottom;
+    };
+    Bounds bounds() const;
+
 private:
+    std::string _name;
     std::vector<RigPart> _parts;
 };
 

@@ -37,6 +37,15 @@ void SpriteBook::add(SpriteInfo info, const DrawFn& draw) {
     _sprites.push_back(Sprite{std::move(info), SurfacePtr(canvas.takeSurface())});
 }
 
+void SpriteBook::addRig(RigRecord rig) {
+    if (!isSnakeCase(rig.name)) throw std::runtime_error("rig name '" + rig.name + "' is not snake_case");
+    if (!_rigNames.insert(rig.name).second) throw std::runtime_error("rig '" + rig.name + "' is filed twice");
+    for (const RigRecord::Part& part : rig.parts)
+        if (!_names.count(part.sprite))
+            throw std::runtime_error("rig '" + rig.name + "' names the missing sprite '" + part.sprite + "'");
+    _rigs.push_back(std::move(rig));
+}
+
 const Sprite* SpriteBook::find(const std::string& name) const {
     for (const Sprite& s : _sprites)
         if (s.info.name == name) return &s;

@@ -70,11 +70,11 @@ void cook(const Options& options) {
     }
     removeStaleAtlases(options.outDir, packed.pages.size());
     // Last, so the build's output stamp only appears once the atlases are complete.
-    writeManifest(options.outDir / "manifest.json", buildManifest(book.sprites(), packed));
+    writeManifest(options.outDir / "manifest.json", buildManifest(book.sprites(), packed, book.rigs()));
     if (options.contactSheet) writeContactSheet(book, options.outDir / "contact_sheet.png");
 
-    std::printf("artcook: %zu sprites in %zu atlas(es) -> %s\n", book.sprites().size(), packed.pages.size(),
-                options.outDir.string().c_str());
+    std::printf("artcook: %zu sprites and %zu rigs in %zu atlas(es) -> %s\n", book.sprites().size(), book.rigs().size(),
+                packed.pages.size(), options.outDir.string().c_str());
 }
 
 } // namespace

@@ -112,6 +112,48 @@ TEST(SpriteAtlas, AMissingPageDrawsItsSpritesWhite) {
     EXPECT_EQ(red->worldSize(), (eng::Vec2{1, 1})); // still its own size
 }
 
+TEST(SpriteAtlas, ReadsRigsPartByPartAndDropsMalformedOnes) {
+    AtlasFolder folder(R"({"atlases":[{"file":"atlas0.png","width":4,"height":2}],
+ "sprites":{"imp_body":{"atlas":0,"x":0,"y":0,"w":2,"h":2,"ppu":2},
+            "imp_head":{"atlas":0,"x":2,"y":0,"w":2,"h":2,"ppu":2}},
+ "rigs":{"imp":{"parts":[{"name":"imp_body","sprite":"imp_body","x":0,"y":0.25,"order":0},
+                         {"name":"imp_head","sprite":"imp_head","x":-0.1,"y":0.75,"order":1},
+                         {"name":"imp_tail","sprite":"imp_tail","x":0.3,"y":0.2,"order":2}],
+                "size":[0.8,1.1]},
+         "no_parts":{"parts":[]},
+         "bad_part":{"parts":[{"name":"x_body","sprite":"imp_body","x":"left","y":0}]},
+         "no_joint":{"parts":[{"sprite":"imp_body"}]},
+         "not_object":7}})");
+    eng::LogCapture log;
+    eng::SpriteAtlas atlas;
+    ASSERT_TRUE(atlas.load(folder.dir));
+    EXPECT_EQ(atlas.rigCount(), 1u);
+    EXPECT_TRUE(log.contains("skipped 4 malformed rig entries"));
+    // A part whose sprite is missing stays (it draws as a stand-in) but is reported.
+    EXPECT_TRUE(log.contains("rig \"imp\" names the missing sprite \"imp_tail\""));
+
+    const eng::RigInfo* imp = atlas.rig("imp");
+    ASSERT_NE(imp, nullptr);
+    EXPECT_EQ(imp->size, (eng::Vec2{0.8f, 1.1f}));
+    ASSERT_EQ(imp->parts.size(), 3u);
+    EXPECT_EQ(imp->parts[1].name, "imp_head");
+    EXPECT_EQ(imp->parts[1].sprite, "imp_head");
+    EXPECT_EQ(imp->parts[1].joint, (eng::Vec2{-0.1f, 0.75f}));
+    EXPECT_EQ(imp->parts[2].order, 2);
+
+    eng::LogCapture later;
+    for (const char* name : {"bad_part", "ghost", "ghost"}) EXPECT_EQ(atlas.rig(name), nullptr) << name;
+    EXPECT_EQ(later.count("no rig named \"ghost\""), 1u);
+}
+
+TEST(SpriteAtlas, AManifestWithoutRigsLoadsItsSprites) {
+    AtlasFolder folder(goodManifest);
+    eng::SpriteAtlas atlas;
+    ASSERT_TRUE(atlas.load(folder.dir));
+    EXPECT_EQ(atlas.rigCount(), 0u);
+    EXPECT_NE(atlas.find("red"), nullptr);
+}
+
 class AtlasPixels : public rendertest::RenderedFixture {};
 
 TEST_F(AtlasPixels, SpritesSampleTheirOwnRegionOfThePage) {

@@ -1,0 +1,98 @@
+// Every monster and boss kind of the schedule, as kit parameters. Tiers read
+// by size and colour temperature: the first minutes bring small cool greens
+// and teals, then blues, violets, crimsons and, in the last minutes, big hot
+// oranges and reds. Bosses are larger, crowned and outlined heavier. Kinds
+// that share a minute differ in body plan as well as colour (Monster5 imp and
+// Monster6 wolf; Monster7 bat and Monster8 ghoul; Monster9 slime and
+// Monster10 skull).
+
+#include "MonsterArt.h"
+
+namespace artcook {
+namespace {
+
+using enum Plan;
+constexpr Color c(uint32_t rgb) { return Color::hex(rgb); }
+
+const std::vector<MonsterLook>& roster() {
+    static const std::vector<MonsterLook> kinds = {
+        // name, plan, height px, skin, accent, eyes' colour, eyes, mouth, headgear, spikes, crown, crown gem
+        {"monster2", Biped, 104, c(0x7fcf9a), c(0x3d6fb5), c(0xe0b020), Eyes::Two, Mouth::Grin},
+        {"monster3", Beast, 96, c(0x7fa7a3), c(0xe2d2ae), c(0xd04040), Eyes::Two, Mouth::Fangs, Horns::Ears},
+        {"monster4", Skull, 104, c(0xdff3e8), c(0x3fc98f), c(0x7cffc4), Eyes::Two, Mouth::Teeth},
+        {"monster5", Biped, 90, c(0x4fb3e0), c(0x2b4f8f), c(0xffd23a), Eyes::Two, Mouth::Fangs, Horns::Pair},
+        {"monster6", Beast, 104, c(0x5b7fc9), c(0xbcd6ff), c(0xffe14a), Eyes::Two, Mouth::Fangs, Horns::Ears},
+        {"monster7", Flyer, 96, c(0x4a56b8), c(0x8f9bff), c(0xff5a5a), Eyes::Two, Mouth::Fangs, Horns::Ears},
+        {"monster8", Biped, 114, c(0x8a6fd6), c(0x3b2f6b), c(0x6ff0ff), Eyes::Glow, Mouth::Teeth, Horns::None, true},
+        {"monster9", Blob, 112, c(0xa455d8), c(0xe3b5ff), c(0x9a2bd0), Eyes::One, Mouth::Grin, Horns::Pair},
+        {"monster10", Skull, 118, c(0xf0dcf2), c(0xc23bd6), c(0xff5af0), Eyes::Two, Mouth::Teeth, Horns::Pair},
+        {"monster11", Brute, 128, c(0x9d6b9e), c(0x5a3a6b), c(0xffcf4a), Eyes::Two, Mouth::Frown},
+        {"monster12", Brute, 132, c(0xd0607f), c(0x6b2440), c(0xfff08a), Eyes::Glow, Mouth::Fangs, Horns::Pair},
+        {"monster13", Beast, 118, c(0xd2384f), c(0xffb0a0), c(0xffe14a), Eyes::Glow, Mouth::Fangs, Horns::Ears, true},
+        {"monster14", Biped, 126, c(0xe0708a), c(0x5c1f33), c(0x49e0ff), Eyes::Three, Mouth::Fangs, Horns::Antennae},
+        {"monster15", Brute, 138, c(0xd9662b), c(0x5a2a1a), c(0xfff08a), Eyes::Glow, Mouth::Teeth, Horns::None, true},
+        {"monster16", Skull, 112, c(0xffe3c0), c(0xff7a1f), c(0xffd23a), Eyes::Glow, Mouth::Teeth, Horns::Pair},
+        {"monster17", Beast, 136, c(0xe8541e), c(0x3a1a12), c(0xfff08a), Eyes::Glow, Mouth::Fangs, Horns::Pair, true},
+        {"monster18", Biped, 144, c(0xd6322a), c(0x2a1418), c(0xffe14a), Eyes::Glow, Mouth::Fangs, Horns::Pair, true},
+        {"monster19", Flyer, 66, c(0xb4f03c), c(0xfff39a), c(0x2a6fd0), Eyes::One, Mouth::Grin, Horns::Antennae},
+        {"monster20", Sprout, 86, c(0xf1dfbf), c(0x23b5a6), c(0x2a2a2a), Eyes::Two, Mouth::Grin},
+        {"monster21", Sprout, 92, c(0xf5d7b0), c(0xe0412f), c(0x2a2a2a), Eyes::Two, Mouth::Frown, Horns::Antennae},
+        {"monster22", Flyer, 112, c(0x3a1f3f), c(0xd6283c), c(0xffe14a), Eyes::Glow, Mouth::Fangs, Horns::Pair, true},
+        {"monster23", Skull, 104, c(0xcfe8b0), c(0x6fbf3a), c(0xd0ff5a), Eyes::Two, Mouth::Teeth, Horns::Antennae},
+        {"monster24", Beast, 108, c(0x7b4fb0), c(0xe6c6ff), c(0xffe14a), Eyes::Three, Mouth::Grin, Horns::Antennae},
+        // Bosses, in the order they arrive.
+        {"boss1", Blob, 170, c(0x7ccf3a), c(0xd9f59a), c(0x2a8fd0), Eyes::Two, Mouth::Grin, Horns::None, false, true,
+         c(0x3d8bff)},
+        {"boss2", Brute, 188, c(0x2fa89a), c(0x1f4f5a), c(0xffd23a), Eyes::Two, Mouth::Fangs, Horns::Pair, false, true},
+        {"boss3", Beast, 176, c(0x4f86d9), c(0xcfe2ff), c(0xffd23a), Eyes::Two, Mouth::Fangs, Horns::Ears, true, true,
+         c(0x3ed46a)},
+        {"boss4", Flyer, 180, c(0x5a44b8), c(0xa58cff), c(0xff5a5a), Eyes::Two, Mouth::Fangs, Horns::Ears, false, true},
+        {"boss5", Skull, 190, c(0xeee0ff), c(0x8a3bd6), c(0xd05aff), Eyes::Glow, Mouth::Teeth, Horns::Pair, false, true,
+         c(0xb548e8)},
+        {"boss6", Blob, 194, c(0xd64fb0), c(0xffc0ea), c(0x6a1fa0), Eyes::Three, Mouth::Fangs, Horns::Pair, true, true},
+        {"boss7", Brute, 200, c(0x8e7f9c), c(0x4a3f58), c(0x6ff0ff), Eyes::Glow, Mouth::Teeth, Horns::None, true, true,
+         c(0x23a596)},
+        {"boss8", Beast, 196, c(0xc92f3f), c(0xffa38f), c(0xffe14a), Eyes::Glow, Mouth::Fangs, Horns::Pair, true, true},
+        {"boss9", Biped, 204, c(0xe0513a), c(0x40202a), c(0xffe14a), Eyes::Glow, Mouth::Fangs, Horns::Pair, true, true,
+         c(0x3d8bff)},
+        {"boss10", Flyer, 206, c(0xf07a1f), c(0xffd27a), c(0xfff08a), Eyes::Glow, Mouth::Fangs, Horns::Pair, true,
+         true},
+        {"boss11", Brute, 216, c(0xff5a1f), c(0x3a1410), c(0xfff08a), Eyes::Glow, Mouth::Teeth, Horns::Pair, true, true,
+         c(0xb548e8)},
+        {"boss12", Sprout, 190, c(0xf5e2b8), c(0xf0b020), c(0x2a2a2a), Eyes::Three, Mouth::Grin, Horns::None, false,
+         true, c(0x3ed46a)},
+    };
+    return kinds;
+}
+
+void drawMonsters(SpriteBook& book) {
+    std::vector<Rig> rigs = monsterRigs();
+    for (const Rig& rig : rigs) rig.addTo(book);
+
+    // Every kind side by side at its true size on a muted ground, in id order.
+    Preview lineup{"monsters and bosses at true size (x1), from parts", 2300, 880, Color::hex(0x5f7040), {}};
+    double x = 60, y = 250;
+    for (const Rig& rig : rigs) {
+        const Rig::Bounds b = rig.bounds();
+        const double w = b.right - b.left;
+        if (x + w > lineup.width - 20) x = 60, y += 290;
+        lineup.items.push_back({"fx_shadow", x - b.left, y, w / 64.0 * 0.9});
+        for (const PreviewItem& item : rig.previewItems({x - b.left, y}, 1.0, false)) lineup.items.push_back(item);
+        x += w + 14;
+    }
+    book.addPreview(std::move(lineup));
+}
+
+const RegisterFamily registered("monster", &drawMonsters);
+
+} // namespace
+
+std::vector<Rig> monsterRigs() {
+    std::vector<Rig> rigs;
+    rigs.push_back(monster1Rig());
+    for (const MonsterLook& look : roster()) rigs.push_back(monsterRig(look));
+    rigs.push_back(bossSiShenRig());
+    return rigs;
+}
+
+} // namespace artcook
