@@ -30,10 +30,10 @@ void addWeaponMockup(SpriteBook& book, int tier, double range) {
     add("weapon_bolt_hit_" + t, 600, 560, kWorld * (tier == 1 ? 1.0 : 4.0) * 0.5);
     add("weapon_huo_" + std::to_string(tier == 1 ? 1 : 2), 170, 600, kWorld * (tier == 1 ? 1.0 : 1.8));
     add("weapon_blast_3", 590, 230, kWorld * (tier == 1 ? 1.0 : 2.0));
-    for (auto [x, y, name] : {std::tuple{140.0, 560.0, "pickup_gem_small"},
-                              {600.0, 250.0, "pickup_gem_medium"},
-                              {420.0, 330.0, "pickup_gem_small"},
-                              {250.0, 420.0, "pickup_gem_large"}})
+    for (auto [x, y, name] : {std::tuple{140.0, 560.0, "gem_small"},
+                              {600.0, 250.0, "gem_medium"},
+                              {420.0, 330.0, "gem_small"},
+                              {250.0, 420.0, "gem_large"}})
         add(name, x, y);
     const struct {
         double x, y;
