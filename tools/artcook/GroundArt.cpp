@@ -161,8 +161,8 @@ void snowGround(Canvas& c) {
         const double x = d.range(0, kTile), y = d.range(0, kTile), r = d.range(22, 48);
         wrapped(kTile, [&](double dx, double dy) {
             Shape drift = shape::ellipse(x + dx, y + dy, r, r * 0.55);
-            c.fill(drift, Color::hex(0xe6eef4, 0.8));
-            c.crescent(drift, Color::hex(0xbccbd9, 0.6), -2, -3);
+            c.fill(drift, Color::hex(0xe2eaf1, 0.6));
+            c.crescent(drift, Color::hex(0xc4d1dd, 0.45), -2, -3);
         });
     }
     for (int i = 0; i < 24; ++i) {
@@ -363,7 +363,6 @@ void crate(Canvas& c, double cx, double base, double s, Color wood, Color band) 
         c.stroke(shape::line({{cx - s / 2, base - s}, {cx + s / 2, base}}), wood.darker(0.35), 5);
         c.stroke(shape::line({{cx - s / 2, base - s}, {cx + s / 2, base}}), wood.lighter(0.1), 2);
     });
-    c.outline(shape::rect(cx - s / 2 + 5, base - s + 5, s - 10, s - 10), band, 0);
     c.stroke(shape::roundedRect(cx - s / 2 + 4, base - s + 4, s - 8, s - 8, 2), band, 3);
 }
 
@@ -543,6 +542,22 @@ void drawGrounds(SpriteBook& book) {
         for (int i = 0; i < 3; ++i)
             book.add(worldSprite("obstacle_" + look + "_" + std::to_string(i + 1), 96, 120, 48, 112), l.obstacles[i]);
     }
+    // Each ground tiled 3 x 2 (seams would show as lines), a wall strip and the obstacles.
+    Preview tiled{"grounds tiled, walls and obstacles (x0.7)", 1150, 820, Color::hex(0x202020), {}};
+    const double s = 0.7, t = kTile * s;
+    for (size_t k = 0; k < std::size(looks); ++k) {
+        const std::string look = looks[k].look;
+        const double x0 = 10 + (k % 3) * (2 * t + 20), y0 = (k / 3) * 410.0;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x)
+                tiled.items.push_back({"ground_" + look, x0 + t / 2 + x * t, y0 + 30 + t / 2 + y * t, s});
+        for (int x = 0; x < 4; ++x)
+            tiled.items.push_back({"wall_" + look, x0 + kWall * s / 2 + x * kWall * s, y0 + 30 + kWall * s / 2, s});
+        for (int i = 0; i < 3; ++i)
+            tiled.items.push_back(
+                {"obstacle_" + look + "_" + std::to_string(i + 1), x0 + 60 + i * 110, y0 + 390, s * 1.2});
+    }
+    book.addPreview(std::move(tiled));
 }
 
 const RegisterFamily registered("ground", &drawGrounds);

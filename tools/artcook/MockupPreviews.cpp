@@ -69,8 +69,8 @@ void addRunMockup(SpriteBook& book, const std::string& look, std::vector<std::st
         add("fx_shadow", m.x, m.y - 2, kWorld * 1.4);
         add(kind, m.x, m.y, kWorld, m.flip);
     }
-    add("fx_shadow", 560, 180, kWorld * 2.6);
-    add(boss, 560, 180, kWorld);
+    add("fx_shadow", 560, 250, kWorld * 2.6);
+    add(boss, 560, 250, kWorld);
     // The hero, facing right, with the little health bar under the feet.
     const double hx = 375, hy = 470, s = kWorld;
     add("hero1_shadow", hx, hy, s);

@@ -150,7 +150,8 @@ void drawHeadgear(const Pen& pen, const MonsterLook& m, double cx, double top, d
         break;
     case Horns::Pair:
         for (double side : {-1.0, 1.0}) {
-            const double x = cx + side * span * 0.5;
+            // Under a crown the horns stand out to the sides so both show.
+            const double x = cx + side * span * (m.crown ? 0.78 : 0.5);
             Shape h = shape::blob({{x - span * 0.2, top + span * 0.12},
                                    {x - side * span * 0.05 + span * 0.02, top - span * 0.45},
                                    {x + side * span * 0.25, top - span * 0.75},
@@ -213,7 +214,7 @@ void blobPlan(Builder& b) {
         pen.draw(a, m.skin);
     };
     b.part("arm_back", {-26, 66}, {-34, -10, 6, 16}, true, arm);
-    b.part("body", {0, 0}, {-48, -104, 48, 4}, false, [&m](const Pen& pen) {
+    b.part("body", {0, 0}, {-48, -108, 56, 4}, false, [&m](const Pen& pen) {
         drawSpikes(pen, m, {{30, -86}, {40, -66}, {45, -44}}, 13);
         pen.draw(shape::ellipse(-18, -3, 12, 6), darkOf(m.skin));
         pen.draw(shape::ellipse(16, -3, 11, 6), darkOf(m.skin));
@@ -532,7 +533,7 @@ Rig monsterRig(const MonsterLook& look) {
         break;
     case Plan::Beast:
         beastPlan(b);
-        addCrown(b, {-32, 70}, 22);
+        addCrown(b, {-32, 72}, 30);
         break;
     case Plan::Skull:
         skullPlan(b);

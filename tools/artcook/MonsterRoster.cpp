@@ -8,6 +8,8 @@
 
 #include "MonsterArt.h"
 
+#include <algorithm>
+
 namespace artcook {
 namespace {
 
@@ -36,7 +38,7 @@ const std::vector<MonsterLook>& roster() {
         {"monster18", Biped, 144, c(0xd6322a), c(0x2a1418), c(0xffe14a), Eyes::Glow, Mouth::Fangs, Horns::Pair, true},
         {"monster19", Flyer, 66, c(0xb4f03c), c(0xfff39a), c(0x2a6fd0), Eyes::One, Mouth::Grin, Horns::Antennae},
         {"monster20", Sprout, 86, c(0xf1dfbf), c(0x23b5a6), c(0x2a2a2a), Eyes::Two, Mouth::Grin},
-        {"monster21", Sprout, 92, c(0xf5d7b0), c(0xe0412f), c(0x2a2a2a), Eyes::Two, Mouth::Frown, Horns::Antennae},
+        {"monster21", Sprout, 92, c(0xf5d7b0), c(0xe0412f), c(0x2a2a2a), Eyes::Two, Mouth::Fangs},
         {"monster22", Flyer, 112, c(0x3a1f3f), c(0xd6283c), c(0xffe14a), Eyes::Glow, Mouth::Fangs, Horns::Pair, true},
         {"monster23", Skull, 104, c(0xcfe8b0), c(0x6fbf3a), c(0xd0ff5a), Eyes::Two, Mouth::Teeth, Horns::Antennae},
         {"monster24", Beast, 108, c(0x7b4fb0), c(0xe6c6ff), c(0xffe14a), Eyes::Three, Mouth::Grin, Horns::Antennae},
@@ -69,18 +71,37 @@ void drawMonsters(SpriteBook& book) {
     std::vector<Rig> rigs = monsterRigs();
     for (const Rig& rig : rigs) rig.addTo(book);
 
-    // Every kind side by side at its true size on a muted ground, in id order.
-    Preview lineup{"monsters and bosses at true size (x1), from parts", 2300, 880, Color::hex(0x5f7040), {}};
-    double x = 60, y = 250;
-    for (const Rig& rig : rigs) {
-        const Rig::Bounds b = rig.bounds();
-        const double w = b.right - b.left;
-        if (x + w > lineup.width - 20) x = 60, y += 290;
-        lineup.items.push_back({"fx_shadow", x - b.left, y, w / 64.0 * 0.9});
-        for (const PreviewItem& item : rig.previewItems({x - b.left, y}, 1.0, false)) lineup.items.push_back(item);
-        x += w + 14;
-    }
-    book.addPreview(std::move(lineup));
+    // Every kind side by side at its true size on a muted ground, in id
+    // order: the monsters, then the bosses.
+    auto lineup = [&](const char* title, size_t from, size_t to) {
+        Preview p{title, 1500, 0, Color::hex(0x5f7040), {}};
+        double x = 20, rowTop = 40, rowHeight = 0;
+        std::vector<PreviewItem> row;
+        auto flush = [&] {
+            for (PreviewItem& item : row) {
+                item.y += rowTop + rowHeight;
+                p.items.push_back(item);
+            }
+            row.clear();
+            rowTop += rowHeight + 24;
+            rowHeight = 0;
+            x = 20;
+        };
+        for (size_t i = from; i < to; ++i) {
+            const Rig::Bounds b = rigs[i].bounds();
+            const double w = b.right - b.left;
+            if (x + w > p.width - 20) flush();
+            row.push_back({"fx_shadow", x - b.left, 0, w / 64.0 * 0.85});
+            for (const PreviewItem& item : rigs[i].previewItems({x - b.left, 0}, 1.0, false)) row.push_back(item);
+            rowHeight = std::max(rowHeight, -b.top);
+            x += w + 10;
+        }
+        flush();
+        p.height = static_cast<int>(rowTop);
+        book.addPreview(std::move(p));
+    };
+    lineup("monster1 .. monster24 at true size (x1), from parts", 0, 24);
+    lineup("boss1 .. boss12 and bosssishen at true size (x1), from parts", 24, rigs.size());
 }
 
 const RegisterFamily registered("monster", &drawMonsters);
