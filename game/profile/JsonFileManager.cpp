@@ -346,8 +346,8 @@ std::string JsonFileManager::toText(const SaveTalentInfo& info) {
 
 GameData JsonFileManager::fromJson(const json& object, bool& repaired) {
     for (const auto& item : object.items()) {
-        // A named key, not a structured binding: lambdas of the web build's
-        // clang 14 cannot capture those.
+        // A named key, not a structured binding: Clang 14's lambdas cannot
+        // capture those.
         const std::string& key = item.key();
         if (std::none_of(std::begin(kSaveKeys), std::end(kSaveKeys),
                          [&](const SaveKey& known) { return key == known.name; }))

@@ -371,16 +371,20 @@ void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
         }
         clipped = b.clipped;
         bindTexture(b.texture);
-        auto* base = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(b.firstVertex) * sizeof(Vertex));
+        // Offsets into the bound buffer, passed as GL wants them: as pointers.
+        // Worked out as integers, since arithmetic on a null pointer is
+        // undefined.
+        const uintptr_t base = static_cast<uintptr_t>(b.firstVertex) * sizeof(Vertex);
+        auto at = [base](size_t field) { return reinterpret_cast<const void*>(base + field); };
         constexpr GLsizei stride = sizeof(Vertex);
-        glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, x));
-        glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, u));
-        glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, color));
+        glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
+        glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
+        glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
         if (enabled & bit(Params))
-            glVertexAttribPointer(Params, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, params));
+            glVertexAttribPointer(Params, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, params)));
         if (enabled & bit(Noise)) {
-            glVertexAttribPointer(Noise, 2, GL_FLOAT, GL_FALSE, stride, base + offsetof(Vertex, noiseX));
-            glVertexAttribPointer(Edge, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, base + offsetof(Vertex, edgeColor));
+            glVertexAttribPointer(Noise, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, noiseX)));
+            glVertexAttribPointer(Edge, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, edgeColor)));
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
         ++_drawCalls;
