@@ -1,7 +1,7 @@
 // The save loader under libFuzzer: each input is written as data.json and
 // goes through the real start-up load, a save and a second start-up; what
 // the second start-up holds must be exactly what was saved.
-#include "core/EventManager.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/FileIO.h"
@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -39,9 +40,15 @@ struct DataFolder {
     }
 };
 
+// As in a new process: a fresh engine context, whose profile is made again
+// from the save file.
+std::optional<eng::ScopedEngineContext> g_process;
+void freshProcess() {
+    g_process.reset();
+    g_process.emplace();
+}
 void startUp() {
-    cf::GameInfo::resetForTests();
-    cf::EventManager::resetForTests();
+    freshProcess();
     cf::GameInfo::Instance();
 }
 
@@ -55,6 +62,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    freshProcess(); // the save file's path is the context's
     const std::filesystem::path file = cf::JsonFileManager::path();
     if (!eng::FileIO::writeAllTextAtomic(file, std::string_view(reinterpret_cast<const char*>(data), size))) abort();
     startUp();
