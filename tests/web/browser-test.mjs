@@ -115,6 +115,47 @@ async function circleDrag(cdp, page, from, radius, seconds, clockwise) {
   await touch(cdp, 'touchEnd', from);
 }
 
+// --- the page put away, as a phone does when another app comes up -------
+
+// Chromium keeps a headless page visible; the page's own visibility is
+// overridden and the event sent, which is what the game listens to.
+async function setHidden(page, hidden) {
+  await page.evaluate((h) => {
+    if (h) {
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    } else {
+      delete document.hidden;
+      delete document.visibilityState;
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// Hiding the page must copy the save folder out (IndexedDB) and lose focus:
+// the game's clock stands still while hidden and runs again when shown.
+async function checkHiddenPage(page) {
+  const clock = (state) => state.world && (state.world.clock ?? state.world.time);
+  const flushed = await page.evaluate(() => Module.cfSavesFlushed || 0);
+  await setHidden(page, true);
+  await page.waitForTimeout(400);
+  const hiddenA = await dump(page);
+  await page.waitForTimeout(600);
+  const hiddenB = await dump(page);
+  await setHidden(page, false);
+  await page.waitForTimeout(600);
+  const shown = await dump(page);
+  const flushedAfter = await page.evaluate(() => Module.cfSavesFlushed || 0);
+  if (flushedAfter <= flushed) fail('hiding the page did not copy the save folder to IndexedDB');
+  if (clock(hiddenA) === undefined) {
+    note('no run clock in the dump: the pause while hidden is not checked');
+    return;
+  }
+  if (clock(hiddenB) !== clock(hiddenA)) fail(`the run went on while the page was hidden (${clock(hiddenA)} -> ${clock(hiddenB)})`);
+  else if (clock(shown) === clock(hiddenB)) note('the run stays paused after the page came back (the game waits for a tap)');
+  else note('the run paused while the page was hidden');
+}
+
 // --- into a run -----------------------------------------------------------
 
 // Through the menus by their own element names when they are there; else
@@ -186,6 +227,8 @@ async function main() {
     note(`played ${playSeconds} s: ${report.frames} frames (${report.fps} fps), game time per frame mean ` +
       `${stats.meanMs.toFixed(2)} ms, p95 ${stats.p95Ms.toFixed(2)} ms, max ${stats.maxMs.toFixed(2)} ms`);
     if (report.frames < playSeconds * 5) fail(`only ${report.frames} frames in ${playSeconds} s`);
+
+    await checkHiddenPage(page);
 
     const shot = path.join(outDir, 'web-run.png');
     await page.screenshot({ path: shot });
