@@ -156,6 +156,22 @@ async function checkHiddenPage(page) {
   else note('the run paused while the page was hidden');
 }
 
+// Phones take WebGL away from background pages: the game must draw again
+// once the browser gives it back (the screenshot after this shows it).
+async function loseAndRestoreWebGL(page) {
+  const lost = await page.evaluate(async () => {
+    const gl = Module.canvas.getContext('webgl');
+    const ext = gl && gl.getExtension('WEBGL_lose_context');
+    if (!ext) return false;
+    ext.loseContext();
+    await new Promise((r) => setTimeout(r, 300));
+    ext.restoreContext();
+    await new Promise((r) => setTimeout(r, 500));
+    return !gl.isContextLost();
+  });
+  if (!lost) fail('the WebGL context did not come back after a loss');
+}
+
 // --- into a run -----------------------------------------------------------
 
 // Through the menus by their own element names when they are there; else
@@ -229,6 +245,7 @@ async function main() {
     if (report.frames < playSeconds * 5) fail(`only ${report.frames} frames in ${playSeconds} s`);
 
     await checkHiddenPage(page);
+    await loseAndRestoreWebGL(page);
 
     const shot = path.join(outDir, 'web-run.png');
     await page.screenshot({ path: shot });

@@ -1,10 +1,12 @@
 #include "engine/platform/web/WebPlatform.h"
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/web/WebSaveFolder.h"
 #include "engine/render/gl/GlBackend.h"
 
+#include <GLES2/gl2.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -109,6 +111,16 @@ EM_BOOL visibilityCallback(int, const EmscriptenVisibilityChangeEvent* e, void* 
     return EM_FALSE;
 }
 
+EM_BOOL contextLostCallback(int, const void*, void* platform) {
+    static_cast<WebPlatform*>(platform)->onContextLost();
+    return EM_TRUE; // asks the browser to restore the context later
+}
+
+EM_BOOL contextRestoredCallback(int, const void*, void* platform) {
+    static_cast<WebPlatform*>(platform)->onContextRestored();
+    return EM_TRUE;
+}
+
 } // namespace
 
 bool isKeyName(std::string_view name) {
@@ -157,6 +169,8 @@ bool WebPlatform::open(std::string& error) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, keyCallback);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, keyCallback);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, visibilityCallback);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, contextLostCallback);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, contextRestoredCallback);
 
     WebSaveFolder::attach();
     refreshScreen();
@@ -227,6 +241,31 @@ void WebPlatform::onVisibility(bool hidden) {
     // and the save reaches IndexedDB before the browser may drop the page.
     Input::focusEvent(!hidden);
     if (hidden) WebSaveFolder::flush();
+}
+
+void WebPlatform::onContextLost() {
+    // Phones take WebGL away from pages in the background. Until it is back
+    // nothing is drawn; the game itself runs on.
+    logWarning("web: the WebGL context was lost; drawing stops until the browser restores it");
+    if (RenderBackend::current() == _backend.get()) RenderBackend::setCurrent(nullptr);
+}
+
+void WebPlatform::onContextRestored() {
+    // Everything on the GPU went with the old context: a new backend makes
+    // its programs again, and textures upload anew on first use.
+    emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(_context));
+    _backend.reset();
+    // Deleting the old context's objects leaves errors behind; they are not
+    // the new backend's.
+    while (glGetError() != GL_NO_ERROR) {}
+    std::string error;
+    _backend = GlBackend::create(&error);
+    if (!_backend) {
+        logError("web: the restored WebGL context cannot draw: " + error);
+        return;
+    }
+    RenderBackend::setCurrent(_backend.get());
+    log("web: the WebGL context is back");
 }
 
 void WebPlatform::beginFrame() {

@@ -33,6 +33,8 @@ public:
     void onMouse(int eventType, const void* event);
     void onKey(int eventType, const void* event);
     void onVisibility(bool hidden);
+    void onContextLost();
+    void onContextRestored();
 
 private:
     WebPlatform() = default;
