@@ -316,12 +316,14 @@ void brutePlan(Builder& b) {
             pen.fill(shape::ellipse(-18, -44, 5, 4), m.skin.lighter(0.3).withAlpha(0.6));
         });
     });
-    b.part("head", {-4, 74}, {-24, -34, 20, 4}, false, [&m](const Pen& pen) {
+    b.part("head", {-4, 72}, {-26, -36, 20, 6}, false, [&m](const Pen& pen) {
         drawHeadgear(pen, m, -3, -24, 22);
-        Shape head = shape::roundedPolygon({{-19, -24}, {12, -26}, {16, -4}, {8, 2}, {-14, 2}, {-21, -8}}, 8);
+        // A round skull over a jutting jaw.
+        Shape head = shape::ellipse(-3, -17, 17, 14) + shape::roundedRect(-19, -12, 29, 15, 6);
         pen.draw(head, m.skin);
+        pen.stroke({{-17, -20}, {-6, -17}, {6, -21}}, palette::ink, std::max(3.0, pen.ink * 0.9));
         drawEyes(pen, m, {-11, -14}, {1, -15}, 4.5);
-        drawMouth(pen, m, -6, -4, 12);
+        drawMouth(pen, m, -6, -3, 14);
     });
     b.part("arm_front", {-24, 64}, {-22, -12, 12, 56}, false, arm);
 }
@@ -340,7 +342,9 @@ void flyerPlan(Builder& b) {
             pen.stroke({q(24, -30), q(38, -6)}, pen.tone(darkOf(m.accent)), 2);
         };
     };
-    b.part("arm_back", {10, 64}, {-4, -42, 50, 12}, true, wing(1));
+    // Both wings sit behind the ball so neither hides the face; the far one is darker.
+    b.part("arm_back", {12, 64}, {-4, -42, 50, 12}, true, wing(1));
+    b.part("arm_front", {-14, 62}, {-50, -42, 4, 12}, false, wing(-1));
     b.part("body", {0, 50}, {-32, -46, 32, 34}, false, [&m](const Pen& pen) {
         // Little claws dangling under the ball.
         for (double x : {-8.0, 6.0}) {
@@ -354,7 +358,6 @@ void flyerPlan(Builder& b) {
         drawEyes(pen, m, {-13, -8}, {4, -9}, 7.5);
         drawMouth(pen, m, -6, 6, 14);
     });
-    b.part("arm_front", {-10, 60}, {-50, -42, 4, 12}, false, wing(-1));
 }
 
 void beastPlan(Builder& b) {
@@ -435,14 +438,14 @@ void sproutPlan(Builder& b) {
     auto foot = [&m](const Pen& pen) { pen.draw(shape::ellipse(-3, 2, 10, 6), darkOf(m.skin)); };
     b.part("leg_back", {8, 8}, {-14, -5, 8, 9}, true, foot);
     b.part("leg_front", {-8, 8}, {-14, -5, 8, 9}, false, foot);
-    b.part("body", {0, 8}, {-22, -50, 22, 4}, false, [&m](const Pen& pen) {
-        Shape stem = shape::roundedPolygon({{-17, -2}, {17, -2}, {15, -46}, {-15, -46}}, 10);
+    b.part("body", {0, 8}, {-22, -56, 22, 4}, false, [&m](const Pen& pen) {
+        Shape stem = shape::roundedPolygon({{-18, -2}, {18, -2}, {15, -52}, {-15, -52}}, 10);
         pen.draw(stem, m.skin);
         pen.c.clipped(pen.s(stem), [&] { pen.fill(shape::ellipse(8, -20, 5, 9), darkOf(m.skin).withAlpha(0.35)); });
-        drawEyes(pen, m, {-9, -27}, {4, -28}, 5);
-        drawMouth(pen, m, -4, -14, 11);
+        drawEyes(pen, m, {-9, -27}, {4, -28}, 6);
+        drawMouth(pen, m, -4, -13, 12);
     });
-    b.part("head", {0, 48}, {-50, -44, 50, 14}, false, [&m](const Pen& pen) {
+    b.part("head", {0, 56}, {-50, -44, 50, 14}, false, [&m](const Pen& pen) {
         Shape cap =
             shape::blob({{-47, 6}, {-40, -16}, {-22, -34}, {0, -40}, {22, -34}, {40, -16}, {47, 6}, {0, 11}}, 0.9);
         pen.draw(cap, m.accent);
@@ -541,7 +544,7 @@ Rig monsterRig(const MonsterLook& look) {
         break;
     case Plan::Sprout:
         sproutPlan(b);
-        addCrown(b, {0, 86}, 30);
+        addCrown(b, {0, 94}, 30);
         break;
     }
     return rig;

@@ -18,7 +18,7 @@ enum class Plan {
     Blob,   // a goo drop with stubby arms: arm_back, body, arm_front
     Biped,  // a shambling walker: arm_back, leg_back, leg_front, body, head, arm_front
     Brute,  // a heavy walker with huge fists and a small head, same parts as Biped
-    Flyer,  // a bat-winged ball hovering over its shadow: arm_back (wing), body, arm_front (wing)
+    Flyer,  // a bat-winged ball hovering over its shadow: arm_back, arm_front (the wings), body
     Beast,  // a four-legged prowler: leg_back, body, head, leg_front
     Skull,  // a floating skull on a wisp: arm_back, body, head, arm_front
     Sprout, // a walking mushroom: leg_back, leg_front, body, head (the cap)

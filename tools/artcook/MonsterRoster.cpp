@@ -100,6 +100,22 @@ void drawMonsters(SpriteBook& book) {
         p.height = static_cast<int>(rowTop);
         book.addPreview(std::move(p));
     };
+    // One kind of each body plan at twice its size, to judge the drawing.
+    Preview plans{"one kind per body plan (x1.6): biped, beast, skull, flyer, blob, brute, sprout",
+                  1500,
+                  330,
+                  Color::hex(0x6b7d4a),
+                  {}};
+    double px = 20;
+    for (int id : {2, 3, 4, 7, 9, 11, 20}) {
+        const Rig& rig = rigs[static_cast<size_t>(id - 1)];
+        const Rig::Bounds b = rig.bounds();
+        constexpr double k = 1.6;
+        plans.items.push_back({"fx_shadow", px - b.left * k, 300, (b.right - b.left) / 64.0 * k * 0.85});
+        for (const PreviewItem& item : rig.previewItems({px - b.left * k, 300}, k, false)) plans.items.push_back(item);
+        px += (b.right - b.left) * k + 8;
+    }
+    book.addPreview(std::move(plans));
     lineup("monster1 .. monster24 at true size (x1), from parts", 0, 24);
     lineup("boss1 .. boss12 and bosssishen at true size (x1), from parts", 24, rigs.size());
 }
