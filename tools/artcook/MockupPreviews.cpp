@@ -125,7 +125,32 @@ void addMenuMockup(SpriteBook& book) {
     book.addPreview(std::move(p));
 }
 
+// Every gem and pick-up on every ground at the reference scale: each must
+// stand out on all six.
+void addLootOnGrounds(SpriteBook& book) {
+    const char* looks[] = {"grassland", "library", "desert", "snow", "cave", "factory"};
+    const char* loot[] = {"gem_small",      "gem_medium",     "gem_large",    "pick_jinbi",
+                          "pick_jitui",     "pick_xianglian", "pick_xiyinqi", "pick_xiaoqiandai",
+                          "pick_daqiandai", "pick_sanyecao",  "pick_box",     "firepit"};
+    Preview p{"gems and pick-ups on every ground (reference scale)", 1100, 6 * 110 + 40, Color::hex(0x000000), {}};
+    // Grounds first (a half-scale strip per look), then the loot over them.
+    for (int row = 0; row < 6; ++row)
+        for (double x = 0; x < p.width + 200; x += 256 * kWorld * 0.5)
+            p.items.push_back({std::string("ground_") + looks[row], x, 40.0 + row * 110 + 55, kWorld * 0.5});
+    for (int row = 0; row < 6; ++row) {
+        const double y = 40 + row * 110 - 10;
+        double x = 50;
+        for (const char* item : loot) {
+            p.items.push_back({"fx_shadow", x, y + 80, kWorld * 0.7});
+            p.items.push_back({item, x, y + 60, kWorld});
+            x += 86;
+        }
+    }
+    book.addPreview(std::move(p));
+}
+
 void addMockups(SpriteBook& book) {
+    addLootOnGrounds(book);
     // Kinds that meet on screen in the same minutes, one crowd per look.
     addRunMockup(book, "grassland", {"monster1", "monster2", "monster19", "monster20"}, "boss1", true);
     addRunMockup(book, "library", {"monster5", "monster6", "monster7", "monster8"}, "boss3", false);

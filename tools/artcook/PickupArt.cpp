@@ -42,13 +42,15 @@ void drawDrumstick(Canvas& c) {
 
 void drawNecklace(Canvas& c) {
     halo(c, 30, 30, 27, palette::flame);
-    // A gold chain loop with a silver cross pendant.
-    Shape chain = shape::line({{10, 12}, {14, 28}, {30, 36}, {46, 28}, {50, 12}});
-    c.stroke(chain, palette::ink, 7);
-    c.stroke(chain, palette::gold, 3.5);
-    for (Point p : {Point{12, 20}, Point{20, 33}, Point{40, 33}, Point{48, 20}})
-        c.fill(shape::circle(p.x, p.y, 1.4), palette::goldLight);
-    Shape cross = shape::roundedRect(26, 30, 8, 24, 2) + shape::roundedRect(19, 36, 22, 8, 2);
+    // A loop of gold beads with a silver cross hanging from it.
+    Shape loop = shape::ellipse(30, 22, 17, 13);
+    c.stroke(loop, palette::ink, 6.5);
+    c.stroke(loop, palette::gold, 3);
+    for (int i = 0; i < 10; ++i) {
+        const double a = i * std::numbers::pi / 5;
+        c.fill(shape::circle(30 + 17 * std::cos(a), 22 + 13 * std::sin(a), 1.5), palette::goldLight);
+    }
+    Shape cross = shape::roundedRect(26, 30, 8, 25, 2) + shape::roundedRect(19, 36, 22, 8, 2);
     c.draw(cross, itemLook(Color::hex(0xdfe8ef)));
     c.draw(shape::circle(30, 40, 3.2), itemLook(palette::healthRed, 1.5));
 }
