@@ -105,6 +105,22 @@ std::optional<ScriptCommand> Script::next(std::string&) {
     return _commands[_next++];
 }
 
+std::optional<ScriptCommand> StreamScript::next(std::string& error) {
+    std::string text;
+    while (std::getline(_in, text)) {
+        ScriptCommand command;
+        switch (parseScriptLine(text, ++_line, _name, command, error)) {
+        case ScriptLine::Blank:
+            continue;
+        case ScriptLine::Command:
+            return command;
+        case ScriptLine::Bad:
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 bool Script::needsDrawing() const {
     for (const ScriptCommand& c : _commands)
         if (c.verb->draws) return true;

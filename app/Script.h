@@ -62,6 +62,21 @@ private:
     size_t _next = 0;
 };
 
+// A script read from a stream line by line as the game runs (`--script -`
+// reads standard input): next() waits for the next line, so an outside test
+// can look at a dump, decide and send its next command. The end of the
+// stream ends the script.
+class StreamScript : public ScriptSource {
+public:
+    StreamScript(std::istream& in, std::string name) : _in(in), _name(std::move(name)) {}
+    std::optional<ScriptCommand> next(std::string& error) override;
+
+private:
+    std::istream& _in;
+    std::string _name;
+    int _line = 0;
+};
+
 // Argument helpers shared by the verbs; they return false on bad text.
 bool scriptNumber(const std::string& text, double& out);
 bool scriptCount(const std::string& text, long long& out);

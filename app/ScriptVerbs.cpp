@@ -1,6 +1,7 @@
 #include "ScriptVerbs.h"
 
 #include "Script.h"
+#include "RunScriptVerbs.h"
 #include "ScriptDriver.h"
 #include "StateDump.h"
 
@@ -13,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 
 namespace app {
@@ -76,6 +78,14 @@ long long runFrames(ScriptContext&, const ScriptArgs& a) {
     return n;
 }
 long long runDump(ScriptContext& context, const ScriptArgs& a) {
+    if (a[0] == "-") {
+        // One line on standard output, for a test reading the game live;
+        // the log goes to standard error.
+        std::string line = captureStateDump().dump() + "\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fflush(stdout);
+        return 0;
+    }
     std::string error;
     if (prepareOutputFile(a[0], error) && eng::FileIO::writeAllTextAtomic(a[0], captureStateDump().dump(2) + "\n"))
         return 0;
@@ -109,6 +119,10 @@ const ScriptVerb kVerbs[] = {
     {"dump PATH", anyWord, runDump},        {"quit", noArgs, runQuit},
     {"tap X Y", allNumbers, runTap},        {"drag X1 Y1 X2 Y2 SECONDS", dragShape, runDrag},
     {"key NAME", knownKey, runKey},         {"screenshot PATH", anyWord, runScreenshot, /*draws=*/true},
+    // Runs: a run as the start screen makes it, held input, debug overrides.
+    {"start HERO MAP", checkStart, runStart}, {"press X Y", allNumbers, runPress}, {"move X Y", allNumbers, runMove},
+    {"release", noArgs, runRelease}, {"keydown NAME", knownKey, runKeyDown}, {"keyup NAME", knownKey, runKeyUp},
+    {"override NAME VALUE", checkOverride, runOverride},
 };
 
 } // namespace

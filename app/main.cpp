@@ -22,6 +22,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <iostream>
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::unique_ptr<app::ScriptSource> script;
-    if (!options->scriptPath.empty()) {
+    if (options->scriptPath == "-") {
+        script = std::make_unique<app::StreamScript>(std::cin, "stdin");
+    } else if (!options->scriptPath.empty()) {
         std::optional<app::Script> checked = app::Script::load(options->scriptPath, error);
         if (!checked) {
             std::fprintf(stderr, "cinderfallow: %s\n", error.c_str());

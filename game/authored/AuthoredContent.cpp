@@ -2,13 +2,18 @@
 
 #include "authored/MainScene.h"
 #include "authored/MenuScreens.h"
-#include "authored/PlaceholderBodies.h"
+#include "authored/WorldContent.h"
 
 namespace cf {
 
 void registerAuthoredContent() {
+    // Prefabs first: the map and the scene look them up when they are built.
+    registerPickups();
+    registerDamageText();
+    registerMonsterBodies();
+    registerHeroBodies();
+    registerArenaMap();
     registerMainScene();
-    registerPlaceholderBodies();
     registerMenuScreens();
 }
 

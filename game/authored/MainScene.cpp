@@ -1,6 +1,8 @@
 #include "authored/MainScene.h"
 
 #include "authored/AuthoredContent.h"
+#include "authored/Joystick.h"
+#include "authored/WorldContent.h"
 #include "core/GameManager.h"
 #include "core/LevelTimeManager.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +23,9 @@ void registerMainScene() {
         camera->addComponent<eng::Confiner2D>();
         auto* gm = scene.createObject("GameManager", &root->transform())->addComponent<GameManager>();
         gm->followCamera = camera;
+        gm->boxTemplate = eng::Resources::load(pickPath(MapPickItemID::Box));
+        for (int size = 1; size <= 3; ++size) gm->expTemplateList.push_back(eng::Resources::load(gemPath(size)));
+        buildJoystick(scene, root->transform());
         scene.createObject("LevelTimeManager", &root->transform())->addComponent<LevelTimeManager>();
         return root;
     });

@@ -13,6 +13,7 @@
 #include "engine/render/FollowCamera.h"
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
+#include "world/ExpEntity.h"
 
 namespace cf {
 
@@ -37,12 +38,14 @@ void GameManager::createGame() {
                       " and hero " + std::to_string(static_cast<int>(heroId)) + ": no table row");
         return;
     }
+    if (clearHudIcons) clearHudIcons();
     AchievementManager& achievements = GameInfo::Instance().achievementManager();
     achievements.resetSingleGameAchievementConditionStatisticsData();
     auto& runStats = achievements.singleGameAchievementConditionStatisticsData();
     runStats.setMapId(mapId);
     runStats.setHeroId(heroId);
     runStats.setHeroLevel(1);
+    ExpEntity::resetWaitProduceExpAmount();
     // A run still on is ended first, so its world is not left behind unowned.
     if (_curGameContent) destroyCurGame();
 

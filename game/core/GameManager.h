@@ -12,6 +12,7 @@ class BoxCollider2D;
 }
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace cf {
@@ -40,6 +41,10 @@ public:
     FireManagerType defaultWeapon = FireManagerType::Non;
     int32_t defaultWeaponLevel = 0;
     int32_t boxAmount = 0;
+
+    // The HUD's answer to createGame's first step (GameUI.ClearImageSprite:
+    // clear the weapon and item icons); set by the HUD while it exists.
+    std::function<void()> clearHudIcons;
 
     bool pause = false;
     HeroId heroId = HeroId::Hero1;

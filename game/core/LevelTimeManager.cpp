@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
+#include "world/MonsterwaveManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -56,6 +57,7 @@ void LevelTimeManager::update(float dt) {
 void LevelTimeManager::reportMinute() {
     Analytics::event("PlayMinute" + std::to_string(m), 0);
     GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().setSurvivalTime(m);
+    if (MonsterwaveManager* waves = MonsterwaveManager::Instance()) waves->setMinute(m);
 }
 
 void LevelTimeManager::showTime() {

@@ -106,8 +106,10 @@ struct StartWatcher {
     void onStart(const Payload&) {
         eng::GameObject* content = gm->curGameContent();
         contentExisted = content != nullptr;
-        heroUnderContent = content && content->transform().childCount() == 1 &&
-                           content->transform().child(0)->gameObject().compareTag("Player");
+        // The hero comes after the map's own objects.
+        heroUnderContent =
+            content && content->transform().childCount() > 0 &&
+            content->transform().child(content->transform().childCount() - 1)->gameObject().compareTag("Player");
     }
 };
 
@@ -119,7 +121,8 @@ TEST_F(RunControllerTest, CreateGameBuildsTheMapThenTheHeroThenRaisesStartGame) 
     gm->createGame();
     EXPECT_TRUE(watcher.contentExisted);
     EXPECT_TRUE(watcher.heroUnderContent);
-    eng::GameObject* hero = &gm->curGameContent()->transform().child(0)->gameObject();
+    eng::Transform& map = gm->curGameContent()->transform();
+    eng::GameObject* hero = &map.child(map.childCount() - 1)->gameObject();
     EXPECT_EQ(hero->name(), "Hero2");
     EXPECT_EQ(hero->transform().localPosition(), (eng::Vec3{0, 0, 0}));
     EXPECT_TRUE(clock->inGame);
@@ -253,7 +256,9 @@ TEST_F(RunControllerTest, DelayedCallsRunDuringAPauseAndCancelledOnesNever) {
 
 TEST_F(RunControllerTest, TheFollowCameraTracksTheHeroInsideTheMapBounds) {
     gm->createGame();
-    eng::GameObject* hero = &gm->curGameContent()->transform().child(0)->gameObject();
+    scene.tick(kFrame); // the map and the hero set themselves up first
+    eng::Transform& content = gm->curGameContent()->transform();
+    eng::GameObject* hero = &content.child(content.childCount() - 1)->gameObject();
     eng::GameObject* bounds = scene.createObject("bounds", &gm->curGameContent()->transform());
     auto* box = bounds->addComponent<eng::BoxCollider2D>();
     box->setSize({40, 40});

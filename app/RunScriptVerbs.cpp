@@ -1,0 +1,219 @@
+#include "RunScriptVerbs.h"
+
+#include "Script.h"
+
+#include "content/EnumNames.h"
+#include "content/FireManagerType.h"
+#include "content/HeroConfig.h"
+#include "content/HeroId.h"
+#include "content/MapConfig.h"
+#include "content/MapId.h"
+#include "core/BuildFlags.h"
+#include "core/GameManager.h"
+#include "engine/input/Input.h"
+#include "engine/io/TextExcerpt.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+template <class E>
+std::optional<E> enumByName(std::string_view name) {
+    for (size_t i = 0; i < cf::enumCount<E>(); ++i)
+        if (cf::EnumNames<E>::value[i] == name) return static_cast<E>(i);
+    return std::nullopt;
+}
+
+template <class E>
+std::string namesOf(size_t first = 1) {
+    std::string names;
+    for (size_t i = first; i < cf::enumCount<E>(); ++i)
+        names += (names.empty() ? "" : ", ") + std::string(cf::EnumNames<E>::value[i]);
+    return names;
+}
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) items.push_back(item);
+    return items;
+}
+
+std::optional<long long> wholeNumber(const std::string& text) {
+    long long n = 0;
+    if (!scriptCount(text, n)) return std::nullopt;
+    return n;
+}
+
+// The override fields of the run controller a script may set, with the
+// values each accepts.
+struct OverrideField {
+    const char* name;
+    long long min;
+    long long max;
+    enum Kind { Number, Weapon, WeaponList, LevelList } kind;
+};
+
+constexpr OverrideField kOverrides[] = {
+    {"time", 0, 30 * 60, OverrideField::Number},         // clock start, seconds
+    {"level", 1, 1000, OverrideField::Number},           // starting hero level
+    {"hp", 1, 1000000, OverrideField::Number},           // starting health
+    {"hpMax", 1, 1000000, OverrideField::Number},        // base maximum health
+    {"defaultWeapon", 0, 0, OverrideField::Weapon},      // instead of the hero's own
+    {"defaultWeaponLevel", 1, 8, OverrideField::Number}, // its starting level
+    {"fireManagerTypes", 0, 0, OverrideField::WeaponList},
+    {"fireManagerLevels", 1, 8, OverrideField::LevelList},
+    {"boxAmount", 1, 5, OverrideField::Number}, // awards in every treasure box
+};
+
+const OverrideField* overrideField(std::string_view name) {
+    for (const OverrideField& f : kOverrides)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+std::string overrideNames() {
+    std::string names;
+    for (const OverrideField& f : kOverrides) names += (names.empty() ? "" : ", ") + std::string(f.name);
+    return names;
+}
+
+std::string rangeText(const OverrideField& f) { return std::to_string(f.min) + " to " + std::to_string(f.max); }
+
+eng::Vec2 fromReference(const std::string& x, const std::string& y) {
+    double vx = 0, vy = 0;
+    scriptNumber(x, vx);
+    scriptNumber(y, vy);
+    return {static_cast<float>(vx * eng::Screen::width() / eng::kReferenceScreen.x),
+            static_cast<float>(vy * eng::Screen::height() / eng::kReferenceScreen.y)};
+}
+
+bool fail(std::string& why, std::string text) {
+    why = std::move(text);
+    return false;
+}
+
+// Null only in the demos, which have no run controller.
+cf::GameManager* runController() { return cf::GameManager::Instance(); }
+
+} // namespace
+
+bool checkStart(const ScriptArgs& a, std::string& why) {
+    std::optional<cf::HeroId> hero = enumByName<cf::HeroId>(a[0]);
+    if (!hero || !cf::HeroConfig::getHeroInfoById(*hero))
+        return fail(why, "unknown hero '" + eng::excerpt(a[0], 40) + "' (heroes: " + namesOf<cf::HeroId>() + " with a table row)");
+    std::optional<cf::MapId> map = enumByName<cf::MapId>(a[1]);
+    if (!map || !cf::MapConfig::getMapInfoById(*map))
+        return fail(why, "unknown map '" + eng::excerpt(a[1], 40) + "' (maps: " + namesOf<cf::MapId>() + ")");
+    return true;
+}
+
+bool checkOverride(const ScriptArgs& a, std::string& why) {
+    if (!cf::kDebugBuild)
+        return fail(why, "override needs a debug build (configure with -DCF_DEBUG_BUILD=ON); this build ignores "
+                         "the run controller's debug fields");
+    const OverrideField* f = overrideField(a[0]);
+    if (!f) return fail(why, "unknown override '" + eng::excerpt(a[0], 40) + "' (known: " + overrideNames() + ")");
+    switch (f->kind) {
+    case OverrideField::Number: {
+        std::optional<long long> n = wholeNumber(a[1]);
+        if (!n || *n < f->min || *n > f->max)
+            return fail(why, std::string(f->name) + " takes a whole number from " + rangeText(*f) + ", not '" + eng::excerpt(a[1], 40) + "'");
+        return true;
+    }
+    case OverrideField::Weapon:
+        if (!enumByName<cf::FireManagerType>(a[1]) || a[1] == "Non")
+            return fail(why, std::string(f->name) + " takes a weapon (" + namesOf<cf::FireManagerType>() + "), not '" + a[1] +
+                   "'");
+        return true;
+    case OverrideField::WeaponList:
+        for (const std::string& item : splitList(a[1]))
+            if (!enumByName<cf::FireManagerType>(item) || item == "Non")
+                return fail(why, std::string(f->name) + " takes weapons separated by commas (" + namesOf<cf::FireManagerType>() +
+                       "), not '" + eng::excerpt(item, 40) + "'");
+        return true;
+    case OverrideField::LevelList:
+        for (const std::string& item : splitList(a[1])) {
+            std::optional<long long> n = wholeNumber(item);
+            if (!n || *n < f->min || *n > f->max)
+                return fail(why, std::string(f->name) + " takes levels from " + rangeText(*f) + " separated by commas, not '" +
+                       item + "'");
+        }
+        return true;
+    }
+    return true;
+}
+
+long long runStart(ScriptContext&, const ScriptArgs& a) {
+    cf::GameManager* gm = runController();
+    if (!gm) return 0;
+    gm->setHeroId(*enumByName<cf::HeroId>(a[0]));
+    gm->setMapId(*enumByName<cf::MapId>(a[1]));
+    gm->createGame();
+    return 0;
+}
+
+long long runPress(ScriptContext&, const ScriptArgs& a) {
+    eng::Input::touchDown(kHeldFinger, fromReference(a[0], a[1]));
+    return 0;
+}
+
+long long runMove(ScriptContext&, const ScriptArgs& a) {
+    eng::Input::touchMove(kHeldFinger, fromReference(a[0], a[1]));
+    return 0;
+}
+
+long long runRelease(ScriptContext&, const ScriptArgs&) {
+    eng::Input::touchUp(kHeldFinger, eng::Input::pointerPosition());
+    return 0;
+}
+
+long long runKeyDown(ScriptContext&, const ScriptArgs& a) {
+    std::string name = a[0];
+    std::replace(name.begin(), name.end(), '_', ' ');
+    eng::Input::keyEvent(name, true);
+    return 0;
+}
+
+long long runKeyUp(ScriptContext&, const ScriptArgs& a) {
+    std::string name = a[0];
+    std::replace(name.begin(), name.end(), '_', ' ');
+    eng::Input::keyEvent(name, false);
+    return 0;
+}
+
+long long runOverride(ScriptContext&, const ScriptArgs& a) {
+    cf::GameManager* gm = runController();
+    if (!gm) return 0;
+    const OverrideField* f = overrideField(a[0]);
+    const std::string& v = a[1];
+    const std::string name = f->name;
+    auto number = [&] { return static_cast<int32_t>(*wholeNumber(v)); };
+    if (name == "time") gm->time = number();
+    if (name == "level") gm->level = number();
+    if (name == "hp") gm->hp = number();
+    if (name == "hpMax") gm->hpMax = number();
+    if (name == "defaultWeapon") gm->defaultWeapon = *enumByName<cf::FireManagerType>(v);
+    if (name == "defaultWeaponLevel") gm->defaultWeaponLevel = number();
+    if (name == "boxAmount") gm->boxAmount = number();
+    if (name == "fireManagerTypes") {
+        gm->fireManagerTypes.clear();
+        for (const std::string& item : splitList(v))
+            gm->fireManagerTypes.push_back(*enumByName<cf::FireManagerType>(item));
+    }
+    if (name == "fireManagerLevels") {
+        gm->fireManagerLevels.clear();
+        for (const std::string& item : splitList(v))
+            gm->fireManagerLevels.push_back(static_cast<int32_t>(*wholeNumber(item)));
+    }
+    return 0;
+}
+
+} // namespace app

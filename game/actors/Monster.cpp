@@ -1,0 +1,240 @@
+#include "actors/Monster.h"
+
+#include "actors/BeAttackControl.h"
+#include "actors/BodyRenderer.h"
+#include "actors/DissolveControl.h"
+#include "actors/HpManager.h"
+#include "actors/Player.h"
+#include "actors/SortingLayers.h"
+#include "actors/Tags.h"
+#include "content/MonsterConfig.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "world/MapItemManager.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace cf {
+
+Monster::Monster() {
+    moveSpeed = 0.1f;
+    setMoveSpeedMu(5.0f);
+}
+
+const MonsterInfo* Monster::info() const {
+    if (!_info) _info = MonsterConfig::getMonsterInfoById(id);
+    return _info;
+}
+
+void Monster::awake() {
+    MovingObject::awake();
+    if (!hpManager) hpManager = gameObject().getComponent<HpManager>();
+    if (!beAttackControl) beAttackControl = gameObject().getComponent<BeAttackControl>();
+    if (!dissolveControl) dissolveControl = gameObject().getComponent<DissolveControl>();
+    if (!meshRenderer) meshRenderer = gameObject().getComponent<BodyRenderer>();
+}
+
+void Monster::OnStart() {
+    bornPos = transform().position().xy();
+    initData();
+}
+
+float Monster::repelFactor() const { return info() ? info()->repelPercent : 0.0f; }
+
+void Monster::initData() {
+    const MonsterInfo* row = info();
+    if (!row) return;
+    int32_t hp = row->hp;
+    Player* hero = Player::Instance();
+    if (row->realHpForPlayerHp && hero) hp = hero->playerInfo().level() * row->hp;
+    if (hpManager) {
+        hpManager->setHpMax(hp);
+        hpManager->setHp(hp);
+    }
+    setMoveSpeedMu(row->moveSpeed / 100.0f * 0.5f);
+}
+
+void Monster::resume() {
+    initData();
+    initMoveDired = false;
+    LinearMonsterMoveState = "firstOutScreen";
+    alwaysMoveDir = {};
+    survivalTime = 0.0f;
+    hasEnemy = false;
+    damageTime = 0.0f;
+    repeling = false;
+    gameObject().setActive(true);
+    setPhysicsEable(true);
+    if (hpManager) hpManager->resume();
+    inBeattacking = false;
+    cancelInvoke("resetAida");
+    if (aidaAnim) aidaAnim->gameObject().setActive(false);
+    if (dissolveControl) dissolveControl->reseme();
+    if (beAttackControl) beAttackControl->reseme();
+    showShadow();
+    restoreSorting();
+    if (anim) anim->timeScale = animTimeScale;
+}
+
+void Monster::restoreSorting() {
+    if (meshRenderer) meshRenderer->setSorting(SortingLayers::Default, meshRenderer->sortingOrder());
+}
+
+bool Monster::mayAct() const {
+    const GameManager* gm = GameManager::Instance();
+    if (gm && gm->pause) return false;
+    if (!Player::Instance()) return false;
+    return !(hpManager && hpManager->isDead());
+}
+
+void Monster::update(float dt) { walk(dt); }
+
+void Monster::walk(float dt) {
+    if (!mayAct()) return;
+    Player* hero = Player::Instance();
+    if (hero->playerInfo().hp() <= 0) return;
+    const eng::Vec2 d = (hero->transform().position().xy() - transform().position().xy()).normalized();
+    AttempMove<Wall>(d.x, d.y);
+    updateFace(d);
+    randomMoveTime = 0.0f;
+    randomMoving = false;
+    if (hasEnemy) {
+        damageTime += dt;
+        if (damageTime >= damageDuration) {
+            damageTime -= damageDuration;
+            sustainDamageEnemy();
+        }
+    }
+}
+
+bool Monster::sweep() {
+    Player* hero = Player::Instance();
+    if (!initMoveDired && hero) {
+        alwaysMoveDir = (hero->transform().position().xy() - transform().position().xy()).normalized();
+        initMoveDired = true;
+    }
+    if (!mayAct()) return false;
+    if (hero->playerInfo().hp() > 0) {
+        AttempMove<Wall>(alwaysMoveDir.x, alwaysMoveDir.y);
+        updateFace(alwaysMoveDir);
+        randomMoveTime = 0.0f;
+        randomMoving = false;
+    }
+    return true;
+}
+
+void Monster::updateFace(eng::Vec2 dir) {
+    const float a = std::atan2(dir.y, dir.x) * 180.0f / std::numbers::pi_v<float>;
+    if (a >= 0.0f && a < 90.0f)
+        playRight();
+    else if (a >= 90.0f && a <= 180.0f)
+        playLeft();
+    else if (a > -90.0f && a < 0.0f)
+        playRight();
+    else if (a >= -180.0f && a < -90.0f)
+        playLeft();
+    // Exactly -90 (straight down) keeps the facing.
+}
+
+void Monster::playRight() { playWalk("right", "right_walk"); }
+void Monster::playLeft() { playWalk("left", "left_walk"); }
+
+void Monster::playWalk(const char* side, const char* clip) {
+    if (faceDir != side && anim) {
+        anim->setToSetupPose();
+        anim->clearTracks();
+        anim->setAnimation(0, clip, true);
+    }
+    faceDir = side;
+}
+
+void Monster::onTriggerEnter(eng::Collider2D& other) {
+    if (!other.gameObject().compareTag(Tags::Player)) return;
+    const GameManager* gm = GameManager::Instance();
+    if (gm && gm->pause) return;
+    if (const MonsterInfo* row = info())
+        EventManager::Instance().TriggerEvent(GameEvent::PlayerSubHp, row->damageAmount);
+    damageTime = 0.0f;
+    hasEnemy = true;
+}
+
+void Monster::onTriggerExit(eng::Collider2D& other) {
+    if (!other.gameObject().compareTag(Tags::Player)) return;
+    damageTime = 0.0f;
+    hasEnemy = false;
+}
+
+void Monster::sustainDamageEnemy() {
+    const GameManager* gm = GameManager::Instance();
+    if ((gm && gm->pause) || !hasEnemy) return;
+    if (const MonsterInfo* row = info())
+        EventManager::Instance().TriggerEvent(GameEvent::PlayerSubHp, row->damageAmount);
+}
+
+void Monster::showShadow() {
+    if (shadow) shadow->setActive(true);
+}
+
+void Monster::hideShadow() {
+    if (shadow) shadow->setActive(false);
+}
+
+void Monster::playBeAttackedAnim() {
+    if (inBeattacking) return;
+    inBeattacking = true;
+    if (aidaAnim) {
+        aidaAnim->gameObject().setActive(true);
+        aidaAnim->setAnimation(0, "aida", false);
+    }
+    invoke("resetAida", 0.3f, [this] { resetAida(); });
+}
+
+void Monster::resetAida() {
+    inBeattacking = false;
+    if (aidaAnim) aidaAnim->gameObject().setActive(false);
+}
+
+void Monster::pauseAnim() {
+    if (anim) anim->timeScale = 0.0f;
+}
+
+void Monster::resumeAnim() {
+    if (anim) anim->timeScale = animTimeScale;
+}
+
+void Monster::createBox() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->boxTemplate) return;
+    MapItemManager* items = MapItemManager::Instance();
+    eng::Transform* parent = items && items->pickItemContent ? &items->pickItemContent->transform() : nullptr;
+    eng::GameObject* box = scene().instantiate(gm->boxTemplate, eng::Vec3{0, 0, 0});
+    if (!box) return;
+    box->transform().setLocalRotation(0.0f);
+    if (parent) box->transform().setParent(parent, true);
+    box->transform().setPosition(transform().position());
+    box->transform().setLocalScale(eng::Vec3::one());
+}
+
+void Monster::forceRandomMove() {
+    randomMoveTime = 0.0f;
+    randomMoveStep(0.0f);
+}
+
+void Monster::randomMoveStep(float dt) {
+    if (randomMoveTime > 0.0f) {
+        randomMoveTime -= dt;
+        AttempMove<Wall>(randomMoveDir.x, randomMoveDir.y);
+        return;
+    }
+    randomMoveTime = 2.5f;
+    const float angle = static_cast<float>(eng::Random::range(0, 360)) * std::numbers::pi_v<float> / 180.0f;
+    randomMoveDir = eng::Vec2{std::cos(angle), std::sin(angle)}.normalized();
+    updateFace(randomMoveDir);
+}
+
+} // namespace cf

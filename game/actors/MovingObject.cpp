@@ -1,0 +1,171 @@
+#include "actors/MovingObject.h"
+
+#include "actors/Player.h"
+#include "actors/Tags.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "engine/core/Assert.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cf {
+
+namespace {
+
+eng::Routine glide(MovingObject& body, eng::Vec3 end) {
+    auto& physics = body.scene().system<eng::PhysicsWorld>();
+    auto squaredDistance = [&] {
+        eng::Vec3 p = body.transform().position();
+        float dx = p.x - end.x, dy = p.y - end.y, dz = p.z - end.z;
+        return dx * dx + dy * dy + dz * dz;
+    };
+    float r = squaredDistance();
+    while (r > 1.0f) {
+        eng::Vec2 from = body.transform().position().xy();
+        eng::Vec2 towards = eng::Vec2{end.x, end.y} - from;
+        float length = towards.length();
+        eng::Vec2 next =
+            length <= body.moveSpeed ? eng::Vec2{end.x, end.y} : from + towards * (body.moveSpeed / length);
+        if (physics.lineCast(from, next, body.blockingLayer) || physics.lineCast(from, next, body.blockingLayer2))
+            co_return;
+        if (body.rb2D) body.rb2D->movePosition(next);
+        co_await eng::nextFrame();
+        r = squaredDistance();
+    }
+}
+
+} // namespace
+
+void MovingObject::awake() { lookUpBody(); }
+
+void MovingObject::lookUpBody() {
+    if (!boxCollider2D) boxCollider2D = gameObject().getComponent<eng::BoxCollider2D>();
+    if (!rb2D) rb2D = gameObject().getComponent<eng::RigidBody2D>();
+}
+
+void MovingObject::start() {
+    OnStart();
+    lookUpBody();
+    if (!_listening) {
+        EventManager::Instance().Register(GameEvent::GamePause, Listener::of<&MovingObject::gamePause>(this));
+        EventManager::Instance().Register(GameEvent::GameResume, Listener::of<&MovingObject::gameResume>(this));
+        _listening = true;
+    }
+}
+
+void MovingObject::onDestroy() {
+    if (_listening && EventManager::exists()) {
+        EventManager::Instance().RemoveListering(GameEvent::GamePause, Listener::of<&MovingObject::gamePause>(this));
+        EventManager::Instance().RemoveListering(GameEvent::GameResume, Listener::of<&MovingObject::gameResume>(this));
+    }
+    _listening = false;
+    Entity::onDestroy();
+}
+
+void MovingObject::setPhysicsEable(bool v) {
+    _physicsOn = v;
+    if (boxCollider2D) boxCollider2D->setEnabled(v);
+    if (!v && rb2D) rb2D->setVelocity({});
+}
+
+bool MovingObject::Move(float xDir, float yDir, std::optional<eng::RaycastHit2D>& hit) {
+    const auto& physics = scene().system<eng::PhysicsWorld>();
+    const eng::Vec2 p = transform().position().xy();
+    const eng::Vec2 requested = eng::Vec2{xDir, yDir}.normalized();
+    eng::Vec2 d = requested;
+    velocity = d;
+    eng::Vec2 end = p + d * moveSpeed;
+    hit = physics.lineCast(p, end, blockingLayer);
+
+    const GameManager* gm = GameManager::Instance();
+    if (pause || (gm && gm->pause)) return false;
+
+    if (hit) {
+        // Slide: the vertical part alone at full speed, else the horizontal.
+        d = eng::Vec2{0.0f, d.y}.normalized();
+        velocity = d;
+        end = p + d * moveSpeed;
+        hit = physics.lineCast(p, end, blockingLayer);
+        if (hit) {
+            d = eng::Vec2{requested.x, 0.0f}.normalized();
+            velocity = d;
+            end = p + d * moveSpeed;
+            hit = physics.lineCast(p, end, blockingLayer);
+        }
+    }
+    const bool isPlayer = gameObject().compareTag(Tags::Player);
+    if (!hit && !isPlayer) hit = physics.lineCast(p, end, blockingLayer2);
+
+    auto step = [&] {
+        if (!rb2D) return;
+        const float k = speedModifier();
+        rb2D->movePosition(rb2D->position() + velocity * (_moveSpeedMu * eng::Time::fixedDeltaTime * (1.0f + k)));
+    };
+    if (gameObject().compareTag(Tags::Monster)) {
+        if (repeling) return false;
+        if (hit && hit->object == &gameObject()) {
+            step();
+            return true;
+        }
+    }
+    if (hit) return false;
+    step();
+    return true;
+}
+
+float MovingObject::speedModifier() const {
+    Player* hero = Player::Instance();
+    if (!hero || !hero->playerInfo().isInitialised()) return 0.0f;
+    const PropertyManager& stats = hero->playerInfo().propertyManager();
+    return gameObject().compareTag(Tags::Monster) ? stats.doomsMoveSpeed() : stats.moveSpeedPercentIncrease();
+}
+
+float MovingObject::repelFactor() const {
+    ENG_ASSERT(false, "only monsters are knocked back");
+    return 0.0f;
+}
+
+void MovingObject::setRepel(bool v, eng::Vec2 vDir) {
+    repeling = v;
+    if (v) {
+        const float factor = repelFactor();
+        if (vDir == eng::Vec2{}) {
+            Player* hero = Player::Instance();
+            eng::Vec2 from = hero ? hero->transform().position().xy() : eng::Vec2{};
+            vDir = getRepelDir(transform().position().xy(), from);
+        }
+        vDir *= factor;
+        if (rb2D) rb2D->movePosition(rb2D->position() + vDir);
+    }
+    // Each call clears on its own schedule: an earlier one may end a later
+    // knockback early.
+    invoke("unableRepel", 0.1f, [this] { unableRepel(); });
+}
+
+eng::Vec2 MovingObject::getRepelDir(eng::Vec2 selfPos, eng::Vec2 targetPos) {
+    return (selfPos - targetPos).normalized() / 6.0f;
+}
+
+void MovingObject::SmoothMovement(eng::Vec3 end) { startRoutine(glide(*this, end)); }
+
+void MovingObject::gamePause(const Payload&) {
+    pause = true;
+    if (boxCollider2D) boxCollider2D->setEnabled(false);
+    if (rb2D) rb2D->setVelocity({});
+}
+
+void MovingObject::gameResume(const Payload&) {
+    pause = false;
+    // A body whose physics was switched off (a dying monster) stays off: a
+    // resume must not let it touch the hero again.
+    if (boxCollider2D && _physicsOn) boxCollider2D->setEnabled(true);
+}
+
+} // namespace cf

@@ -1,0 +1,44 @@
+#include "world/CollectManager.h"
+
+#include "actors/Player.h"
+#include "actors/Tags.h"
+#include "core/EventManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "world/ExpEntity.h"
+#include "world/MapPickItem.h"
+
+namespace cf {
+
+void CollectManager::start() {
+    EventManager::Instance().Register(GameEvent::AddWeaponItem, Listener::of<&CollectManager::updateScale>(this));
+    _listening = true;
+    updateScale({});
+}
+
+void CollectManager::onDestroy() {
+    if (_listening && EventManager::exists())
+        EventManager::Instance().RemoveListering(GameEvent::AddWeaponItem,
+                                                 Listener::of<&CollectManager::updateScale>(this));
+    _listening = false;
+}
+
+void CollectManager::onTriggerEnter(eng::Collider2D& other) {
+    eng::GameObject& object = other.gameObject();
+    if (object.compareTag(Tags::PickItem)) {
+        eng::log("拾取道具");
+        if (auto* item = object.getComponent<MapPickItem>()) item->use();
+    } else if (object.compareTag(Tags::Exp)) {
+        if (auto* gem = object.getComponent<ExpEntity>()) gem->pick();
+    }
+}
+
+void CollectManager::updateScale(const Payload&) {
+    Player* hero = Player::Instance();
+    if (!hero || !hero->playerInfo().isInitialised()) return;
+    const float p = hero->playerInfo().propertyManager().pickRangePercentIncrease();
+    transform().setLocalScale({1.0f + p, 1.0f + p, 1.0f});
+}
+
+} // namespace cf

@@ -1,0 +1,28 @@
+#pragma once
+#include "core/Payload.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class SkeletonAnimation;
+}
+
+namespace cf {
+
+// The HUD's screen-clear flash: the necklace pick-up plays "sankai" once
+// and the flash hides again a second later.
+class EffectManager : public eng::Component {
+public:
+    eng::Ref<eng::SkeletonAnimation> xianglianAnim; // editor-set
+
+    void start() override;
+    void onDestroy() override;
+
+    void playXianglianAnim(const Payload& o);
+    void hideXianglianAnim();
+
+private:
+    bool _listening = false;
+};
+
+} // namespace cf

@@ -1,0 +1,115 @@
+#include "world/ExpEntity.h"
+
+#include "actors/Player.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "run/RunMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cf {
+
+namespace {
+
+float distance3(eng::Vec3 a, eng::Vec3 b) {
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+} // namespace
+
+std::vector<ExpEntity*>& ExpEntity::gems() {
+    static std::vector<ExpEntity*> all;
+    return all;
+}
+
+void ExpEntity::getAll() {
+    for (ExpEntity* gem : gems()) gem->pick();
+}
+
+void ExpEntity::awake() {
+    if (!boxCollider2D) boxCollider2D = gameObject().getComponent<eng::BoxCollider2D>();
+    if (!rb2D) rb2D = gameObject().getComponent<eng::RigidBody2D>();
+    gems().push_back(this);
+    _listed = true;
+}
+
+void ExpEntity::onDestroy() { leaveList(); }
+
+void ExpEntity::leaveList() {
+    if (!_listed) return;
+    auto& all = gems();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    _listed = false;
+}
+
+void ExpEntity::pick() {
+    if (_collected) return;
+    Player* hero = Player::Instance();
+    if (boxCollider2D) boxCollider2D->setEnabled(false);
+    originPos = transform().position();
+    const eng::Vec2 from = hero ? hero->transform().position().xy() : eng::Vec2{};
+    oneDir = (originPos.xy() - from).normalized();
+    endPos1 = {originPos.x + oneDir.x * 2.0f / 3.0f, originPos.y + oneDir.y * 2.0f / 3.0f, originPos.z};
+    moveSpeedMu = 10.0f;
+    startMove = true;
+}
+
+void ExpEntity::fixedUpdate(float dt) {
+    const GameManager* gm = GameManager::Instance();
+    if ((gm && gm->pause) || _collected || !rb2D) return;
+    if (startMove) {
+        moveSpeedMu = std::max(moveSpeedMu - 1.0f, 1.0f);
+        rb2D->movePosition(rb2D->position() + oneDir * (dt * moveSpeedMu));
+        if (distance3(transform().position(), endPos1) < 0.1f) {
+            moveSpeedMu = 3.0f;
+            startMove = false;
+            moveToTarget = true;
+        }
+        return;
+    }
+    if (!moveToTarget) return;
+    Player* hero = Player::Instance();
+    if (!hero) return;
+    moveSpeedMu = std::min(moveSpeedMu + 0.1f, 5.0f);
+    const eng::Vec2 d = (hero->transform().position().xy() - rb2D->position()).normalized();
+    rb2D->movePosition(rb2D->position() + d * (dt * moveSpeedMu));
+    if (distance3(transform().position(), hero->transform().position()) < 0.1f) {
+        _collected = true;
+        scene().destroy(&gameObject());
+        const float bonus =
+            hero->playerInfo().isInitialised() ? hero->playerInfo().propertyManager().expPercentIncrease() : 0.0f;
+        _amount = truncateDesignValue(static_cast<float>(_amount) * (1.0f + bonus));
+        EventManager::Instance().TriggerEvent(GameEvent::GetExp, _amount);
+    }
+}
+
+void ExpEntity::update(float dt) {
+    time += dt;
+    if (_collected) return;
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera) return;
+    const eng::Vec2 s = camera->worldToScreen(transform().position().xy());
+    const float w = static_cast<float>(eng::Screen::width());
+    const float h = static_cast<float>(eng::Screen::height());
+    const bool farOff = s.x <= -50 || s.y < -50 || s.x > w + 50 || s.y >= h + 50;
+    if (farOff && time >= 60.0f) forceRemove();
+}
+
+void ExpEntity::forceRemove() {
+    if (startMove) return;
+    time = 0.0f;
+    addWaitProduceExpAmount(_amount);
+    _collected = true;
+    leaveList();
+    scene().destroy(&gameObject());
+}
+
+} // namespace cf

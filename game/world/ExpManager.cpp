@@ -1,0 +1,69 @@
+#include "world/ExpManager.h"
+
+#include "core/BuildFlags.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "core/Helper.h"
+#include "engine/ui/RectTransform.h"
+
+#include <string>
+
+namespace cf {
+
+void ExpManager::start() {
+    _instance = this;
+    if (bar) {
+        if (auto* rect = bar->getComponent<eng::RectTransform>()) {
+            moveDis = rect->size().x;
+            rect->setAnchoredPosition({-moveDis, 0.0f});
+        } else {
+            bar->transform().setLocalPosition({-moveDis, 0.0f, 0.0f});
+        }
+    }
+    EventManager& bus = EventManager::Instance();
+    bus.Register(GameEvent::StartGame, Listener::of<&ExpManager::resetData>(this));
+    bus.Register(GameEvent::UpdateExp, Listener::of<&ExpManager::updateBar>(this));
+    bus.Register(GameEvent::UpdatePlayerLevel, Listener::of<&ExpManager::updateLevel>(this));
+    _listening = true;
+    resetData({});
+}
+
+void ExpManager::onDestroy() {
+    if (_instance.get() == this) _instance = nullptr;
+    if (!_listening || !EventManager::exists()) return;
+    EventManager& bus = EventManager::Instance();
+    bus.RemoveListering(GameEvent::StartGame, Listener::of<&ExpManager::resetData>(this));
+    bus.RemoveListering(GameEvent::UpdateExp, Listener::of<&ExpManager::updateBar>(this));
+    bus.RemoveListering(GameEvent::UpdatePlayerLevel, Listener::of<&ExpManager::updateLevel>(this));
+    _listening = false;
+}
+
+void ExpManager::resetData(const Payload&) {
+    int32_t level = 1;
+    if constexpr (kDebugBuild) {
+        const GameManager* gm = gameManager ? gameManager.get() : GameManager::Instance();
+        if (gm && gm->level != 0) level = gm->level;
+    }
+    setLevelText(std::to_string(level));
+    updateBar(0.65f);
+}
+
+void ExpManager::updateBar(const Payload& percentValue) {
+    const float f = Helper::ObjectToFloat(percentValue);
+    _shownFill = f;
+    if (!bar) return;
+    const float x = f * moveDis - moveDis;
+    if (auto* rect = bar->getComponent<eng::RectTransform>())
+        rect->setAnchoredPosition({x, 0.0f});
+    else
+        bar->transform().setLocalPosition({x, 0.0f, 0.0f});
+}
+
+void ExpManager::updateLevel(const Payload& levelValue) { setLevelText(std::to_string(levelValue.asInt())); }
+
+void ExpManager::setLevelText(const std::string& text) {
+    _shownLevel = text;
+    if (levelText) levelText(text);
+}
+
+} // namespace cf

@@ -1,0 +1,42 @@
+#pragma once
+#include "content/MapPickItemID.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
+
+namespace eng {
+class BoxCollider2D;
+class RigidBody2D;
+} // namespace eng
+
+namespace cf {
+
+// A pick-up on the map: takes effect the moment the hero's collector
+// touches it (healing, a screen clear, the gem magnet, gold, or the boss's
+// treasure box), then hops back and flies into the hero like a gem. A
+// treasure box cannot be collected during its first second and is gone at
+// once when it is.
+class MapPickItem : public eng::Component {
+public:
+    MapPickItemID id = MapPickItemID::Non; // editor-set
+    eng::BoxCollider2D* boxCollider2D = nullptr;
+    eng::RigidBody2D* rb2D = nullptr;
+    eng::Vec3 originPos;
+    eng::Vec3 endPos1;
+    eng::Vec2 oneDir;
+    bool startMove = false;
+    bool moveToTarget = false;
+    float moveSpeedMu = 3.0f;
+
+    void awake() override;
+    void start() override;
+    void fixedUpdate(float dt) override;
+
+    void use();
+
+private:
+    void enableCollider();
+    bool _arrived = false;
+};
+
+} // namespace cf

@@ -1,0 +1,187 @@
+#include "actors/MovingObject.h"
+#include "actors/PlayerAimationManager.h"
+#include "actors/Rocker.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "game/actors/WorldScene.h"
+
+#include "engine/physics/RigidBody2D.h"
+
+namespace cf::testworld {
+namespace {
+
+class MovingBodyTest : public WorldScene {
+protected:
+    void SetUp() override {
+        WorldScene::SetUp();
+        startRun();
+        placeHero({0, 0});
+        frames(1);
+    }
+    // Steps the body once a frame for `n` frames with the same request.
+    template <class Body>
+    void walk(Body& body, eng::Vec2 dir, int n) {
+        for (int i = 0; i < n; ++i) {
+            body.template AttempMove<Wall>(dir.x, dir.y);
+            frame();
+        }
+    }
+};
+
+// The frame rate (60) is above the physics rate (50): the last request of
+// each physics step wins, so a body walks moveSpeedMu units a second.
+TEST_F(MovingBodyTest, WalksItsSpeedPerSecondAndSlidesAlongAWallAtFullSpeed) {
+    hero().setMoveSpeedMu(1.0f);
+    const eng::Vec2 start = heroPos();
+    walk(hero(), {1, 0}, 60);
+    EXPECT_NEAR(heroPos().x - start.x, 1.0f, 0.05f);
+
+    // A wall just to the right blocks the horizontal part of a diagonal: the
+    // hero slides straight up at full speed, not at the diagonal's 0.71.
+    wall(heroPos() + eng::Vec2{0.25f, 0}, {0.4f, 20.0f});
+    frames(2); // the wall joins the physics world at the next step
+    const eng::Vec2 before = heroPos();
+    walk(hero(), {1, 1}, 60);
+    EXPECT_NEAR(heroPos().x, before.x, 1e-3f);
+    EXPECT_NEAR(heroPos().y - before.y, 1.0f, 0.05f);
+    EXPECT_EQ(hero().velocity, (eng::Vec2{0, 1}));
+}
+
+TEST_F(MovingBodyTest, AZeroRequestReportsAMoveOfNothing) {
+    const eng::Vec2 start = heroPos();
+    EXPECT_TRUE(hero().AttempMove<Wall>(0, 0));
+    frames(3);
+    EXPECT_EQ(hero().velocity, (eng::Vec2{0, 0}));
+    EXPECT_NEAR(eng::Vec2::distance(heroPos(), start), 0.0f, 1e-5f);
+}
+
+// The second blocking layer stops monsters and lets the hero through.
+TEST_F(MovingBodyTest, OnlyTheHeroPassesTheSecondBlockingLayer) {
+    wall(heroPos() + eng::Vec2{0.08f, 0}, {0.04f, 20.0f}, PhysicsLayers::MonsterBlock);
+    Monster& m = spawn(MonsterId::Monster1, heroPos() + eng::Vec2{0.16f, 3.0f});
+    frames(2);
+    EXPECT_TRUE(hero().AttempMove<Wall>(1, 0)) << "the hero ignores blockingLayer2";
+    EXPECT_FALSE(m.AttempMove<Wall>(-1, 0)) << "a monster is stopped by it";
+}
+
+TEST_F(MovingBodyTest, NothingStepsWhileTheRunIsPausedEvenBeforeThePauseEventArrives) {
+    gm->pause = true; // the flag alone: no GamePause has been raised
+    EXPECT_FALSE(hero().AttempMove<Wall>(1, 0));
+    gm->setPause(true);
+    EXPECT_TRUE(hero().pause);
+    EXPECT_FALSE(hero().boxCollider2D->enabled());
+    gm->setPause(false);
+    EXPECT_TRUE(hero().boxCollider2D->enabled());
+    EXPECT_TRUE(hero().AttempMove<Wall>(1, 0));
+}
+
+// A knockback moves the monster by |vDir| x repelPercent in one physics
+// step, and the monster refuses to walk for 0.1 s.
+TEST_F(MovingBodyTest, KnockbackPushesAMonsterScaledByItsRepelPercentAndStopsItFor0_1s) {
+    struct Case {
+        MonsterId id;
+        float repelPercent; // from the table
+        const char* why;
+    } cases[] = {
+        {MonsterId::Monster1, 1.0f, "full knockback"},
+        {MonsterId::Monster3, 0.8f, "partial knockback"},
+        {MonsterId::Monster5, 0.0f, "immune"},
+    };
+    for (const Case& c : cases) {
+        Monster& m = spawn(c.id, heroPos() + eng::Vec2{3.0f, 0});
+        frames(2);
+        const eng::Vec2 before = m.transform().position().xy();
+        m.setRepel(true, {}); // zero: 1/6 unit away from the hero
+        EXPECT_FALSE(m.AttempMove<Wall>(-1, 0)) << c.why;
+        frames(2);
+        const eng::Vec2 moved = m.transform().position().xy() - before;
+        EXPECT_NEAR(moved.x, c.repelPercent / 6.0f, 1e-3f) << c.why;
+        EXPECT_TRUE(m.repeling) << c.why;
+        seconds(0.1f);
+        EXPECT_FALSE(m.repeling) << c.why;
+        m.hpManager->forceDestroy();
+    }
+}
+
+TEST_F(MovingBodyTest, RepelDirectionIsASixthOfAUnitAwayFromTheAttacker) {
+    const eng::Vec2 d = MovingObject::getRepelDir({3, 4}, {0, 0});
+    EXPECT_NEAR(d.x, 0.6f / 6.0f, 1e-6f);
+    EXPECT_NEAR(d.y, 0.8f / 6.0f, 1e-6f);
+}
+
+class JoystickTest : public MovingBodyTest {
+protected:
+    Rocker& rocker() { return *Rocker::Instance(); }
+    void press(eng::Vec2 at) {
+        eng::Input::touchDown(1, at);
+        frames(1);
+    }
+    void drag(eng::Vec2 to) {
+        eng::Input::touchMove(1, to);
+        frames(1);
+    }
+    void release() {
+        eng::Input::touchUp(1, eng::Input::pointerPosition());
+        frames(2);
+    }
+};
+
+TEST_F(JoystickTest, AShortDragWalksAsFastAsALongOneAndTheKnobStaysWithinTheRadius) {
+    hero().setMoveSpeedMu(1.0f);
+    for (float pull : {10.0f, 300.0f}) {
+        press({200, 300});
+        const eng::Vec2 start = heroPos();
+        drag({200 + pull, 300});
+        seconds(1.0f);
+        EXPECT_NEAR(heroPos().x - start.x, 1.0f, 0.06f) << "pull " << pull;
+        const float knob = eng::Vec2::distance(rocker().knobPosition(), {200, 300});
+        EXPECT_LE(knob, rocker().radius + 1e-3f) << "pull " << pull;
+        release();
+    }
+}
+
+TEST_F(JoystickTest, ReleaseStandsTheHeroIdleAndKeepsTheLastDirection) {
+    press({200, 300});
+    drag({200, 400});
+    frames(5);
+    release();
+    PlayerAimationManager& anim = *hero().getAnimManager();
+    EXPECT_EQ(anim.actionStatus, ActionStatus::Idle);
+    EXPECT_EQ(anim.display->currentName(0), "standby");
+    EXPECT_EQ(rocker().getCurDir(), (eng::Vec2{0, 1}));
+    EXPECT_FALSE(rocker().isPressing);
+}
+
+TEST_F(JoystickTest, FacingFollowsTheDragAndAVerticalDragKeepsTheFlip) {
+    struct Case {
+        eng::Vec2 drag;
+        FaceDirection face;
+        float scaleX; // sign of the display's x scale: the art faces left
+    } cases[] = {
+        {{100, 0}, FaceDirection::Right, -1.0f},
+        {{0, 70}, FaceDirection::Top, -1.0f}, // keeps the right flip
+        {{-1, 99}, FaceDirection::Left, 1.0f},
+        {{0, -50}, FaceDirection::Bottom, 1.0f},
+    };
+    PlayerAimationManager& anim = *hero().getAnimManager();
+    press({200, 300});
+    for (const Case& c : cases) {
+        drag(eng::Vec2{200, 300} + c.drag);
+        EXPECT_EQ(anim.getFaceDirection(), c.face);
+        EXPECT_EQ(anim.display->transform().localScale().x > 0 ? 1.0f : -1.0f, c.scaleX);
+        EXPECT_EQ(anim.display->currentName(0), "walk");
+    }
+}
+
+TEST_F(JoystickTest, WeaponsFiringTwiceWithin0_3sPlayTheAttackOnce) {
+    PlayerAimationManager& anim = *hero().getAnimManager();
+    anim.playAttack();
+    seconds(0.1f);
+    anim.playAttack();
+    EXPECT_TRUE(anim.inPlayerAttack);
+    seconds(0.25f);
+    EXPECT_FALSE(anim.inPlayerAttack) << "the first overlay ends 0.3 s after it began";
+    EXPECT_TRUE(anim.display->currentName(1).empty());
+}
+
+} // namespace
+} // namespace cf::testworld
