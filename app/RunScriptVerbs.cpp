@@ -14,6 +14,7 @@
 #include "engine/io/TextExcerpt.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "screens/StartUI.h"
 
 #include <algorithm>
 #include <optional>
@@ -108,7 +109,8 @@ cf::GameManager* runController() { return cf::GameManager::Instance(); }
 bool checkStart(const ScriptArgs& a, std::string& why) {
     std::optional<cf::HeroId> hero = enumByName<cf::HeroId>(a[0]);
     if (!hero || !cf::HeroConfig::getHeroInfoById(*hero))
-        return fail(why, "unknown hero '" + eng::excerpt(a[0], 40) + "' (heroes: " + namesOf<cf::HeroId>() + " with a table row)");
+        return fail(why, "unknown hero '" + eng::excerpt(a[0], 40) + "' (heroes: " + namesOf<cf::HeroId>() +
+                             " with a table row)");
     std::optional<cf::MapId> map = enumByName<cf::MapId>(a[1]);
     if (!map || !cf::MapConfig::getMapInfoById(*map))
         return fail(why, "unknown map '" + eng::excerpt(a[1], 40) + "' (maps: " + namesOf<cf::MapId>() + ")");
@@ -125,26 +127,27 @@ bool checkOverride(const ScriptArgs& a, std::string& why) {
     case OverrideField::Number: {
         std::optional<long long> n = wholeNumber(a[1]);
         if (!n || *n < f->min || *n > f->max)
-            return fail(why, std::string(f->name) + " takes a whole number from " + rangeText(*f) + ", not '" + eng::excerpt(a[1], 40) + "'");
+            return fail(why, std::string(f->name) + " takes a whole number from " + rangeText(*f) + ", not '" +
+                                 eng::excerpt(a[1], 40) + "'");
         return true;
     }
     case OverrideField::Weapon:
         if (!enumByName<cf::FireManagerType>(a[1]) || a[1] == "Non")
-            return fail(why, std::string(f->name) + " takes a weapon (" + namesOf<cf::FireManagerType>() + "), not '" + a[1] +
-                   "'");
+            return fail(why, std::string(f->name) + " takes a weapon (" + namesOf<cf::FireManagerType>() + "), not '" +
+                                 a[1] + "'");
         return true;
     case OverrideField::WeaponList:
         for (const std::string& item : splitList(a[1]))
             if (!enumByName<cf::FireManagerType>(item) || item == "Non")
-                return fail(why, std::string(f->name) + " takes weapons separated by commas (" + namesOf<cf::FireManagerType>() +
-                       "), not '" + eng::excerpt(item, 40) + "'");
+                return fail(why, std::string(f->name) + " takes weapons separated by commas (" +
+                                     namesOf<cf::FireManagerType>() + "), not '" + eng::excerpt(item, 40) + "'");
         return true;
     case OverrideField::LevelList:
         for (const std::string& item : splitList(a[1])) {
             std::optional<long long> n = wholeNumber(item);
             if (!n || *n < f->min || *n > f->max)
-                return fail(why, std::string(f->name) + " takes levels from " + rangeText(*f) + " separated by commas, not '" +
-                       item + "'");
+                return fail(why, std::string(f->name) + " takes levels from " + rangeText(*f) +
+                                     " separated by commas, not '" + item + "'");
         }
         return true;
     }
@@ -156,7 +159,11 @@ long long runStart(ScriptContext&, const ScriptArgs& a) {
     if (!gm) return 0;
     gm->setHeroId(*enumByName<cf::HeroId>(a[0]));
     gm->setMapId(*enumByName<cf::MapId>(a[1]));
-    gm->createGame();
+    // As the start screen does it: the run, then the menu out of the way.
+    if (cf::StartUI* menu = cf::StartUI::Instance())
+        menu->click();
+    else
+        gm->createGame();
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #include "ScriptVerbs.h"
 
-#include "Script.h"
 #include "RunScriptVerbs.h"
+#include "Script.h"
 #include "ScriptDriver.h"
 #include "StateDump.h"
 
@@ -14,8 +14,8 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 
 namespace app {
 namespace {
@@ -115,13 +115,21 @@ long long runScreenshot(ScriptContext& context, const ScriptArgs& a) {
 }
 
 const ScriptVerb kVerbs[] = {
-    {"wait SECONDS", waitSeconds, runWait}, {"frames N", frameCount, runFrames},
-    {"dump PATH", anyWord, runDump},        {"quit", noArgs, runQuit},
-    {"tap X Y", allNumbers, runTap},        {"drag X1 Y1 X2 Y2 SECONDS", dragShape, runDrag},
-    {"key NAME", knownKey, runKey},         {"screenshot PATH", anyWord, runScreenshot, /*draws=*/true},
+    {"wait SECONDS", waitSeconds, runWait},
+    {"frames N", frameCount, runFrames},
+    {"dump PATH", anyWord, runDump},
+    {"quit", noArgs, runQuit},
+    {"tap X Y", allNumbers, runTap},
+    {"drag X1 Y1 X2 Y2 SECONDS", dragShape, runDrag},
+    {"key NAME", knownKey, runKey},
+    {"screenshot PATH", anyWord, runScreenshot, /*draws=*/true},
     // Runs: a run as the start screen makes it, held input, debug overrides.
-    {"start HERO MAP", checkStart, runStart}, {"press X Y", allNumbers, runPress}, {"move X Y", allNumbers, runMove},
-    {"release", noArgs, runRelease}, {"keydown NAME", knownKey, runKeyDown}, {"keyup NAME", knownKey, runKeyUp},
+    {"start HERO MAP", checkStart, runStart},
+    {"press X Y", allNumbers, runPress},
+    {"move X Y", allNumbers, runMove},
+    {"release", noArgs, runRelease},
+    {"keydown NAME", knownKey, runKeyDown},
+    {"keyup NAME", knownKey, runKeyUp},
     {"override NAME VALUE", checkOverride, runOverride},
 };
 

@@ -37,7 +37,7 @@ eng::GameObject* buildHero(eng::Scene& scene, const std::string& name, const cha
 
     eng::GameObject* shadow = scene.createObject("shadow", &root->transform());
     auto* shadowSprite = shadow->addComponent<eng::SpriteRenderer>();
-    shadowSprite->sprite = eng::SpriteAtlas::get("fx_shadow");
+    shadowSprite->sprite = eng::SpriteAtlas::get("hero1_shadow");
     shadowSprite->sortingLayer = SortingLayers::MapDecor;
 
     RigBody body = buildRigBody(scene, root->transform(), rig, RigKind::Hero);

@@ -80,7 +80,9 @@ eng::GameObject* buildMonster(eng::Scene& scene, MonsterId id) {
     box->setCollisionMask(PhysicsLayers::monsterMask);
 
     eng::GameObject* shadow = scene.createObject("shadow", &root->transform());
-    shadow->transform().setLocalScale({std::max(0.6f, size.width), std::max(0.6f, size.width), 1.0f});
+    // The shadow picture is half a unit wide: as wide as the figure.
+    const float shadowScale = std::max(0.6f, size.width) / 0.5f;
+    shadow->transform().setLocalScale({shadowScale, shadowScale * 0.8f, 1.0f});
     auto* shadowSprite = shadow->addComponent<eng::SpriteRenderer>();
     shadowSprite->sprite = eng::SpriteAtlas::get("fx_shadow");
     shadowSprite->sortingLayer = SortingLayers::MapDecor;

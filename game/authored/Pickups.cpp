@@ -32,7 +32,7 @@ eng::GameObject* buildPickable(eng::Scene& scene, const std::string& name, std::
     box->setCollisionMask(PhysicsLayers::pickupMask);
     eng::GameObject* shadow = scene.createObject("shadow", &root->transform());
     shadow->transform().setLocalPosition({0.0f, -size * 0.45f, 0.0f});
-    shadow->transform().setLocalScale({size * 1.4f, size * 1.4f, 1.0f});
+    shadow->transform().setLocalScale({size * 2.4f, size * 1.6f, 1.0f}); // the picture is 0.5 wide
     auto* shadowSprite = shadow->addComponent<eng::SpriteRenderer>();
     shadowSprite->sprite = eng::SpriteAtlas::get("fx_shadow");
     shadowSprite->sortingLayer = SortingLayers::MapDecor;

@@ -128,14 +128,20 @@ const eng::SkeletonData& dataFor(std::string_view rig, RigKind kind, const std::
 
 std::vector<RigPartDef> rigParts(std::string_view rig) {
     std::vector<RigPartDef> parts;
-    std::string body = std::string(rig) + "_body";
-    parts.push_back({body, std::string(rig), 0.0f, 0.0f, 0});
+    const eng::SpriteAtlas& atlas = eng::SpriteAtlas::shared();
+    if (const eng::RigInfo* info = atlas.loaded() ? atlas.rig(rig) : nullptr) {
+        for (const eng::RigPartInfo& p : info->parts)
+            parts.push_back({p.name, p.sprite, p.joint.x, p.joint.y, p.order});
+        if (!parts.empty()) return parts;
+    }
+    parts.push_back({std::string(rig) + "_body", std::string(rig), 0.0f, 0.0f, 0});
     return parts;
 }
 
 RigSize rigSize(std::string_view rig) {
     const eng::SpriteAtlas& atlas = eng::SpriteAtlas::shared();
     if (!atlas.loaded()) return {};
+    if (const eng::RigInfo* info = atlas.rig(rig); info && info->size.x > 0.0f) return {info->size.x, info->size.y};
     const eng::Sprite* composed = atlas.find(rig);
     if (!composed) return {};
     const eng::Vec2 size = composed->worldSize();
