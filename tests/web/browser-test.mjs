@@ -207,7 +207,8 @@ async function main() {
   }
   fs.mkdirSync(outDir, { recursive: true });
   const server = await serve(buildDir);
-  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader'];
+  // SwiftShader: WebGL without a GPU. A container's small /dev/shm would crash Chromium.
+  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--disable-dev-shm-usage'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox'); // Chromium refuses root otherwise
   const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
   try {
