@@ -174,27 +174,60 @@ async function loseAndRestoreWebGL(page) {
 
 // --- into a run -----------------------------------------------------------
 
-// Through the menus by their own element names when they are there; else
-// the run starts the way a script's `start` does.
-async function enterRun(cdp, page) {
-  const path = ['start', 'play', 'go'];
-  for (let step = 0; step < 6; ++step) {
-    const state = await dump(page);
-    if (state.run && state.run.active) return 'menu';
-    const buttons = elementsOf(state.screens).filter((e) => e.interactable !== false);
-    const next = buttons.find((b) => path.some((p) => b.name.toLowerCase().includes(p)));
-    if (!next) break;
-    note(`tapping '${next.name}'`);
-    await tapAt(cdp, page, centreOf(next.rect));
-    await page.waitForTimeout(700);
+// The words of the controls that lead on towards a run, best first; a
+// control is picked by its name or its caption, never by where it might be.
+const onwards = ['start', 'play', 'fight', 'go', 'next', 'begin', 'confirm', 'continue', 'ok'];
+const never = ['back', 'close', 'cancel', 'quit', 'exit', 'reset', 'buy', 'shop', 'setting'];
+
+function nextControl(state) {
+  const controls = [];
+  for (const screen of state.screens || [])
+    for (const e of screen.elements || []) if (e.interactable !== false) controls.push({ screen: screen.name, ...e });
+  const words = (e) => `${e.name} ${e.label || ''}`.toLowerCase();
+  for (const w of onwards) {
+    const hit = controls.find((e) => words(e).includes(w) && !never.some((n) => words(e).includes(n)));
+    if (hit) return hit;
   }
-  const state = await dump(page);
-  if (state.run && state.run.active) return 'menu';
+  return null;
+}
+
+// The hero's place in world units from the dump's world part, if it has one.
+function heroAt(state) {
+  const h = state.world && state.world.hero;
+  const p = h && (h.position || h.pos || h);
+  if (!p) return null;
+  if (Array.isArray(p) && p.length >= 2) return { x: p[0], y: p[1] };
+  return typeof p.x === 'number' && typeof p.y === 'number' ? { x: p.x, y: p.y } : null;
+}
+
+const inRun = (state) => state.run !== null && state.run !== undefined;
+
+// Through the menus with real touches on the controls the dump names; if
+// the menus lead nowhere, the run starts the way a script's `start` does.
+async function enterRun(cdp, page) {
+  const deadline = Date.now() + 30000;
+  let taps = 0;
+  while (Date.now() < deadline && taps < 12) {
+    const state = await dump(page);
+    if (inRun(state)) return `menu (${taps} taps)`;
+    const next = nextControl(state);
+    if (!next) {
+      await page.waitForTimeout(500); // the loading screen, or a screen still sliding in
+      continue;
+    }
+    note(`tapping '${next.name}'${next.label ? ` ("${next.label}")` : ''} on ${next.screen}`);
+    await tapAt(cdp, page, centreOf(next.rect));
+    ++taps;
+    await page.waitForTimeout(800);
+  }
+  if (inRun(await dump(page))) return `menu (${taps} taps)`;
+  fail(`the menus did not lead into a run in ${taps} taps`);
   try {
     await command(page, 'start Hero/Hero1_1 Map/map1');
-    return 'script';
+    await page.waitForTimeout(500);
+    return inRun(await dump(page)) ? 'script' : 'none';
   } catch (e) {
-    note(`no way into a run yet (${e.message}); playing on the first screen`);
+    note(`no script way into a run either (${e.message})`);
     return 'none';
   }
 }
@@ -231,6 +264,7 @@ async function main() {
       fail(`the canvas is ${screen[0]}x${screen[1]}, not the phone's device pixels`);
 
     report.entered = await enterRun(cdp, page);
+    const heroBefore = heroAt(await dump(page));
     const centre = { x: phone.viewport.width / 2, y: phone.viewport.height * 0.7 };
     const statsBefore = await page.evaluate(() => Module.cfFrameStats().frames);
     const played = Date.now();
@@ -244,6 +278,16 @@ async function main() {
     note(`played ${playSeconds} s: ${report.frames} frames (${report.fps} fps), game time per frame mean ` +
       `${stats.meanMs.toFixed(2)} ms, p95 ${stats.p95Ms.toFixed(2)} ms, max ${stats.maxMs.toFixed(2)} ms`);
     if (report.frames < playSeconds * 5) fail(`only ${report.frames} frames in ${playSeconds} s`);
+    // The drags steer the hero: after 20 s of them it stands somewhere else.
+    const heroAfter = heroAt(await dump(page));
+    if (heroBefore && heroAfter) {
+      const moved = Math.hypot(heroAfter.x - heroBefore.x, heroAfter.y - heroBefore.y);
+      report.heroMoved = +moved.toFixed(2);
+      if (moved < 0.5) fail(`the touch drags did not move the hero (${moved.toFixed(2)} world units)`);
+      else note(`the hero walked ${moved.toFixed(1)} world units away from where it started`);
+    } else if (report.entered !== 'none') {
+      note('no hero position in the dump: the steering is not checked');
+    }
 
     await checkHiddenPage(page);
     await loseAndRestoreWebGL(page);
