@@ -101,15 +101,17 @@ async function tapAt(cdp, page, point) {
   await touch(cdp, 'touchEnd', point);
 }
 
-// A finger put down at `from` that circles around it for `seconds`,
-// the way a player steers with the floating joystick.
-async function circleDrag(cdp, page, from, radius, seconds, clockwise) {
+// A finger put down at `from`, pushed `radius` pixels towards `angle`
+// (radians, 0 = right, y down) and held there, wobbling a little, for
+// `seconds`: the way a player steers with the floating joystick.
+async function steer(cdp, page, from, angle, radius, seconds) {
   await touch(cdp, 'touchStart', from);
   const start = Date.now();
   while (Date.now() - start < seconds * 1000) {
     const t = (Date.now() - start) / 1000;
-    const a = (clockwise ? 1 : -1) * t * 1.5;
-    await touch(cdp, 'touchMove', { x: from.x + radius * Math.cos(a), y: from.y + radius * Math.sin(a) });
+    const r = radius * Math.min(1, t / 0.3);
+    const a = angle + 0.25 * Math.sin(t * 3);
+    await touch(cdp, 'touchMove', { x: from.x + r * Math.cos(a), y: from.y + r * Math.sin(a) });
     await page.waitForTimeout(30);
   }
   await touch(cdp, 'touchEnd', from);
@@ -268,8 +270,11 @@ async function main() {
     const centre = { x: phone.viewport.width / 2, y: phone.viewport.height * 0.7 };
     const statsBefore = await page.evaluate(() => Module.cfFrameStats().frames);
     const played = Date.now();
+    // Up, right, up, left: the hero ends two legs away from where it began.
+    const legs = [-Math.PI / 2, 0, -Math.PI / 2, Math.PI];
     for (let i = 0; Date.now() - played < playSeconds * 1000; ++i) {
-      await circleDrag(cdp, page, centre, 60, Math.min(5, playSeconds - (Date.now() - played) / 1000), i % 2 === 0);
+      const left = playSeconds - (Date.now() - played) / 1000;
+      await steer(cdp, page, centre, legs[i % legs.length], 70, Math.min(playSeconds / legs.length, left));
     }
     const stats = await page.evaluate(() => Module.cfFrameStats());
     report.frames = stats.frames - statsBefore;
