@@ -492,13 +492,18 @@ void stump(Canvas& c) {
     c.draw(shape::ellipse(34, 84, 8, 5), propLook(Color::hex(0x4f8a3a), 2.5));
 }
 
-void reeds(Canvas& c) {
-    for (auto [x, h] : {std::pair{34.0, 70.0}, std::pair{46.0, 90.0}, std::pair{58.0, 76.0}, std::pair{66.0, 58.0}}) {
-        c.stroke(shape::line({{x, 112}, {x + 2, 112 - h}}), palette::ink, 7);
-        c.stroke(shape::line({{x, 112}, {x + 2, 112 - h}}), Color::hex(0x6f8f3a), 3.5);
-        c.draw(shape::capsule({x + 2, 112 - h + 4}, {x + 2, 112 - h + 22}, 8), propLook(Color::hex(0x7a4a2a), 3));
-    }
-    c.draw(shape::ellipse(48, 108, 30, 7), propLook(Color::hex(0x4d5a45), 3));
+void bush(Canvas& c) {
+    const Color leaf = Color::hex(0x3f7a3a);
+    Shape clump = shape::circle(30, 84, 22) + shape::circle(64, 82, 24) + shape::circle(46, 62, 26) +
+                  shape::roundedRect(14, 84, 70, 28, 12);
+    c.draw(clump, propLook(leaf));
+    c.clipped(clump, [&] {
+        for (auto [x, y] : {std::pair{36.0, 56.0}, std::pair{58.0, 70.0}, std::pair{26.0, 82.0}})
+            c.fill(shape::ellipse(x, y, 9, 5).rotated(-30, x, y), leaf.lighter(0.25));
+        c.fill(shape::rect(10, 100, 80, 14), leaf.darker(0.3));
+    });
+    for (auto [x, y] : {std::pair{40.0, 74.0}, std::pair{62.0, 92.0}, std::pair{28.0, 96.0}, std::pair{70.0, 66.0}})
+        c.draw(shape::circle(x, y, 4), propLook(palette::healthRed, 2));
 }
 
 using Painter = std::function<void(Canvas&)>;
@@ -515,7 +520,7 @@ void drawGrounds(SpriteBook& book) {
         {"grassland",
          grassGround,
          [](Canvas& c) { blockWall(c, Color::hex(0x7d8077), Color::hex(0x3a3d33), 4, 5, Color::hex(0x5f8a3a)); },
-         {[](Canvas& c) { boulder(c, 48, 112, 36, Color::hex(0x8a8d84), Color::hex(0x5f8a3a)); }, stump, reeds}},
+         {[](Canvas& c) { boulder(c, 48, 112, 36, Color::hex(0x8a8d84), Color::hex(0x5f8a3a)); }, stump, bush}},
         {"library",
          libraryGround,
          bookshelfWall,

@@ -171,7 +171,11 @@ namespace {
 
 void drawHeroes(SpriteBook& book) {
     // 88 x 30 px: about 0.7 units wide under the feet; both heroes use it.
-    book.add(worldSprite("hero1_shadow", 88, 30, 44, 15), [](Canvas& c) { drawSoftShadow(c, 44, 15, 38, 11, 0.42); });
+    // A pale ring round the shadow picks the hero out of the densest crowd.
+    book.add(worldSprite("hero1_shadow", 88, 30, 44, 15), [](Canvas& c) {
+        drawSoftShadow(c, 44, 15, 38, 11, 0.42);
+        c.stroke(shape::ellipse(44, 15, 36, 10.5), palette::cream.withAlpha(0.55), 2.5);
+    });
     Preview preview{"heroes from part sprites (x2, facing left / flipped right)", 1100, 330, Color::hex(0x6b7d4a), {}};
     double x = 150;
     for (const Rig& rig : {hero1Rig(), hero2Rig()}) {
