@@ -99,12 +99,19 @@ void buildHeroScreen(GameObject& area, const MenuLayout& layout) {
     RectTransform& panel =
         fill(column.gameObject(), "Detail", 0, countBottom + 44 + layout.gap / 2, 0, layout.ribbonHeight + layout.gap);
     image(panel, "ui_panel_dark", Image::Type::Sliced);
-    float side = layout.panelHeight - 40;
-    RectTransform& frame = place(panel.gameObject(), "Portrait", {0, 0.5f}, {28, 0}, {side, side});
-    image(frame, "ui_cell_selected", Image::Type::Sliced).raycastTarget = false;
-    RectTransform& portrait = fill(frame.gameObject(), "HeroIcon", 14, 14, 14, 14);
+    // The portrait stands on the panel's foot, as tall as the panel allows,
+    // in a warm glow.
+    constexpr float kPortraitWidth = 300;
+    RectTransform& glow = place(panel.gameObject(), "Glow", {0, 0}, {20, 12}, {kPortraitWidth, 160});
+    picture(glow, "menu_backdrop", false);
+    GameObject* portraitObject = column.scene().createObject("HeroIcon", &panel.transform());
+    RectTransform& portrait = RectTransform::of(*portraitObject);
+    portrait.setAnchors({0, 0}, {0, 1});
+    portrait.setPivot({0.5f, 0});
+    portrait.setSizeDelta({kPortraitWidth, -30});
+    portrait.setAnchoredPosition({20 + kPortraitWidth / 2, 12});
     screen->heroIcon = &picture(portrait);
-    float textX = 28 + side + 26;
+    float textX = 20 + kPortraitWidth + 16;
     RectTransform& name = place(panel.gameObject(), "Name", {0, 1}, {textX, -34}, {kColumnWidth - textX - 30, 56});
     screen->nameText = &label(name, "", 44, kFlame, UiAlignment::MiddleLeft, true, 3);
     RectTransform& desc = fill(panel.gameObject(), "Desc", textX, 30, 30, 100);

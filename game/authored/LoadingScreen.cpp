@@ -88,10 +88,10 @@ GameObject* buildLoadingCanvas(eng::Scene& scene) {
     RectTransform& glow = fill(root.gameObject(), "Backdrop");
     picture(glow, "menu_backdrop", false);
 
-    RectTransform& emblem = place(root.gameObject(), "Emblem", {0.5f, 0.62f}, {0, 150}, {220, 220});
+    RectTransform& emblem = place(root.gameObject(), "Emblem", {0.5f, 0.62f}, {0, 170}, {200, 200});
     picture(emblem, "menu_flame");
     RectTransform& title = place(root.gameObject(), "Title", {0.5f, 0.62f}, {0, 0}, {720, 110});
-    label(title, "CINDERFALLOW", 84, kFlame, UiAlignment::MiddleCenter, true, 5);
+    label(title, "CINDERFALLOW", 72, kFlame, UiAlignment::MiddleCenter, true, 5).wrap = false;
     RectTransform& motto = place(root.gameObject(), "Motto", {0.5f, 0.62f}, {0, -80}, {700, 50});
     label(motto, "Hold the fire. Outlast the night.", 32, kCreamShade, UiAlignment::MiddleCenter, false, 2);
 
