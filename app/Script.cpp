@@ -33,7 +33,7 @@ ScriptLine parseScriptLine(std::string_view text, int number, std::string_view n
     ScriptCommand command{nullptr, {}, number};
     for (std::string word; words >> word;) command.args.push_back(word);
     std::string where = std::string(name) + ":" + std::to_string(number) + ": ";
-    command.verb = findScriptVerb(verbName);
+    command.verb = findScriptVerb(verbName, command.args.size());
     if (!command.verb) {
         error =
             where + "unknown script command '" + eng::excerpt(verbName, 40) + "' (known: " + scriptVerbNames() + ")";

@@ -43,7 +43,7 @@ long long ScriptDriver::advance(bool& quit) {
             return 0;
         }
         long long frames = command->verb->run(_context, command->args);
-        if (_context.quit) {
+        if (_context.quit || _context.refused) {
             quit = true;
             return 0;
         }

@@ -37,6 +37,9 @@ public:
     }
     // A command that could not do its work (a screenshot not written).
     bool failed() const { return _context.failed; }
+    // A command refused the state it met (its error line is logged): the
+    // script stops there and the program exits 2.
+    bool refused() const { return _context.refused; }
     // A streamed line that was bad: the program stops with exit code 2.
     const std::string& badLine() const { return _badLine; }
 

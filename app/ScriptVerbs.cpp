@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "screens/ScreenDump.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,6 +102,21 @@ long long runTap(ScriptContext& context, const ScriptArgs& a) {
     context.input.tap(fromReference(a[0], a[1]));
     return 0;
 }
+// The centre of the visible control of that name, as a player taps what
+// they see; none visible stops the script with exit code 2.
+long long runTapName(ScriptContext& context, const ScriptArgs& a) {
+    std::optional<cf::ScreenDump::Element> element = cf::ScreenDump::findVisible(a[0]);
+    if (!element) {
+        eng::logError("script: tap " + eng::excerpt(a[0], 80) +
+                      ": no visible element of that name (see dump's screens)");
+        context.refused = true;
+        return 0;
+    }
+    const eng::Rect& r = element->rect;
+    context.input.tap({(r.x + r.width / 2) * eng::Screen::width() / eng::kReferenceScreen.x,
+                       (r.y + r.height / 2) * eng::Screen::height() / eng::kReferenceScreen.y});
+    return 0;
+}
 long long runDrag(ScriptContext& context, const ScriptArgs& a) {
     context.input.drag(fromReference(a[0], a[1]), fromReference(a[2], a[3]), static_cast<float>(number(a[4])));
     return 0;
@@ -120,6 +136,7 @@ const ScriptVerb kVerbs[] = {
     {"dump PATH", anyWord, runDump},
     {"quit", noArgs, runQuit},
     {"tap X Y", allNumbers, runTap},
+    {"tap NAME", anyWord, runTapName},
     {"drag X1 Y1 X2 Y2 SECONDS", dragShape, runDrag},
     {"key NAME", knownKey, runKey},
     {"screenshot PATH", anyWord, runScreenshot, /*draws=*/true},
@@ -145,15 +162,22 @@ size_t ScriptVerb::argCount() const {
     return static_cast<size_t>(std::count(s.begin(), s.end(), ' '));
 }
 
-const ScriptVerb* findScriptVerb(std::string_view name) {
-    for (const ScriptVerb& verb : kVerbs)
-        if (verb.name() == name) return &verb;
-    return nullptr;
+const ScriptVerb* findScriptVerb(std::string_view name, size_t argCount) {
+    const ScriptVerb* first = nullptr;
+    for (const ScriptVerb& verb : kVerbs) {
+        if (verb.name() != name) continue;
+        if (verb.argCount() == argCount) return &verb;
+        if (!first) first = &verb;
+    }
+    return first;
 }
 
 std::string scriptVerbNames() {
     std::string names;
-    for (const ScriptVerb& verb : kVerbs) names += (names.empty() ? "" : ", ") + std::string(verb.name());
+    for (const ScriptVerb& verb : kVerbs) {
+        if (findScriptVerb(verb.name()) != &verb) continue; // a verb with two shapes is named once
+        names += (names.empty() ? "" : ", ") + std::string(verb.name());
+    }
     return names;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,9 @@ using ScriptArgs = std::vector<std::string>;
 struct ScriptContext {
     eng::Scene& scene;
     eng::InputScript& input;
-    bool quit = false;   // `quit` ends the program after this command
-    bool failed = false; // a command could not do its work: the program exits 1
+    bool quit = false;    // `quit` ends the program after this command
+    bool failed = false;  // a command could not do its work: the program exits 1
+    bool refused = false; // a command met a state it cannot act on (tap NAME with none shown): exit 2
 };
 
 // One script verb: everything the parser checks and the driver runs. A new
@@ -40,8 +42,10 @@ struct ScriptVerb {
     size_t argCount() const;
 };
 
-// The verb named `name`, or null.
-const ScriptVerb* findScriptVerb(std::string_view name);
+// The verb named `name` taking `argCount` words; a verb of that name with
+// another count when none matches (its shape then explains the line), or null.
+// Without a count, the first verb of the name.
+const ScriptVerb* findScriptVerb(std::string_view name, size_t argCount = SIZE_MAX);
 // "wait, frames, dump, ...": every verb, for messages.
 std::string scriptVerbNames();
 

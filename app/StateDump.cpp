@@ -2,17 +2,16 @@
 
 #include "profile/ProfileDump.h"
 #include "run/RunDump.h"
+#include "screens/ScreenDump.h"
 
 namespace app {
 namespace {
-
-nlohmann::json noScreens() { return nlohmann::json::array(); }
 
 // A new part is one row.
 const StateDumpPart kParts[] = {
     {"profile", cf::profileDumpJson},
     {"run", cf::runDumpJson},
-    {"screens", noScreens},
+    {"screens", cf::ScreenDump::capture},
 };
 
 } // namespace

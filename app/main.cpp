@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cinderfallow: %s\n", driver.badLine().c_str());
         return 2;
     }
+    if (driver.refused()) return 2;
     bool ok = !driver.failed();
     if (!options->screenshotPath.empty() && !app::captureFrame(scene, options->screenshotPath)) ok = false;
     return ok ? 0 : 1;

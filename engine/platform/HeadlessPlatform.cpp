@@ -7,7 +7,9 @@
 
 namespace eng {
 
-HeadlessPlatform::HeadlessPlatform(const PlatformConfig& config) { Screen::set(config.width, config.height, 163.0f); }
+HeadlessPlatform::HeadlessPlatform(const PlatformConfig& config) {
+    Screen::set(config.width, config.height, Screen::desktopDpi(config.width, config.height));
+}
 
 void HeadlessPlatform::beginFrame() { Input::beginFrame(); }
 

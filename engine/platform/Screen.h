@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/Rect.h"
 
+#include <cmath>
+
 namespace eng {
 
 // The screen the game is shown on, in pixels, as the platform reports it.
@@ -15,6 +17,16 @@ public:
     // The part of the screen not covered by notches or system bars, y up.
     static Rect safeArea() { return _safeArea; }
 
+    // The density a desktop or headless window stands for: a window of a
+    // phone's shape (at least 1.7 times as tall as wide) is taken as a 6.1
+    // inch phone whatever its pixel count, so a reference-sized 750 x 1624
+    // window is a phone; other shapes are taken at 163 dpi, which makes a
+    // 768 x 1024 window a 7.9 inch tablet.
+    static float desktopDpi(int width, int height) {
+        float w = static_cast<float>(width), h = static_cast<float>(height);
+        if (w <= 0 || h <= 0 || h / w < 1.7f) return 163.0f;
+        return std::sqrt(w * w + h * h) / 6.1f;
+    }
     static void set(int width, int height, float dpi, Rect safeArea) {
         _width = width;
         _height = height;

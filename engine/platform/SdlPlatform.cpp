@@ -15,10 +15,6 @@
 namespace eng {
 namespace {
 
-// Desktop windows report a phone's density so that size choices made from
-// inches keep the phone layout.
-constexpr float phoneDpi = 163.0f;
-
 const char* const kNoDisplay = "no display available (DISPLAY and WAYLAND_DISPLAY name none); run with --headless";
 
 std::string keyName(SDL_Keycode code) {
@@ -144,7 +140,7 @@ void SdlPlatform::refreshScreen() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_window, &w, &h);
     if (w <= 0 || h <= 0) SDL_GetWindowSize(_window, &w, &h);
-    Screen::set(std::max(w, 1), std::max(h, 1), phoneDpi);
+    Screen::set(std::max(w, 1), std::max(h, 1), Screen::desktopDpi(std::max(w, 1), std::max(h, 1)));
 }
 
 void SdlPlatform::pumpEvents() {

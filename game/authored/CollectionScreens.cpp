@@ -40,9 +40,9 @@ GameObject* buildTalentGrid(eng::Scene& scene) {
     cell->bgStateSpriteList = {art("ui_cell"), art("ui_cell_selected")};
     cell->btn = &cellButton(rt, bg);
     cell->btn->onClick.addListener(cell, &TalentGrid::click);
-    RectTransform& icon = place(*root, "Icon", {0.5f, 1}, {0, -12}, {84, 84});
+    RectTransform& icon = place(*root, "Icon", {0.5f, 1}, {0, -10}, {96, 96});
     cell->icon = &picture(icon);
-    RectTransform& name = place(*root, "Name", {0.5f, 1}, {0, -96}, {214, 36});
+    RectTransform& name = place(*root, "Name", {0.5f, 1}, {0, -104}, {214, 34});
     cell->nameText = &label(name, "", 26, kCream, UiAlignment::MiddleCenter, true, 2.5f);
     cell->nameTextOutLine = cell->nameText;
     cell->nameNormalColor = kCream;
@@ -50,7 +50,7 @@ GameObject* buildTalentGrid(eng::Scene& scene) {
     cell->nameChooseColor = kFlame;
     cell->nameLineOutChooseColor = kInk;
 
-    RectTransform& marks = place(*root, "Levels", {0.5f, 0}, {0, 14}, {200, 32});
+    RectTransform& marks = place(*root, "Levels", {0.5f, 0}, {0, 10}, {200, 30});
     auto* row = marks.gameObject().addComponent<eng::HorizontalLayoutGroup>();
     row->spacing = 6;
     row->childAlignment = UiAlignment::MiddleCenter;

@@ -140,9 +140,9 @@ void buildMapScreen(GameObject& area, const MenuLayout& layout) {
         fill(column.gameObject(), "Detail", 0, countBottom + 44 + layout.gap / 2, 0, layout.ribbonHeight + layout.gap);
     image(panel, "ui_panel_dark", Image::Type::Sliced);
     // The picture (2:1) fills the panel above the name and description.
-    RectTransform& frame = fill(panel.gameObject(), "Picture", 24, 130, 24, 24);
-    image(frame, "ui_cell_selected", Image::Type::Sliced).raycastTarget = false;
-    RectTransform& big = fill(frame.gameObject(), "MapIcon", 14, 14, 14, 14);
+    // The picture carries its own framed card, so the panel's room of any
+    // shape shows it whole.
+    RectTransform& big = fill(panel.gameObject(), "MapIcon", 24, 130, 24, 24);
     screen->mapIcon = &picture(big, "", true);
     RectTransform& name = place(panel.gameObject(), "Name", {0.5f, 0}, {0, 70}, {kColumnWidth - 60, 50});
     screen->nameText = &label(name, "", 40, kFlame, UiAlignment::MiddleCenter, true, 3);

@@ -173,7 +173,7 @@ void buildFirstChooseScreen(GameObject& safe, const MenuLayout& layout) {
     // The dimmed run behind takes every stray tap.
     image(root, "ui_white", Image::Type::Simple, eng::Color::black().withAlpha(0.62f));
 
-    float panelH = layout.panelHeight + 470;
+    float panelH = layout.panelHeight + 390;
     RectTransform& panel = place(root.gameObject(), "Panel", {0.5f, 0.5f}, {0, 10}, {640, panelH});
     image(panel, "ui_panel_dark", Image::Type::Sliced);
     ribbon(panel.gameObject(), "FIRST PICK", -46, 104);
@@ -186,7 +186,7 @@ void buildFirstChooseScreen(GameObject& safe, const MenuLayout& layout) {
     screen->levelText = &label(level, "Lv.1", 32, kFlame, UiAlignment::MiddleCenter, true, 2.5f);
     RectTransform& name = band(panel.gameObject(), "Name", 340, 56, 40);
     screen->nameText = &label(name, "", 42, kCream, UiAlignment::MiddleCenter, true, 3);
-    RectTransform& desc = fill(panel.gameObject(), "Desc", 56, 170, 56, 408);
+    RectTransform& desc = fill(panel.gameObject(), "Desc", 56, 168, 56, 408);
     screen->descText = &label(desc, "", 30, kCreamShade, UiAlignment::UpperCenter);
 
     RectTransform& take = place(panel.gameObject(), "TakeButton", {0.5f, 0}, {0, 40}, {320, 116});

@@ -1,6 +1,8 @@
 #include "screens/AchievementGrid.h"
 
 #include "content/AchievementConfig.h"
+#include "content/EnumNames.h"
+#include "engine/core/GameObject.h"
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
 #include "screens/ScreenParts.h"
@@ -14,6 +16,8 @@ bool AchievementGrid::isMet() const { return GameInfo::Instance().achievementMan
 
 void AchievementGrid::init(AchievementID achievementId) {
     id = achievementId;
+    // Named after its id, so scripts and the state dump can find it.
+    gameObject().setName(enumToString(id));
     info = AchievementConfig::getAchievementInfoById(achievementId);
     const SpriteManager* sprites = SpriteManager::Instance();
     bool met = isMet();

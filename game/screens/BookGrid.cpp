@@ -1,6 +1,7 @@
 #include "screens/BookGrid.h"
 
 #include "content/BookInfo.h"
+#include "content/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "profile/BookManager.h"
 #include "profile/GameInfo.h"
@@ -18,6 +19,8 @@ bool BookGrid::isFound() const { return GameInfo::Instance().bookManager().isUnL
 void BookGrid::init(const BookInfo& entry) {
     info = &entry;
     id = entry.id;
+    // Named after its id, so scripts and the state dump can find it.
+    gameObject().setName(enumToString(id));
     const SpriteManager* sprites = SpriteManager::Instance();
     if (isFound()) {
         setSprite(icon, sprites ? sprites->getBookUISprite(id) : nullptr);

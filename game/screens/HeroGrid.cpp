@@ -1,6 +1,8 @@
 #include "screens/HeroGrid.h"
 
+#include "content/EnumNames.h"
 #include "content/HeroConfig.h"
+#include "engine/core/GameObject.h"
 #include "profile/GameInfo.h"
 #include "profile/UnlockManager.h"
 #include "screens/ScreenParts.h"
@@ -14,6 +16,8 @@ bool HeroGrid::isUnlocked() const { return GameInfo::Instance().unlockManager().
 
 void HeroGrid::init(HeroId heroId) {
     id = heroId;
+    // Named after its id, so scripts and the state dump can find it.
+    gameObject().setName(enumToString(id));
     info = HeroConfig::getHeroInfoById(heroId);
     const SpriteManager* sprites = SpriteManager::Instance();
     FireManagerType weapon = info ? info->defauleFireType : FireManagerType::Non;

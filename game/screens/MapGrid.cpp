@@ -1,6 +1,8 @@
 #include "screens/MapGrid.h"
 
+#include "content/EnumNames.h"
 #include "content/MapConfig.h"
+#include "engine/core/GameObject.h"
 #include "profile/GameInfo.h"
 #include "profile/UnlockManager.h"
 #include "screens/ScreenParts.h"
@@ -14,6 +16,8 @@ bool MapGrid::isUnlocked() const { return GameInfo::Instance().unlockManager().m
 
 void MapGrid::init(MapId mapId) {
     id = mapId;
+    // Named after its id, so scripts and the state dump can find it.
+    gameObject().setName(enumToString(id));
     info = MapConfig::getMapInfoById(mapId);
     bool unlocked = isUnlocked();
     if (eng::Button* b = clickBtn.get()) b->setInteractable(unlocked);

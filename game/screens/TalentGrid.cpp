@@ -1,5 +1,6 @@
 #include "screens/TalentGrid.h"
 
+#include "content/EnumNames.h"
 #include "content/TalentConfig.h"
 #include "core/EventManager.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,8 @@ void TalentGrid::init(TalentId talentId) { setId(talentId); }
 
 void TalentGrid::setId(TalentId talentId) {
     id = talentId;
+    // Named after its id, so scripts and the state dump can find it.
+    gameObject().setName(enumToString(id));
     setInfo(talentId);
     updateShow(Payload(talentId));
 }

@@ -33,7 +33,8 @@ void tabTalent(Canvas& c) {
 }
 
 void tabHero(Canvas& c) {
-    c.draw(shape::roundedPolygon({{22, 118}, {30, 86}, {54, 74}, {74, 74}, {98, 86}, {106, 118}}, 10), body(palette::teal));
+    c.draw(shape::roundedPolygon({{22, 118}, {30, 86}, {54, 74}, {74, 74}, {98, 86}, {106, 118}}, 10),
+           body(palette::teal));
     c.draw(shape::circle(64, 48, 28), body(Color::hex(0xffcf9f)));
     c.draw(shape::roundedPolygon({{36, 46}, {38, 20}, {54, 28}, {62, 10}, {74, 26}, {92, 20}, {92, 46}, {64, 34}}, 4),
            part(Color::hex(0xe5532b)));
@@ -90,8 +91,10 @@ void drawMenuChrome(SpriteBook& book) {
     book.add(uiSprite("menu_tab_hero", 128, 128), [](Canvas& c) { tabHero(c); });
     book.add(uiSprite("menu_tab_achievement", 128, 128), [](Canvas& c) { tabAchievement(c); });
     book.add(uiSprite("menu_tab_locked", 128, 128), [](Canvas& c) { tabLocked(c); });
-    book.add(uiSprite("menu_badge", 64, 64), [](Canvas& c) { badge(c, palette::charcoalLight, palette::charcoalDeep); });
-    book.add(uiSprite("menu_badge_selected", 64, 64), [](Canvas& c) { badge(c, palette::flame, Color::hex(0x5e3a2a)); });
+    book.add(uiSprite("menu_badge", 64, 64),
+             [](Canvas& c) { badge(c, palette::charcoalLight, palette::charcoalDeep); });
+    book.add(uiSprite("menu_badge_selected", 64, 64),
+             [](Canvas& c) { badge(c, palette::flame, Color::hex(0x5e3a2a)); });
     book.add(uiSprite("menu_badge_locked", 64, 64), [](Canvas& c) { badge(c, palette::greyDeep, palette::charcoal); });
     book.add(uiSprite("menu_unlock_slot", 112, 112), [](Canvas& c) {
         Shape slot = shape::roundedRect(6, 6, 100, 100, 18);

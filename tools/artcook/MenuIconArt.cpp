@@ -17,18 +17,17 @@ using namespace menuArt;
 
 constexpr int kIcon = 128;
 
-const std::array<const char*, 16> kItems{"danyaobao", "fangdanyi", "danbaifen",      "guantou",
-                                         "luosi",     "fangdajing", "heihuoyao",     "dianchi",
-                                         "wufenggangguan", "paoxie", "saoba",        "siyecao",
-                                         "yaling",    "jinkuyaoshi", "mori",         "shenshangxiansu"};
-const std::array<const char*, 9> kWeapons{"damascusknife", "teslacoil", "lightningrod",
-                                          "magneticfieldgenerator", "m1911", "type70bazooka",
-                                          "intercoms", "ak47", "handgrenade"};
+const std::array<const char*, 16> kItems{
+    "danyaobao",      "fangdanyi", "danbaifen", "guantou", "luosi",  "fangdajing",  "heihuoyao", "dianchi",
+    "wufenggangguan", "paoxie",    "saoba",     "siyecao", "yaling", "jinkuyaoshi", "mori",      "shenshangxiansu"};
+const std::array<const char*, 9> kWeapons{"damascusknife", "teslacoil",     "lightningrod", "magneticfieldgenerator",
+                                          "m1911",         "type70bazooka", "intercoms",    "ak47",
+                                          "handgrenade"};
 // Talent k shares item k's effect, so its medallion shows that item.
-const std::array<const char*, 14> kTalents{"liliang", "hujia", "zuidashengmingzhi", "ziyu", "lengque",
-                                           "gongjifanwei", "dansu", "chixushijian", "shuliang", "yidongsudu",
-                                           "shiqufanwei", "xingyunzhi", "jingyanzhihuoquliang",
-                                           "jinbihuoquliang"};
+const std::array<const char*, 14> kTalents{
+    "liliang",      "hujia",      "zuidashengmingzhi",    "ziyu",           "lengque",
+    "gongjifanwei", "dansu",      "chixushijian",         "shuliang",       "yidongsudu",
+    "shiqufanwei",  "xingyunzhi", "jingyanzhihuoquliang", "jinbihuoquliang"};
 
 constexpr Color kLockedFill = Color::hex(0x4a4044);
 
@@ -70,18 +69,34 @@ void goldSign(Canvas& c) { drawCoinStack(c); }
 void trefoilSign(Canvas& c) { drawTrefoil(c); }
 
 const std::array<Badge, 16> kBadges{{
-    {levelSign, 1}, {levelSign, 2}, {levelSign, 3}, {timeSign, 1}, {timeSign, 2}, {killSign, 0},
-    {fireSign, 0},  {timeSign, 3},  {fieldSign, 0}, {rifleSign, 0}, {intercomSign, 0}, {knifeSign, 0},
-    {chestSign, 0}, {bladesSign, 0}, {goldSign, 0}, {trefoilSign, 0},
+    {levelSign, 1},
+    {levelSign, 2},
+    {levelSign, 3},
+    {timeSign, 1},
+    {timeSign, 2},
+    {killSign, 0},
+    {fireSign, 0},
+    {timeSign, 3},
+    {fieldSign, 0},
+    {rifleSign, 0},
+    {intercomSign, 0},
+    {knifeSign, 0},
+    {chestSign, 0},
+    {bladesSign, 0},
+    {goldSign, 0},
+    {trefoilSign, 0},
 }};
 
 enum class BadgeLook { Normal, Chosen, Locked };
 
 void drawBadge(Canvas& c, const Badge& badge, BadgeLook look) {
     if (look == BadgeLook::Chosen) c.glow(shape::circle(64, 64, 58), palette::flame.withAlpha(0.85), 8, 3);
-    Color rim = look == BadgeLook::Locked ? palette::greyDeep : look == BadgeLook::Chosen ? palette::flame : palette::ember;
-    Color face = look == BadgeLook::Locked ? palette::charcoal : look == BadgeLook::Chosen ? Color::hex(0x6b3a22)
-                                                                                         : palette::charcoalLight;
+    Color rim = look == BadgeLook::Locked   ? palette::greyDeep
+                : look == BadgeLook::Chosen ? palette::flame
+                                            : palette::ember;
+    Color face = look == BadgeLook::Locked   ? palette::charcoal
+                 : look == BadgeLook::Chosen ? Color::hex(0x6b3a22)
+                                             : palette::charcoalLight;
     drawMedallion(c, rim, face);
     double lift = badge.tier > 0 ? -6 : 0;
     if (look == BadgeLook::Locked)
@@ -102,9 +117,8 @@ void drawMenuIcons(SpriteBook& book) {
         int type = static_cast<int>(i) + 1;
         book.add(uiSprite(std::string("icon_weapon_") + kWeapons[i], kIcon, kIcon),
                  [type](Canvas& c) { drawWeapon(c, type); });
-        book.add(uiSprite(std::string("icon_weapon_") + kWeapons[i] + "_locked", kIcon, kIcon), [type](Canvas& c) {
-            silhouetted(c, kLockedFill, [&] { drawWeapon(c, type); });
-        });
+        book.add(uiSprite(std::string("icon_weapon_") + kWeapons[i] + "_locked", kIcon, kIcon),
+                 [type](Canvas& c) { silhouetted(c, kLockedFill, [&] { drawWeapon(c, type); }); });
     }
     book.add(uiSprite("icon_weapon_damascusknife_super", kIcon, kIcon), [](Canvas& c) { drawSuperKnife(c); });
     book.add(uiSprite("icon_weapon_damascusknife_super_locked", kIcon, kIcon), [](Canvas& c) {
@@ -114,7 +128,7 @@ void drawMenuIcons(SpriteBook& book) {
     for (size_t i = 0; i < kTalents.size(); ++i)
         book.add(uiSprite(std::string("icon_talent_") + kTalents[i], kIcon, kIcon), [i](Canvas& c) {
             drawMedallion(c, palette::emberDeep, palette::charcoalLight);
-            scaledAt(c, 64, 64, 0.62, [&] { drawItem(c, static_cast<int>(i) + 1); });
+            scaledAt(c, 64, 64, 0.74, [&] { drawItem(c, static_cast<int>(i) + 1); });
         });
 
     struct Page {

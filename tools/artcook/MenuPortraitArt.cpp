@@ -6,6 +6,7 @@
 #include "Text.h"
 #include "Trinkets.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -32,10 +33,12 @@ const std::array<HeroLook, 9> kHeroes{{
     {Color::hex(0xf2c28e), Color::hex(0x2e4b8f), Hair::Swept, Color::hex(0x7b4bc4), Extra::Goggles, palette::tealLight},
     {Color::hex(0xe0a878), Color::hex(0x6b4226), Hair::Short, Color::hex(0x6f7d3a), Extra::Beard, Color::hex(0x6b4226)},
     {Color::hex(0xffd9b5), Color::hex(0xf1f1f1), Hair::Short, Color::hex(0xe9eef2), Extra::Glasses, palette::ink},
-    {Color::hex(0xc98a5e), Color::hex(0x4a3426), Hair::Beanie, Color::hex(0x8a5a3a), Extra::Beard, Color::hex(0x4a3426)},
+    {Color::hex(0xc98a5e), Color::hex(0x4a3426), Hair::Beanie, Color::hex(0x8a5a3a), Extra::Beard,
+     Color::hex(0x4a3426)},
     {Color::hex(0xf4cfa1), Color::hex(0x241c22), Hair::Bun, palette::healthRed, Extra::None, palette::gold},
     {Color::hex(0xffd2a8), Color::hex(0xf2cc55), Hair::Cap, Color::hex(0x3f6fc2), Extra::None, palette::ember},
-    {Color::hex(0xeab98c), Color::hex(0x1f1a24), Hair::Spiky, Color::hex(0x38303d), Extra::Headband, palette::healthRed},
+    {Color::hex(0xeab98c), Color::hex(0x1f1a24), Hair::Spiky, Color::hex(0x38303d), Extra::Headband,
+     palette::healthRed},
     {Color::hex(0x9a8f8a), Color::hex(0x3b3340), Hair::Hood, Color::hex(0x3b3340), Extra::None, palette::ember},
 }};
 
@@ -54,8 +57,7 @@ void drawBust(Canvas& c, const HeroLook& h) {
     c.stroke(shape::line({{128, 186}, {110, 230}}), h.jacket.darker(0.35), 4);
     c.stroke(shape::line({{128, 186}, {146, 230}}), h.jacket.darker(0.35), 4);
 
-    if (h.style == Hair::Long || h.style == Hair::Hood)
-        c.draw(shape::roundedRect(66, 70, 124, 120, 40), part(h.hair));
+    if (h.style == Hair::Long || h.style == Hair::Hood) c.draw(shape::roundedRect(66, 70, 124, 120, 40), part(h.hair));
     c.draw(shape::ellipse(72, 116, 11, 15), skinLook(h.skin.darker(0.05)));
     c.draw(shape::ellipse(184, 116, 11, 15), skinLook(h.skin.darker(0.05)));
     Shape head = shape::ellipse(128, 112, 56, 60);
@@ -71,8 +73,15 @@ void drawBust(Canvas& c, const HeroLook& h) {
 
     switch (h.extra) {
     case Extra::Beard:
-        c.draw(shape::roundedPolygon({{80, 124}, {96, 150}, {128, 162}, {160, 150}, {176, 124}, {176, 146}, {150, 178},
-                                      {106, 178}, {80, 146}},
+        c.draw(shape::roundedPolygon({{80, 124},
+                                      {96, 150},
+                                      {128, 162},
+                                      {160, 150},
+                                      {176, 124},
+                                      {176, 146},
+                                      {150, 178},
+                                      {106, 178},
+                                      {80, 146}},
                                      10),
                part(h.extraColor));
         c.stroke(shape::line({{116, 146}, {128, 150}, {140, 146}}), palette::ink, 4);
@@ -81,28 +90,44 @@ void drawBust(Canvas& c, const HeroLook& h) {
         for (double x : {106.0, 150.0}) c.stroke(shape::circle(x, 118, 16), h.extraColor, 4);
         c.stroke(shape::line({{122, 116}, {134, 116}}), h.extraColor, 4);
         break;
-    default: break;
+    default:
+        break;
     }
 
     switch (h.style) {
     case Hair::Spiky:
-        c.draw(shape::roundedPolygon({{66, 110}, {62, 72}, {80, 80}, {84, 44}, {106, 64}, {124, 30}, {138, 60},
-                                      {164, 36}, {166, 70}, {192, 60}, {190, 110}, {170, 84}, {128, 76}, {86, 88}},
+        c.draw(shape::roundedPolygon({{66, 110},
+                                      {62, 72},
+                                      {80, 80},
+                                      {84, 44},
+                                      {106, 64},
+                                      {124, 30},
+                                      {138, 60},
+                                      {164, 36},
+                                      {166, 70},
+                                      {192, 60},
+                                      {190, 110},
+                                      {170, 84},
+                                      {128, 76},
+                                      {86, 88}},
                                      6),
                part(h.hair));
         break;
     case Hair::Swept:
-        c.draw(shape::blob({{68, 112}, {70, 70}, {110, 46}, {170, 50}, {200, 84}, {188, 108}, {150, 80}, {100, 86}}, 0.8),
-               part(h.hair));
+        c.draw(
+            shape::blob({{68, 112}, {70, 70}, {110, 46}, {170, 50}, {200, 84}, {188, 108}, {150, 80}, {100, 86}}, 0.8),
+            part(h.hair));
         break;
     case Hair::Short:
-        c.draw(shape::blob({{70, 106}, {74, 66}, {128, 46}, {182, 66}, {186, 106}, {168, 82}, {128, 74}, {88, 82}}, 0.8),
-               part(h.hair));
+        c.draw(
+            shape::blob({{70, 106}, {74, 66}, {128, 46}, {182, 66}, {186, 106}, {168, 82}, {128, 74}, {88, 82}}, 0.8),
+            part(h.hair));
         break;
     case Hair::Bun:
         c.draw(shape::circle(128, 46, 22), part(h.hair));
-        c.draw(shape::blob({{70, 108}, {74, 66}, {128, 52}, {182, 66}, {186, 108}, {170, 80}, {128, 72}, {86, 80}}, 0.8),
-               part(h.hair));
+        c.draw(
+            shape::blob({{70, 108}, {74, 66}, {128, 52}, {182, 66}, {186, 108}, {170, 80}, {128, 72}, {86, 80}}, 0.8),
+            part(h.hair));
         c.draw(shape::capsule({108, 50}, {148, 42}, 6), part(palette::gold));
         break;
     case Hair::Beanie:
@@ -112,16 +137,26 @@ void drawBust(Canvas& c, const HeroLook& h) {
         break;
     case Hair::Cap:
         c.draw(shape::blob({{74, 100}, {78, 58}, {128, 42}, {178, 58}, {182, 100}}, 0.8), part(h.extraColor));
-        c.draw(shape::roundedPolygon({{120, 92}, {206, 88}, {212, 102}, {124, 106}}, 6), part(h.extraColor.darker(0.2)));
+        c.draw(shape::roundedPolygon({{120, 92}, {206, 88}, {212, 102}, {124, 106}}, 6),
+               part(h.extraColor.darker(0.2)));
         c.draw(shape::blob({{70, 104}, {80, 96}, {86, 118}, {74, 124}}, 0.6), part(h.hair));
         break;
     case Hair::Hood:
-        c.draw(shape::blob({{60, 150}, {56, 86}, {92, 44}, {164, 44}, {200, 86}, {196, 150}, {180, 110}, {160, 74},
-                            {96, 74}, {76, 110}},
+        c.draw(shape::blob({{60, 150},
+                            {56, 86},
+                            {92, 44},
+                            {164, 44},
+                            {200, 86},
+                            {196, 150},
+                            {180, 110},
+                            {160, 74},
+                            {96, 74},
+                            {76, 110}},
                            0.8),
                part(h.hair));
         break;
-    case Hair::Long: break;
+    case Hair::Long:
+        break;
     }
     if (h.extra == Extra::Goggles) {
         c.draw(shape::roundedRect(70, 66, 116, 16, 8), part(palette::charcoal));
@@ -164,7 +199,8 @@ void wilds(Canvas& c) {
         c.draw(shape::roundedRect(x, 120, 26, 70, 4), part(Color::hex(0x6e5a5a)));
         c.draw(shape::roundedRect(x - 6, 112, 38, 12, 3), part(Color::hex(0x7e6a66)));
     }
-    for (int i = 0; i < 12; ++i) c.fill(shape::circle(30 + i * 41, 36 + (i % 3) * 14, 2), palette::cream.withAlpha(0.7));
+    for (int i = 0; i < 12; ++i)
+        c.fill(shape::circle(30 + i * 41, 36 + (i % 3) * 14, 2), palette::cream.withAlpha(0.7));
 }
 
 void mapPicture(Canvas& c, double w, double h, void (*scene)(Canvas&)) {
@@ -176,6 +212,9 @@ void mapPicture(Canvas& c, double w, double h, void (*scene)(Canvas&)) {
         cairo_restore(c.cr());
     });
     c.innerShadow(card, palette::black.withAlpha(0.6), 0, 4, 6);
+    double rim = std::max(3.0, h * 0.025);
+    c.stroke(card, palette::ink, rim * 2.2);
+    c.stroke(card, palette::ember, rim);
 }
 
 void drawMenuPortraits(SpriteBook& book) {

@@ -183,9 +183,10 @@ void knifeShape(Canvas& c, Color blade) {
     // The Damascus pattern: waves along the blade.
     c.clipped(edge, [&] {
         for (int i = 0; i < 4; ++i)
-            c.stroke(shape::line({{40.0 + i * 14, 100.0 - i * 18}, {58.0 + i * 14, 96.0 - i * 18},
-                                  {50.0 + i * 14, 84.0 - i * 18}}),
-                     blade.darker(0.25), 2.5);
+            c.stroke(
+                shape::line(
+                    {{40.0 + i * 14, 100.0 - i * 18}, {58.0 + i * 14, 96.0 - i * 18}, {50.0 + i * 14, 84.0 - i * 18}}),
+                blade.darker(0.25), 2.5);
     });
     c.draw(shape::capsule({18, 92}, {46, 120}, 10), part(palette::emberDeep));
     c.draw(shape::capsule({14, 110}, {30, 126}, 14), part(kWood));
@@ -217,7 +218,8 @@ void fieldGenerator(Canvas& c) {
 }
 
 void pistol(Canvas& c) {
-    Shape gun = shape::roundedPolygon({{14, 36}, {110, 36}, {110, 58}, {62, 58}, {54, 100}, {30, 100}, {34, 58}, {14, 58}}, 5);
+    Shape gun =
+        shape::roundedPolygon({{14, 36}, {110, 36}, {110, 58}, {62, 58}, {54, 100}, {30, 100}, {34, 58}, {14, 58}}, 5);
     c.draw(gun, body(kSteelDark));
     c.draw(rr(14, 32, 96, 14, 4), part(kSteel));
     c.draw(rr(34, 62, 18, 34, 5), part(kWood));
@@ -245,8 +247,8 @@ void intercom(Canvas& c) {
 }
 
 void rifle(Canvas& c) {
-    Shape body_ = shape::roundedPolygon({{6, 54}, {96, 46}, {122, 46}, {122, 56}, {96, 58}, {92, 64},
-                                        {62, 64}, {58, 72}, {20, 84}, {8, 72}}, 4);
+    Shape body_ = shape::roundedPolygon(
+        {{6, 54}, {96, 46}, {122, 46}, {122, 56}, {96, 58}, {92, 64}, {62, 64}, {58, 72}, {20, 84}, {8, 72}}, 4);
     c.draw(body_, body(kSteelDark));
     c.draw(shape::roundedPolygon({{6, 54}, {36, 52}, {34, 66}, {20, 84}, {8, 72}}, 4), part(kWood));
     c.draw(shape::roundedPolygon({{64, 62}, {80, 62}, {88, 100}, {74, 104}}, 5), part(kBlack));
@@ -301,44 +303,98 @@ void silhouette(Canvas& c, Color fill) {
 
 void drawItem(Canvas& c, int type) {
     switch (type) {
-    case 1: ammoPack(c); break;
-    case 2: vest(c); break;
-    case 3: proteinTub(c); break;
-    case 4: tinCan(c); break;
-    case 5: gear(c); break;
-    case 6: magnifier(c); break;
-    case 7: powderKeg(c); break;
-    case 8: battery(c); break;
-    case 9: steelPipe(c); break;
-    case 10: shoe(c); break;
-    case 11: broom(c); break;
-    case 12: clover(c, 4); break;
-    case 13: dumbbell(c); break;
-    case 14: vaultKey(c); break;
-    case 15: drawSkull(c, kPurple.lighter(0.35)); break;
-    case 16: syringe(c); break;
-    default: break;
+    case 1:
+        ammoPack(c);
+        break;
+    case 2:
+        vest(c);
+        break;
+    case 3:
+        proteinTub(c);
+        break;
+    case 4:
+        tinCan(c);
+        break;
+    case 5:
+        gear(c);
+        break;
+    case 6:
+        magnifier(c);
+        break;
+    case 7:
+        powderKeg(c);
+        break;
+    case 8:
+        battery(c);
+        break;
+    case 9:
+        steelPipe(c);
+        break;
+    case 10:
+        shoe(c);
+        break;
+    case 11:
+        broom(c);
+        break;
+    case 12:
+        clover(c, 4);
+        break;
+    case 13:
+        dumbbell(c);
+        break;
+    case 14:
+        vaultKey(c);
+        break;
+    case 15:
+        drawSkull(c, kPurple.lighter(0.35));
+        break;
+    case 16:
+        syringe(c);
+        break;
+    default:
+        break;
     }
 }
 
 void drawWeapon(Canvas& c, int type) {
     switch (type) {
-    case 1: knifeShape(c, kSteel); break;
-    case 2: teslaCoil(c); break;
-    case 3: lightningRod(c); break;
-    case 4: fieldGenerator(c); break;
-    case 5: pistol(c); break;
-    case 6: bazooka(c); break;
-    case 7: intercom(c); break;
-    case 8: rifle(c); break;
-    case 9: grenade(c); break;
-    default: break;
+    case 1:
+        knifeShape(c, kSteel);
+        break;
+    case 2:
+        teslaCoil(c);
+        break;
+    case 3:
+        lightningRod(c);
+        break;
+    case 4:
+        fieldGenerator(c);
+        break;
+    case 5:
+        pistol(c);
+        break;
+    case 6:
+        bazooka(c);
+        break;
+    case 7:
+        intercom(c);
+        break;
+    case 8:
+        rifle(c);
+        break;
+    case 9:
+        grenade(c);
+        break;
+    default:
+        break;
     }
 }
 
 void drawSuperKnife(Canvas& c) {
-    c.glow(shape::roundedPolygon({{30, 96}, {90, 22}, {106, 20}, {104, 36}, {44, 110}}, 4), palette::ember, 10, 4);
-    knifeShape(c, palette::emberLight.mix(kSteel, 0.35));
+    scaledAt(c, 64, 64, 0.9, [&] {
+        c.glow(shape::roundedPolygon({{30, 96}, {90, 22}, {106, 20}, {104, 36}, {44, 110}}, 4), palette::ember, 10, 4);
+        knifeShape(c, palette::emberLight.mix(kSteel, 0.35));
+    });
     c.draw(flameShape(98, 26, 34), part(palette::flame));
     spark(c, 30, 30, 10, palette::flame);
     spark(c, 110, 74, 8, palette::flame);
@@ -351,13 +407,21 @@ void drawGoldCoin(Canvas& c) { drawCoin(c, 64, 64, 42); }
 void drawCoinBag(Canvas& c, bool big) {
     double s = big ? 1.0 : 0.82;
     double cx = 64, base = 112;
-    Shape bag = shape::blob({{cx - 40 * s, base - 4}, {cx - 44 * s, base - 44 * s}, {cx - 16 * s, base - 72 * s},
-                             {cx + 16 * s, base - 72 * s}, {cx + 44 * s, base - 44 * s}, {cx + 40 * s, base - 4}},
+    Shape bag = shape::blob({{cx - 40 * s, base - 4},
+                             {cx - 44 * s, base - 44 * s},
+                             {cx - 16 * s, base - 72 * s},
+                             {cx + 16 * s, base - 72 * s},
+                             {cx + 44 * s, base - 44 * s},
+                             {cx + 40 * s, base - 4}},
                             0.7);
     c.draw(bag, body(big ? kWood : kWood.lighter(0.15)));
-    c.draw(shape::capsule({cx - 14 * s, base - 74 * s}, {cx + 14 * s, base - 74 * s}, 12 * s), part(palette::emberDeep));
-    c.draw(shape::polygon({{cx - 12 * s, base - 80 * s}, {cx - 22 * s, base - 96 * s}, {cx, base - 86 * s},
-                           {cx + 22 * s, base - 96 * s}, {cx + 12 * s, base - 80 * s}}),
+    c.draw(shape::capsule({cx - 14 * s, base - 74 * s}, {cx + 14 * s, base - 74 * s}, 12 * s),
+           part(palette::emberDeep));
+    c.draw(shape::polygon({{cx - 12 * s, base - 80 * s},
+                           {cx - 22 * s, base - 96 * s},
+                           {cx, base - 86 * s},
+                           {cx + 22 * s, base - 96 * s},
+                           {cx + 12 * s, base - 80 * s}}),
            part(kWood));
     drawCoin(c, cx, base - 34 * s, 18 * s);
     if (big) {

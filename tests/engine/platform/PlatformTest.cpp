@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderBackend.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,7 +34,9 @@ TEST_F(PlatformTest, HeadlessReportsItsScreenAndDrawsNothing) {
     EXPECT_FALSE(platform->renders());
     EXPECT_EQ(eng::Screen::width(), 750);
     EXPECT_EQ(eng::Screen::height(), 1624);
-    EXPECT_FLOAT_EQ(eng::Screen::dpi(), 163.0f);
+    // A phone-shaped window stands for a 6.1 inch phone (a tablet-sized
+    // density would turn the reference phone into a tablet).
+    EXPECT_NEAR(std::hypot(750.0f, 1624.0f) / eng::Screen::dpi(), 6.1f, 0.01f);
     EXPECT_EQ(eng::RenderBackend::current(), nullptr);
     eng::Input::keyEvent("a", true);
     platform->beginFrame(); // applies injected input

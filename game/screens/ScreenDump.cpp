@@ -1,0 +1,125 @@
+#include "screens/ScreenDump.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "screens/ScreenRoot.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace cf {
+namespace {
+
+using Json = nlohmann::json;
+
+// Screen pixels to reference pixels, the inverse of the scripts' mapping.
+eng::Rect toReference(const eng::Rect& r) {
+    float sx = eng::kReferenceScreen.x / static_cast<float>(eng::Screen::width());
+    float sy = eng::kReferenceScreen.y / static_cast<float>(eng::Screen::height());
+    return {r.x * sx, r.y * sy, r.width * sx, r.height * sy};
+}
+
+std::optional<eng::Rect> intersect(const eng::Rect& a, const eng::Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return eng::Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The element's box on screen cut by every mask above it and by the screen;
+// none when nothing of it shows.
+std::optional<eng::Rect> visibleRect(const eng::RectTransform& rt) {
+    std::optional<eng::Rect> box = intersect(
+        rt.screenRect(), {0, 0, static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())});
+    for (const eng::Transform* t = rt.transform().parent(); t && box; t = t->parent()) {
+        const eng::GameObject& o = t->gameObject();
+        if (!o.getComponent<eng::RectMask>()) continue;
+        if (const auto* mask = o.getComponent<eng::RectTransform>()) box = intersect(*box, mask->screenRect());
+    }
+    return box;
+}
+
+Json rectJson(const eng::Rect& r) {
+    auto round1 = [](float v) { return std::round(v * 10.0f) / 10.0f; };
+    return {{"x", round1(r.x)}, {"y", round1(r.y)}, {"w", round1(r.width)}, {"h", round1(r.height)}};
+}
+
+// The first non-empty text at or below the object (a button's caption).
+std::string labelOf(const eng::GameObject& o) {
+    std::vector<eng::Text*> texts;
+    o.getComponentsInChildren<eng::Text>(texts);
+    for (const eng::Text* t : texts)
+        if (t->isActiveAndEnabled() && !t->text.empty()) return t->text;
+    return "";
+}
+
+// Walks the active objects of one screen, not entering the screens inside it.
+void walkScreen(const eng::GameObject& o, bool isRoot, const std::function<void(const eng::GameObject&)>& visit) {
+    if (!o.activeInHierarchy()) return;
+    if (!isRoot && o.getComponent<ScreenRoot>()) return;
+    visit(o);
+    for (const eng::Transform* child : o.transform().children()) walkScreen(child->gameObject(), false, visit);
+}
+
+void forEachScreen(const std::function<void(const eng::GameObject&)>& visit) {
+    eng::Scene* scene = eng::Scene::active();
+    if (!scene) return;
+    for (const eng::GameObject* root : scene->rootObjects()) {
+        std::vector<ScreenRoot*> screens;
+        root->getComponentsInChildren<ScreenRoot>(screens);
+        for (const ScreenRoot* s : screens)
+            if (s->isActiveAndEnabled()) visit(s->gameObject());
+    }
+}
+
+template <class F>
+void forEachControl(const eng::GameObject& screen, F&& visit) {
+    walkScreen(screen, true, [&](const eng::GameObject& o) {
+        const auto* control = o.getComponent<eng::Selectable>();
+        const auto* rt = o.getComponent<eng::RectTransform>();
+        if (!control || !control->isActiveAndEnabled() || !rt) return;
+        if (std::optional<eng::Rect> box = visibleRect(*rt)) visit(o, *control, toReference(*box));
+    });
+}
+
+} // namespace
+
+Json ScreenDump::capture() {
+    Json screens = Json::array();
+    forEachScreen([&](const eng::GameObject& screen) {
+        Json texts = Json::array();
+        walkScreen(screen, true, [&](const eng::GameObject& o) {
+            const auto* text = o.getComponent<eng::Text>();
+            if (text && text->isActiveAndEnabled() && !text->text.empty()) texts.push_back(text->text);
+        });
+        Json elements = Json::array();
+        forEachControl(screen, [&](const eng::GameObject& o, const eng::Selectable& control, const eng::Rect& box) {
+            elements.push_back({{"name", o.name()},
+                                {"label", labelOf(o)},
+                                {"rect", rectJson(box)},
+                                {"interactable", control.isInteractable()}});
+        });
+        screens.push_back({{"name", screen.name()}, {"texts", std::move(texts)}, {"elements", std::move(elements)}});
+    });
+    return screens;
+}
+
+std::optional<ScreenDump::Element> ScreenDump::findVisible(std::string_view name) {
+    std::optional<Element> found;
+    forEachScreen([&](const eng::GameObject& screen) {
+        if (found) return;
+        forEachControl(screen, [&](const eng::GameObject& o, const eng::Selectable& control, const eng::Rect& box) {
+            if (found || o.name() != name) return;
+            found = Element{const_cast<eng::GameObject*>(&o), box, control.isInteractable()};
+        });
+    });
+    return found;
+}
+
+} // namespace cf

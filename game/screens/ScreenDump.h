@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Rect.h"
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+
+namespace eng {
+class GameObject;
+}
+
+namespace cf {
+
+// What a script sees of the screens: every active screen root (ScreenRoot)
+// by its object's name, with its texts and its controls. Rectangles are in
+// pixels of the 750x1624 reference screen, origin bottom-left and y up (the
+// units of the scripts' `tap X Y`), clipped to the scroll views they sit in;
+// a control scrolled out of sight is not listed.
+class ScreenDump {
+public:
+    // The `screens` part of the state dump, for the active scene.
+    static nlohmann::json capture();
+
+    struct Element {
+        eng::GameObject* object = nullptr;
+        eng::Rect rect; // reference pixels, clipped
+        bool interactable = false;
+    };
+    // The first visible control named `name` (screens in scene order), or none.
+    static std::optional<Element> findVisible(std::string_view name);
+};
+
+} // namespace cf
