@@ -54,6 +54,13 @@ bool allNumbers(const ScriptArgs& a, std::string&) {
     double v = 0;
     return std::all_of(a.begin(), a.end(), [&](const std::string& word) { return scriptNumber(word, v); });
 }
+// A control's name: a word that is not a number ("tap 1" lacks a coordinate).
+bool elementName(const ScriptArgs& a, std::string& why) {
+    double v = 0;
+    if (!a[0].empty() && !scriptNumber(a[0], v)) return true;
+    why = "expected 'tap X Y' or 'tap NAME', got 'tap " + eng::excerpt(a[0], 40) + "'";
+    return false;
+}
 bool dragShape(const ScriptArgs& a, std::string& why) { return allNumbers(a, why) && number(a[4]) >= 0; }
 
 // "left_shift" names the "left shift" key: script words have no blanks.
@@ -136,7 +143,7 @@ const ScriptVerb kVerbs[] = {
     {"dump PATH", anyWord, runDump},
     {"quit", noArgs, runQuit},
     {"tap X Y", allNumbers, runTap},
-    {"tap NAME", anyWord, runTapName},
+    {"tap NAME", elementName, runTapName},
     {"drag X1 Y1 X2 Y2 SECONDS", dragShape, runDrag},
     {"key NAME", knownKey, runKey},
     {"screenshot PATH", anyWord, runScreenshot, /*draws=*/true},

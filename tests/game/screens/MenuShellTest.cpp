@@ -141,10 +141,14 @@ TEST_F(TabBarTest, OnlyTheChosenTabShowsItsChosenLookAndItsNeighboursHideTheLine
 
 class LoadingTest : public MenuTest {
 protected:
+    // The loading canvas and the menu canvases it made.
     size_t canvasRoots() {
-        std::vector<eng::Canvas*> nested;
-        for (eng::GameObject* root : scene.rootObjects()) root->getComponentsInChildren<eng::Canvas>(nested, true);
-        return nested.size();
+        std::vector<eng::Canvas*> canvases;
+        for (eng::GameObject* root : scene.rootObjects()) root->getComponentsInChildren<eng::Canvas>(canvases, true);
+        return std::count_if(canvases.begin(), canvases.end(), [](eng::Canvas* c) {
+            const std::string& name = c->gameObject().name();
+            return name == "LoadingCanvas" || name.find("PhoneCanvas") != std::string::npos;
+        });
     }
 };
 
