@@ -2,12 +2,14 @@
 
 #include "authored/MainScene.h"
 #include "authored/MenuScreens.h"
+#include "authored/WeaponTemplates.h"
 #include "authored/WorldContent.h"
 
 namespace cf {
 
 void registerAuthoredContent() {
     // Prefabs first: the map and the scene look them up when they are built.
+    registerWeaponTemplates();
     registerPickups();
     registerDamageText();
     registerMonsterBodies();

@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "run/FireManagerInfo.h"
 #include "weapons/FireManager.h"
+#include "weapons/WeaponLook.h"
 
 #include <cmath>
 
@@ -14,6 +17,27 @@ namespace cf {
 bool Bullet::runPaused() {
     const GameManager* gm = GameManager::Instance();
     return gm && gm->isPause();
+}
+
+void Bullet::setFireManager(FireManager* v) { _fireManager = v; }
+FireManager* Bullet::getFireManager() const { return _fireManager.get(); }
+
+int32_t Bullet::damage() const {
+    const FireManager* owner = _fireManager.get();
+    const FireManagerInfo* record = owner ? owner->info() : nullptr;
+    return record ? record->damage() : 0;
+}
+
+int32_t Bullet::weaponLevel() const {
+    const FireManager* owner = _fireManager.get();
+    return owner ? owner->level() : 0;
+}
+
+void Bullet::applyLook(int32_t level) {
+    eng::SpriteRenderer* renderer = lookRenderer.get();
+    if (!renderer || !lookStem || WeaponLook::tier(level) == _lookTier) return;
+    _lookTier = WeaponLook::tier(level);
+    renderer->sprite = WeaponLook::sprite(lookStem, level);
 }
 
 void Bullet::start() {

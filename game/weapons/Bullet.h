@@ -4,11 +4,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 
+#include <cstdint>
 #include <string>
 
 namespace eng {
 class Collider2D;
 class RigidBody2D;
+class SpriteRenderer;
 } // namespace eng
 
 namespace cf {
@@ -29,6 +31,10 @@ public:
     bool rotationBullet = false;
     float rotationSpeed = 0.0f; // degrees added per frame
     std::string id;             // a label
+    // The picture that follows the weapon's level tier ("<lookStem>_1".."_3");
+    // none when either is unset.
+    eng::Ref<eng::SpriteRenderer> lookRenderer;
+    const char* lookStem = nullptr;
 
     float startAngle = 0.0f;    // degrees, given at creation
     float rotationAngle = 0.0f; // degrees in [0, 360)
@@ -41,8 +47,13 @@ public:
     // Each time a pooled body is reused.
     virtual void onResume() {}
 
-    void setFireManager(FireManager* v) { _fireManager = v; }
-    FireManager* getFireManager() const { return _fireManager.get(); }
+    void setFireManager(FireManager* v);
+    FireManager* getFireManager() const;
+    // The owning weapon's damage per hit and level now (0 without a record).
+    int32_t damage() const;
+    int32_t weaponLevel() const;
+    // Shows the tier's picture for `level` (looked up only when the tier changes).
+    void applyLook(int32_t level);
 
     // Velocity = moveSpeed x dir (dir is not normalised); left at zero while
     // the run is paused and applied on resume.
@@ -80,6 +91,7 @@ private:
     bool _listening = false;
     bool _paused = false;       // between GamePause and GameResume
     bool _triggerWanted = true; // what the weapon last asked of the trigger
+    int32_t _lookTier = 0;      // tier shown by lookRenderer; 0 none yet
 };
 
 } // namespace cf

@@ -86,6 +86,7 @@ Bullet* FireManager::getBullet() {
 Bullet* FireManager::createBullet(eng::Vec2 dir) {
     Bullet* bullet = getBullet();
     if (!bullet) return nullptr;
+    bullet->applyLook(level());
     bullet->transform().setPosition(WeaponHero::firePointPosition());
     bullet->moveTo(dir);
     bullet->setStartAnagle(bulletFacing(dir));

@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "run/PlayerInfo.h"
 #include "weapons/FireManager.h"
 

@@ -1,5 +1,9 @@
 #include "weapons/WeaponHero.h"
 
+#include "actors/Player.h"
+#include "actors/PlayerAimationManager.h"
+#include "actors/Rocker.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "run/PlayerInfo.h"
 #include "weapons/FireManagerControl.h"
@@ -7,30 +11,56 @@
 namespace cf {
 namespace {
 
-eng::GameObject* hero() {
-    FireManagerControl* slots = FireManagerControl::Instance();
-    return slots ? slots->player.get() : nullptr;
+PlayerAimationManager* pose() {
+    Player* player = Player::Instance();
+    return player ? player->getAnimManager() : nullptr;
 }
 
 } // namespace
 
+eng::GameObject* WeaponHero::body() {
+    if (Player* player = Player::Instance()) return &player->gameObject();
+    FireManagerControl* slots = FireManagerControl::Instance();
+    return slots ? slots->player.get() : nullptr;
+}
+
 bool WeaponHero::canFire() {
     const PlayerInfo* run = PlayerInfo::current();
-    return hero() && run && run->isInitialised() && !run->isDead();
+    return body() && run && run->isInitialised() && !run->isDead();
 }
 
 eng::Vec3 WeaponHero::firePointPosition() {
-    eng::GameObject* body = hero();
-    if (!body) return {};
-    if (eng::Transform* point = body->transform().find("firePoint")) return point->position();
-    return body->transform().position();
+    eng::GameObject* hero = body();
+    if (!hero) return {};
+    if (Player* player = Player::Instance(); player && player->firePointTran)
+        return player->firePointTran->transform().position();
+    if (eng::Transform* point = hero->transform().find("firePoint")) return point->position();
+    return hero->transform().position();
 }
 
 eng::Vec3 WeaponHero::position() {
-    eng::GameObject* body = hero();
-    return body ? body->transform().position() : eng::Vec3{};
+    eng::GameObject* hero = body();
+    return hero ? hero->transform().position() : eng::Vec3{};
 }
 
-void WeaponHero::playAttack() {}
+void WeaponHero::playAttack() {
+    if (PlayerAimationManager* p = pose()) p->playAttack();
+}
+
+FaceDirection WeaponHero::faceDirection() {
+    PlayerAimationManager* p = pose();
+    return p ? p->getFaceDirection() : FaceDirection::Bottom;
+}
+
+float WeaponHero::displayScaleX() {
+    PlayerAimationManager* p = pose();
+    if (!p || !p->display) return 1.0f;
+    return p->display->transform().localScale().x;
+}
+
+eng::Vec2 WeaponHero::joystickDir() {
+    Rocker* rocker = Rocker::Instance();
+    return rocker ? rocker->getCurDir() : eng::Vec2{};
+}
 
 } // namespace cf

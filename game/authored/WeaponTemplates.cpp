@@ -1,0 +1,304 @@
+#include "authored/WeaponTemplates.h"
+
+#include "actors/PhysicsLayers.h"
+#include "actors/SortingLayers.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "weapons/AK47.h"
+#include "weapons/AK47FM.h"
+#include "weapons/AttackBox.h"
+#include "weapons/BulletManager.h"
+#include "weapons/BulletShadow.h"
+#include "weapons/DamascusKnifeFM.h"
+#include "weapons/FireManagerControl.h"
+#include "weapons/HandGrenade.h"
+#include "weapons/HandGrenadeFM.h"
+#include "weapons/Intercoms.h"
+#include "weapons/IntercomsFM.h"
+#include "weapons/LightningRod.h"
+#include "weapons/LightningRodFM.h"
+#include "weapons/M1911.h"
+#include "weapons/M1911FM.h"
+#include "weapons/MagneticFieldGenerator.h"
+#include "weapons/MagneticFieldGeneratorFM.h"
+#include "weapons/ShadowManager.h"
+#include "weapons/TeslaCoil.h"
+#include "weapons/TeslaCoilFM.h"
+#include "weapons/Type70Bazooka.h"
+#include "weapons/Type70BazookaFM.h"
+
+#include <string>
+
+namespace cf {
+namespace {
+
+const eng::Sprite* sprite(std::string_view name) { return eng::SpriteAtlas::get(name); }
+
+// The effect clips, one library per effect (shared by every copy).
+const eng::SkeletonData& slashData() {
+    static const eng::SkeletonData data = [] {
+        eng::SkeletonData d("daoguang", &sprite);
+        eng::AnimationClip clip{"daoguang", 0.3f};
+        eng::PartTimeline& slash = clip.timeline("slash");
+        slash.scale.keys = {{0.0f, {0.55f, 0.7f}}, {0.08f, {1.05f, 1.0f}}, {0.3f, {1.15f, 1.05f}}};
+        slash.color.keys = {{0.0f, {1, 1, 1, 0.9f}}, {0.1f, {1, 1, 1, 1}}, {0.3f, {1, 1, 1, 0}}};
+        d.addClip(std::move(clip));
+        return d;
+    }();
+    return data;
+}
+
+const eng::SkeletonData& blastData() {
+    static const eng::SkeletonData data = [] {
+        eng::SkeletonData d("baozha1", &sprite);
+        eng::AnimationClip clip{"baozha1", 0.55f};
+        eng::PartTimeline& blast = clip.timeline("blast");
+        for (int k = 1; k <= 5; ++k)
+            blast.sprite.push_back({0.1f * static_cast<float>(k - 1), "weapon_blast_" + std::to_string(k)});
+        blast.color.keys = {{0.0f, {1, 1, 1, 1}}, {0.4f, {1, 1, 1, 0.9f}}, {0.55f, {1, 1, 1, 0}}};
+        d.addClip(std::move(clip));
+        return d;
+    }();
+    return data;
+}
+
+const eng::SkeletonData& fireData() {
+    static const eng::SkeletonData data = [] {
+        eng::SkeletonData d("huo", &sprite);
+        eng::AnimationClip clip{"huo", 0.36f};
+        eng::PartTimeline& fire = clip.timeline("fire");
+        for (int k = 0; k < 3; ++k)
+            fire.sprite.push_back({0.12f * static_cast<float>(k), "weapon_huo_" + std::to_string(k + 1)});
+        d.addClip(std::move(clip));
+        return d;
+    }();
+    return data;
+}
+
+eng::SpriteRenderer* addSprite(eng::Scene& scene, eng::GameObject& parent, const char* name, const char* spriteName,
+                               int layer, int order = 0) {
+    eng::GameObject* o = scene.createObject(name, &parent.transform());
+    auto* r = o->addComponent<eng::SpriteRenderer>();
+    r->sprite = spriteName ? sprite(spriteName) : nullptr;
+    r->sortingLayer = layer;
+    r->sortingOrder = order;
+    return r;
+}
+
+// A bullet's root: the physics layer, a moving body and a trigger of the
+// given shape, and the behaviour.
+template <class B, class Shape>
+B* bulletRoot(eng::Scene& scene, const char* name, Shape*& shape, eng::GameObject*& root) {
+    root = scene.createObject(name);
+    root->setLayer(PhysicsLayers::Bullet);
+    auto* body = root->addComponent<eng::RigidBody2D>();
+    shape = root->addComponent<Shape>();
+    shape->setCollisionMask(PhysicsLayers::bulletMask);
+    auto* b = root->addComponent<B>();
+    b->rb2D = body;
+    b->box2D = shape;
+    b->id = name;
+    return b;
+}
+
+void addTrail(eng::Scene& scene, eng::GameObject& root, const char* shadowPath) {
+    auto* trail = scene.createObject("trail", &root.transform())->addComponent<ShadowManager>();
+    trail->shadowTemplate = eng::Resources::load(shadowPath);
+    trail->dis = 0.12f; // puffs a little apart: a trail, not a smear
+}
+
+void registerShadow(const char* path, const char* spriteName) {
+    eng::Resources::add(path, [spriteName](eng::Scene& scene) {
+        eng::GameObject* o = scene.createObject("shadow");
+        auto* shadow = o->addComponent<BulletShadow>();
+        auto* r = o->addComponent<eng::SpriteRenderer>();
+        r->sprite = sprite(spriteName);
+        r->sortingLayer = SortingLayers::Bullet;
+        r->sortingOrder = -1;
+        shadow->spr = r;
+        return o;
+    });
+}
+
+// A straight-flying bullet with its tiered picture.
+template <class B>
+void registerStraightBullet(const char* path, const char* name, const char* stem, eng::Vec2 box, float lifetime,
+                            const char* trailPath) {
+    eng::Resources::add(path, [=](eng::Scene& scene) {
+        eng::BoxCollider2D* shape = nullptr;
+        eng::GameObject* root = nullptr;
+        B* b = bulletRoot<B>(scene, name, shape, root);
+        shape->setSize(box);
+        b->disappearTime = lifetime;
+        b->lookStem = stem;
+        b->lookRenderer = addSprite(scene, *root, "display", nullptr, SortingLayers::Bullet);
+        if (trailPath) addTrail(scene, *root, trailPath);
+        return root;
+    });
+}
+
+void registerBullets() {
+    registerShadow("Bullet/ShadowEmber", "weapon_trail_ember");
+    registerShadow("Bullet/ShadowSmoke", "weapon_trail_smoke");
+    // Straight shots fly through walls (walls touch nothing), so they expire.
+    registerStraightBullet<AK47>("Bullet/AK47", "AK47", "weapon_ak47", {0.32f, 0.12f}, 2.0f, "Bullet/ShadowEmber");
+    registerStraightBullet<M1911>("Bullet/M1911", "M1911", "weapon_pistol", {0.18f, 0.18f}, 1.5f, nullptr);
+    registerStraightBullet<Type70Bazooka>("Bullet/Type70Bazooka", "Type70Bazooka", "weapon_rocket", {0.55f, 0.25f},
+                                          12.0f, "Bullet/ShadowSmoke");
+
+    eng::Resources::add("Bullet/TeslaCoil", [](eng::Scene& scene) {
+        eng::CircleCollider2D* shape = nullptr;
+        eng::GameObject* root = nullptr;
+        auto* b = bulletRoot<TeslaCoil>(scene, "TeslaCoil", shape, root);
+        shape->setRadius(0.8f);
+        b->rotationBullet = true; // the field turns slowly
+        b->rotationSpeed = 0.6f;
+        b->lookStem = "weapon_coil";
+        b->lookRenderer = addSprite(scene, *root, "display", nullptr, SortingLayers::BulletGround, 3);
+        return root;
+    });
+
+    eng::Resources::add("Bullet/MagneticFieldGenerator", [](eng::Scene& scene) {
+        eng::CircleCollider2D* shape = nullptr;
+        eng::GameObject* root = nullptr;
+        auto* b = bulletRoot<MagneticFieldGenerator>(scene, "MagneticFieldGenerator", shape, root);
+        shape->setRadius(0.24f);
+        b->lookStem = "weapon_magnet";
+        b->lookRenderer = addSprite(scene, *root, "display", nullptr, SortingLayers::Bullet);
+        return root;
+    });
+
+    eng::Resources::add("Bullet/LightningRod", [](eng::Scene& scene) {
+        eng::BoxCollider2D* shape = nullptr;
+        eng::GameObject* root = nullptr;
+        auto* b = bulletRoot<LightningRod>(scene, "LightningRod", shape, root);
+        shape->setSize({0.5f, 0.5f}); // x the range: 0.5 to 2 units across
+        auto* line = root->addComponent<eng::LineRenderer>();
+        line->sortingLayer = SortingLayers::Bullet;
+        line->sortingOrder = 5;
+        b->lineRenderer = line;
+        eng::SpriteRenderer* flash = addSprite(scene, *root, "flash", nullptr, SortingLayers::BulletGround, 4);
+        b->flash = &flash->gameObject();
+        b->lookStem = "weapon_bolt_hit";
+        b->lookRenderer = flash;
+        return root;
+    });
+
+    eng::Resources::add("Bullet/HandGrenade", [](eng::Scene& scene) {
+        eng::CircleCollider2D* shape = nullptr;
+        eng::GameObject* root = nullptr;
+        auto* b = bulletRoot<HandGrenade>(scene, "HandGrenade", shape, root);
+        shape->setRadius(0.18f);
+        b->rotationBullet = true;
+        b->rotationSpeed = 2.5f;
+        b->lookStem = "weapon_grenade";
+        b->lookRenderer = addSprite(scene, *root, "display", nullptr, SortingLayers::Bullet);
+        b->display = &b->lookRenderer->gameObject();
+        eng::GameObject* boom = scene.createObject("boom", &root->transform());
+        auto* anim = boom->addComponent<eng::SkeletonAnimation>();
+        anim->skeletonData = &blastData();
+        addSprite(scene, *boom, "blast", "weapon_blast_1", SortingLayers::BulletGround, 6);
+        boom->setActive(false);
+        b->boomDisplay = anim;
+        return root;
+    });
+
+    eng::Resources::add("Bullet/Intercoms", [](eng::Scene& scene) {
+        eng::BoxCollider2D* shape = nullptr;
+        eng::GameObject* root = nullptr;
+        auto* b = bulletRoot<Intercoms>(scene, "Intercoms", shape, root);
+        shape->setSize({1.2f, 0.75f}); // the burning zone at range 1
+        b->rotationSpeed = 6.0f;       // spins while it falls
+        b->lookStem = "weapon_intercom";
+        b->lookRenderer = addSprite(scene, *root, "display", nullptr, SortingLayers::Bullet);
+        b->display = &b->lookRenderer->gameObject();
+        eng::GameObject* smog = scene.createObject("smog", &root->transform());
+        auto* anim = smog->addComponent<eng::SkeletonAnimation>();
+        anim->skeletonData = &fireData();
+        addSprite(scene, *smog, "fire", "weapon_huo_1", SortingLayers::BulletGround, 2);
+        smog->setActive(false);
+        b->smog = anim;
+        return root;
+    });
+}
+
+// One side of the knife: the hit area (scaled by the range) holding the
+// slash effect, which is mirrored per slash.
+void addKnifeSide(eng::Scene& scene, eng::GameObject& fm, const char* name, float x,
+                  eng::Ref<eng::SkeletonAnimation>& anim, eng::Ref<eng::SpriteRenderer>& renderer,
+                  eng::Ref<AttackBox>& box) {
+    eng::GameObject* area = scene.createObject(name, &fm.transform());
+    area->setLayer(PhysicsLayers::Bullet);
+    area->transform().setLocalPosition({x, 0.35f, 0});
+    auto* trigger = area->addComponent<eng::BoxCollider2D>();
+    trigger->setSize({1.4f, 0.7f});
+    trigger->setCollisionMask(PhysicsLayers::bulletMask);
+    auto* attack = area->addComponent<AttackBox>();
+    attack->b2d = trigger;
+    box = attack;
+    eng::GameObject* effect = scene.createObject("daoguang", &area->transform());
+    auto* skeleton = effect->addComponent<eng::SkeletonAnimation>();
+    skeleton->skeletonData = &slashData();
+    renderer = addSprite(scene, *effect, "slash", "weapon_slash", SortingLayers::Bullet, 2);
+    renderer->color = {1, 1, 1, 0}; // unseen until the first slash
+    anim = skeleton;
+    effect->setActive(false);
+}
+
+template <class F>
+void registerWeapon(const char* path, FireManagerType type, const char* bulletPath) {
+    eng::Resources::add(path, [=](eng::Scene& scene) {
+        eng::GameObject* o = scene.createObject(path);
+        auto* fm = o->addComponent<F>();
+        fm->type = type;
+        fm->bulletTemplate = bulletPath ? eng::Resources::load(bulletPath) : nullptr;
+        if constexpr (std::is_same_v<F, DamascusKnifeFM>) {
+            addKnifeSide(scene, *o, "left", -0.75f, fm->leftAnim, fm->meshRendererLeft, fm->leftBox);
+            addKnifeSide(scene, *o, "right", 0.75f, fm->rightAnim, fm->meshRendererRight, fm->rightBox);
+        }
+        return o;
+    });
+}
+
+constexpr const char* kWeaponPaths[] = {
+    "Weapon/DamascusKnifeFM", "Weapon/TeslaCoilFM",     "Weapon/LightningRodFM", "Weapon/MagneticFieldGeneratorFM",
+    "Weapon/M1911FM",         "Weapon/Type70BazookaFM", "Weapon/IntercomsFM",    "Weapon/AK47FM",
+    "Weapon/HandGrenadeFM"};
+
+} // namespace
+
+void registerWeaponTemplates() {
+    registerBullets();
+    registerWeapon<DamascusKnifeFM>(kWeaponPaths[0], FireManagerType::DamascusKnife, nullptr);
+    registerWeapon<TeslaCoilFM>(kWeaponPaths[1], FireManagerType::TeslaCoil, "Bullet/TeslaCoil");
+    registerWeapon<LightningRodFM>(kWeaponPaths[2], FireManagerType::LightningRod, "Bullet/LightningRod");
+    registerWeapon<MagneticFieldGeneratorFM>(kWeaponPaths[3], FireManagerType::MagneticFieldGenerator,
+                                             "Bullet/MagneticFieldGenerator");
+    registerWeapon<M1911FM>(kWeaponPaths[4], FireManagerType::M1911, "Bullet/M1911");
+    registerWeapon<Type70BazookaFM>(kWeaponPaths[5], FireManagerType::Type70Bazooka, "Bullet/Type70Bazooka");
+    registerWeapon<IntercomsFM>(kWeaponPaths[6], FireManagerType::Intercoms, "Bullet/Intercoms");
+    registerWeapon<AK47FM>(kWeaponPaths[7], FireManagerType::AK47, "Bullet/AK47");
+    registerWeapon<HandGrenadeFM>(kWeaponPaths[8], FireManagerType::HandGrenade, "Bullet/HandGrenade");
+}
+
+void attachWeaponSlots(eng::GameObject& hero) {
+    auto* slots = hero.addComponent<FireManagerControl>();
+    slots->player = &hero;
+    for (const char* path : kWeaponPaths) slots->fireManagerTemplateList.push_back(eng::Resources::load(path));
+}
+
+void attachBulletManager(eng::GameObject& content) {
+    eng::Scene& scene = content.scene();
+    scene.createObject("BulletManager", &content.transform())->addComponent<BulletManager>();
+}
+
+} // namespace cf

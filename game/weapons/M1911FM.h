@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/time/Routine.h"
+#include "weapons/FireManager.h"
+
+namespace cf {
+
+// The pistol: `amount` single shots 0.3 s apart, each at the nearest target
+// on screen where it stands then (a shot without a target is skipped); the
+// weapon rests 0.5 s after the last one before its cooldown counts.
+class M1911FM : public FireManager {
+public:
+    float startAngle = 0.0f; // not read
+
+    void fireToNearest() override;
+    void updateUpGradeAfter(const Payload&) override {}
+    void finish() override { finished = true; }
+
+private:
+    eng::Routine fire(int32_t n);
+    void shoot();
+};
+
+} // namespace cf
