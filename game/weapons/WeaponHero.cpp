@@ -53,9 +53,11 @@ FaceDirection WeaponHero::faceDirection() {
 }
 
 float WeaponHero::displayScaleX() {
-    PlayerAimationManager* p = pose();
-    if (!p || !p->display) return 1.0f;
-    return p->display->transform().localScale().x;
+    if (PlayerAimationManager* p = pose(); p && p->display) return p->display->transform().localScale().x;
+    // A body without the hero's animation manager: its "display" child, if any.
+    eng::GameObject* hero = body();
+    eng::Transform* display = hero ? hero->transform().find("display") : nullptr;
+    return display ? display->localScale().x : 1.0f;
 }
 
 eng::Vec2 WeaponHero::joystickDir() {
