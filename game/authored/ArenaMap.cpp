@@ -2,6 +2,7 @@
 #include "actors/SortingLayers.h"
 #include "actors/Tags.h"
 #include "actors/Wall.h"
+#include "authored/WeaponTemplates.h"
 #include "authored/WorldContent.h"
 #include "content/MonsterConfig.h"
 #include "core/GameManager.h"
@@ -157,6 +158,7 @@ eng::GameObject* buildArena(eng::Scene& scene) {
     itemManager->pickItemContent = scene.createObject("pickItemContent", &root->transform());
     for (eng::Vec2 at : kFirepits)
         scene.instantiate(itemManager->mapItemTemplate, {at.x, at.y, 0.0f}, &items->transform());
+    attachBulletManager(*root);
     return root;
 }
 

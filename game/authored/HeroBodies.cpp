@@ -7,6 +7,7 @@
 #include "actors/SortingLayers.h"
 #include "actors/Tags.h"
 #include "authored/RigBodies.h"
+#include "authored/WeaponTemplates.h"
 #include "authored/WorldContent.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -83,6 +84,7 @@ eng::GameObject* buildHero(eng::Scene& scene, const std::string& name, const cha
     player->DamageOriginPosTran = damageOrigin;
     player->playerAimationManager = anim;
     player->hpManager = hp;
+    attachWeaponSlots(*root);
     body.anim->setAnimation(0, "standby", true);
     return root;
 }

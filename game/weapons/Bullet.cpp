@@ -9,6 +9,7 @@
 #include "run/FireManagerInfo.h"
 #include "weapons/FireManager.h"
 #include "weapons/WeaponLook.h"
+#include "weapons/WeaponTargets.h"
 
 #include <cmath>
 
@@ -68,6 +69,16 @@ void Bullet::update(float dt) {
         }
     }
     if (rotationBullet) rotate();
+}
+
+void Bullet::onTriggerEnter(eng::Collider2D& other) {
+    if (_inPool) return;
+    if (Monster* m = WeaponTargets::monster(other)) {
+        destroySelf();
+        WeaponTargets::hit(*m, damage(), false, {});
+    } else if (WeaponTargets::isWall(other)) {
+        destroySelf();
+    }
 }
 
 void Bullet::moveTo(eng::Vec2 dir) { setVelocity(dir * moveSpeed); }

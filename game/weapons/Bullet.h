@@ -69,6 +69,9 @@ public:
     void start() override;
     void update(float dt) override;
     void onDestroy() override;
+    // The base hit rule, for bullets without one of their own: a monster or
+    // a wall ends the bullet; the monster takes the weapon's damage, no push.
+    void onTriggerEnter(eng::Collider2D& other) override;
 
     // The trigger on or off; while the run is paused it stays off and the
     // request takes effect on resume.

@@ -40,7 +40,10 @@ TEST_F(AreaWeapons, BoltsStrikeDistinctMonstersUntilTheyRunOut) {
     std::vector<LightningRod*> bolts = liveBullets<LightningRod>();
     ASSERT_EQ(bolts.size(), 2u) << "the other two bolts do nothing";
     EXPECT_NE(bolts[0]->targetEndPos.x, bolts[1]->targetEndPos.x);
+    tickFrames(1);
+    EXPECT_FALSE(bolts[0]->needDestroy);
     EXPECT_FALSE(bolts[0]->box2D->enabled()) << "no hit while falling";
+    EXPECT_EQ(lost(a) + lost(b), 0);
     tickSeconds(0.3f);
     EXPECT_EQ(lost(a), rod->info()->damage());
     EXPECT_EQ(lost(b), rod->info()->damage());
@@ -96,6 +99,7 @@ TEST_F(AreaWeapons, ExplosionHitsEverythingInRangeOnceAfterAFifthOfASecond) {
     for (int attempt = 0; attempt < 50; ++attempt) {
         auto* g = dynamic_cast<HandGrenade*>(fm->createBullet({1, 0}));
         g->moveSpeed = 0.01f;
+        g->damageRadiusM = fm->info()->attackRange();
         g->setDir({1, 0});
         tickFrames(2);
         if (!g->booming) continue;

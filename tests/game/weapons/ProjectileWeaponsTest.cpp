@@ -9,6 +9,8 @@
 #include "weapons/Type70BazookaFM.h"
 #include "weapons/WeaponTargets.h"
 
+#include "engine/core/Angle.h"
+
 #include <cmath>
 
 namespace cf::weapontest {
@@ -104,8 +106,9 @@ TEST_F(Projectiles, PistolSeriesWithoutTargetsFiresNothingAndStillEnds) {
 }
 
 TEST_F(Projectiles, PistolAndBazookaAimAtTheMonsterOnATie) {
-    Monster* m = spawnMonster({2, 0});
-    spawnFirepit({-2, 0});
+    // Both well inside the screen (about 1.8 units each way from the hero).
+    Monster* m = spawnMonster({1.2f, 0});
+    spawnFirepit({-1.2f, 0});
     holdWeapon(FireManagerType::M1911, 1);
     holdWeapon(FireManagerType::Type70Bazooka, 1);
     auto* pistol = behaviour<M1911FM>(FireManagerType::M1911);
@@ -117,6 +120,7 @@ TEST_F(Projectiles, PistolAndBazookaAimAtTheMonsterOnATie) {
     bazooka->fireToNearest();
     ASSERT_EQ(bazooka->bulletsCreated(), 3);
     // The middle rocket flies straight at the monster, the others 15 degrees off.
+    eng::Vec2 aim = FireManager::getFireDir({0, 0.3f}, {1.2f, 0}); // from the fire point
     int towards = 0;
     for (eng::Transform* child : scene.find("bullets")->transform().children()) {
         auto* rocket = child->gameObject().getComponent<Type70Bazooka>();
@@ -124,7 +128,9 @@ TEST_F(Projectiles, PistolAndBazookaAimAtTheMonsterOnATie) {
         eng::Vec2 v = rocket->rb2D->velocity();
         EXPECT_NEAR(std::sqrt(v.sqrLength()), bazooka->info()->moveSpeed(), 1e-4f)
             << "rockets fly at the weapon's speed";
-        if (v.x > 0 && std::fabs(v.y) < 1e-4f) ++towards;
+        float along = (v.x * aim.x + v.y * aim.y) / std::sqrt(v.sqrLength());
+        if (along > 0.9999f) ++towards;
+        EXPECT_GT(along, std::cos(eng::kPi / 12.0f) - 1e-4f);
     }
     EXPECT_EQ(towards, 1);
 }
