@@ -5,40 +5,25 @@
 #include "engine/core/GameObject.h"
 #include "run/FireManagerInfo.h"
 #include "weapons/FireManager.h"
+#include "weapons/RefList.h"
 #include "weapons/WeaponTargets.h"
 #include "world/MapItem.h"
 
-#include <algorithm>
-
 namespace cf {
-namespace {
-
-template <class T>
-bool contains(const std::vector<eng::Ref<T>>& v, T* x) {
-    return std::any_of(v.begin(), v.end(), [x](const eng::Ref<T>& r) { return r.get() == x; });
-}
-
-template <class T>
-void eraseOne(std::vector<eng::Ref<T>>& v, T* x) {
-    auto it = std::find_if(v.begin(), v.end(), [x](const eng::Ref<T>& r) { return r.get() == x; });
-    if (it != v.end()) v.erase(it);
-}
-
-} // namespace
 
 void AttackBox::onTriggerEnter(eng::Collider2D& other) {
     if (Monster* m = WeaponTargets::monster(other)) {
-        if (!contains(list, m)) list.emplace_back(m);
+        if (!containsRef(list, m)) list.emplace_back(m);
     } else if (MapItem* item = WeaponTargets::mapItem(other)) {
-        if (!contains(mapItemList, item)) mapItemList.emplace_back(item);
+        if (!containsRef(mapItemList, item)) mapItemList.emplace_back(item);
     }
 }
 
 void AttackBox::onTriggerExit(eng::Collider2D& other) {
     if (Monster* m = WeaponTargets::monster(other))
-        eraseOne(list, m);
+        eraseFirstRef(list, m);
     else if (MapItem* item = WeaponTargets::mapItem(other))
-        eraseOne(mapItemList, item);
+        eraseFirstRef(mapItemList, item);
 }
 
 void AttackBox::damage(int32_t v) {

@@ -23,9 +23,13 @@ bool Bullet::runPaused() {
 void Bullet::setFireManager(FireManager* v) { _fireManager = v; }
 FireManager* Bullet::getFireManager() const { return _fireManager.get(); }
 
-int32_t Bullet::damage() const {
+const FireManagerInfo* Bullet::weaponInfo() const {
     const FireManager* owner = _fireManager.get();
-    const FireManagerInfo* record = owner ? owner->info() : nullptr;
+    return owner ? owner->info() : nullptr;
+}
+
+int32_t Bullet::damage() const {
+    const FireManagerInfo* record = weaponInfo();
     return record ? record->damage() : 0;
 }
 

@@ -16,6 +16,7 @@ class SpriteRenderer;
 namespace cf {
 
 class FireManager;
+class FireManagerInfo;
 
 // Base of every weapon body. A bullet moves by velocity, may spin, may have
 // a lifetime, and goes back to its weapon's pool instead of being destroyed.
@@ -49,6 +50,8 @@ public:
 
     void setFireManager(FireManager* v);
     FireManager* getFireManager() const;
+    // The owning weapon's run record; null without an owner or a run.
+    const FireManagerInfo* weaponInfo() const;
     // The owning weapon's damage per hit and level now (0 without a record).
     int32_t damage() const;
     int32_t weaponLevel() const;

@@ -26,8 +26,7 @@ int32_t HandGrenade::explodeChance(int32_t level) {
 void HandGrenade::onResume() {
     rotationSpeed = 2.5f;
     booming = false;
-    const FireManager* owner = getFireManager();
-    const FireManagerInfo* record = owner ? owner->info() : nullptr;
+    const FireManagerInfo* record = weaponInfo();
     moveSpeed = record ? record->moveSpeed() : moveSpeed;
     if (display) display->setActive(true);
     if (boomDisplay) boomDisplay->gameObject().setActive(false);

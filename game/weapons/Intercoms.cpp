@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "weapons/RefList.h"
 #include "weapons/WeaponTargets.h"
 #include "world/MapItem.h"
 

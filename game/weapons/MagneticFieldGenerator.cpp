@@ -22,16 +22,14 @@ void MagneticFieldGenerator::onResume() {
 }
 
 void MagneticFieldGenerator::resetSpeed() {
-    const FireManager* owner = getFireManager();
-    const FireManagerInfo* record = owner ? owner->info() : nullptr;
+    const FireManagerInfo* record = weaponInfo();
     float range = record ? record->attackRange() : 1.0f;
     // One frame's share of twice the orbit: full radius in about 0.5 s.
     radiusAddSpeed = eng::Time::deltaTime() * range * radius * 2.0f;
 }
 
 void MagneticFieldGenerator::updateData() {
-    const FireManager* owner = getFireManager();
-    const FireManagerInfo* record = owner ? owner->info() : nullptr;
+    const FireManagerInfo* record = weaponInfo();
     float r = record ? record->attackRange() : 1.0f;
     transform().setLocalScale({r, r, 1});
     applyLook(weaponLevel());
@@ -40,8 +38,7 @@ void MagneticFieldGenerator::updateData() {
 void MagneticFieldGenerator::update(float dt) {
     Bullet::update(dt);
     if (runPaused() || inPool()) return;
-    const FireManager* owner = getFireManager();
-    const FireManagerInfo* record = owner ? owner->info() : nullptr;
+    const FireManagerInfo* record = weaponInfo();
     if (!record) return;
     step(dt, record->attackRange(), record->duration(), record->rotateSpeed(), WeaponHero::position());
 }

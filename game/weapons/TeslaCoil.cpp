@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "run/FireManagerInfo.h"
 #include "weapons/FireManager.h"
+#include "weapons/RefList.h"
 #include "weapons/WeaponHero.h"
 #include "weapons/WeaponTargets.h"
 #include "world/MapItem.h"
@@ -13,8 +14,7 @@
 namespace cf {
 
 void TeslaCoil::updateUpGradeAfter() {
-    const FireManager* owner = getFireManager();
-    const FireManagerInfo* record = owner ? owner->info() : nullptr;
+    const FireManagerInfo* record = weaponInfo();
     float r = record ? record->attackRange() : 1.0f;
     transform().setLocalScale({r, r, 1});
     applyLook(weaponLevel());
@@ -23,8 +23,7 @@ void TeslaCoil::updateUpGradeAfter() {
 void TeslaCoil::fixedUpdate(float dt) {
     transform().setPosition(WeaponHero::position());
     if (runPaused()) return;
-    const FireManager* owner = getFireManager();
-    const FireManagerInfo* record = owner ? owner->info() : nullptr;
+    const FireManagerInfo* record = weaponInfo();
     if (!record) return;
     damageTime += dt;
     if (damageTime >= record->damageInterval()) {

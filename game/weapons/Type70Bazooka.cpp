@@ -9,8 +9,7 @@
 namespace cf {
 
 bool Type70Bazooka::spent() const {
-    const FireManager* owner = getFireManager();
-    const FireManagerInfo* record = owner ? owner->info() : nullptr;
+    const FireManagerInfo* record = weaponInfo();
     return !record || record->penetrateAmount() < static_cast<float>(penetrate);
 }
 
