@@ -32,13 +32,15 @@ std::optional<E> enumByName(std::string_view name) {
     return std::nullopt;
 }
 
+// The names of E's values from 1 on that `has` accepts.
 template <class E>
-std::string namesOf(size_t first = 1) {
+std::string namesOf(bool (*has)(E) = [](E) { return true; }) {
     std::string names;
-    for (size_t i = first; i < cf::enumCount<E>(); ++i)
-        names += (names.empty() ? "" : ", ") + std::string(cf::EnumNames<E>::value[i]);
+    for (size_t i = 1; i < cf::enumCount<E>(); ++i)
+        if (has(static_cast<E>(i))) names += (names.empty() ? "" : ", ") + std::string(cf::EnumNames<E>::value[i]);
     return names;
 }
+bool heroHasRow(cf::HeroId id) { return cf::HeroConfig::getHeroInfoById(id) != nullptr; }
 
 std::vector<std::string> splitList(const std::string& text) {
     std::vector<std::string> items;
@@ -109,8 +111,8 @@ cf::GameManager* runController() { return cf::GameManager::Instance(); }
 bool checkStart(const ScriptArgs& a, std::string& why) {
     std::optional<cf::HeroId> hero = enumByName<cf::HeroId>(a[0]);
     if (!hero || !cf::HeroConfig::getHeroInfoById(*hero))
-        return fail(why, "unknown hero '" + eng::excerpt(a[0], 40) + "' (heroes: " + namesOf<cf::HeroId>() +
-                             " with a table row)");
+        return fail(why,
+                    "unknown hero '" + eng::excerpt(a[0], 40) + "' (heroes: " + namesOf<cf::HeroId>(heroHasRow) + ")");
     std::optional<cf::MapId> map = enumByName<cf::MapId>(a[1]);
     if (!map || !cf::MapConfig::getMapInfoById(*map))
         return fail(why, "unknown map '" + eng::excerpt(a[1], 40) + "' (maps: " + namesOf<cf::MapId>() + ")");

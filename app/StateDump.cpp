@@ -3,6 +3,7 @@
 #include "profile/ProfileDump.h"
 #include "run/RunDump.h"
 #include "screens/ScreenDump.h"
+#include "world/WorldDump.h"
 
 namespace app {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 const StateDumpPart kParts[] = {
     {"profile", cf::profileDumpJson},
     {"run", cf::runDumpJson},
+    {"world", cf::worldDumpJson},
     {"screens", cf::ScreenDump::capture},
 };
 

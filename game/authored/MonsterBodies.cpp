@@ -29,18 +29,18 @@ namespace cf {
 
 namespace {
 
-// Which behaviour a kind's template carries. The fast swarms sweep: the
-// Monster19 packs (350 speed, groups of ten) and the rings of Monster20 and
-// Monster21 close in on where the hero stood and are gone after their
-// time; the Monster22 flocks (350 speed) cross the screen once. Everything
-// else chases.
+// Which behaviour a kind's template carries, read from the tables: the two
+// fast swarm kinds (speed 350, never brought back when outrun) sweep. The
+// Monster19 packs (groups of ten) rush at where the hero stood and are gone
+// after 30 s; the Monster22 flocks (groups of twenty, the last minutes)
+// cross the screen once. Everything else chases, the slow rings of
+// Monster20 and Monster21 too: a ring keeps closing on the hero wherever
+// it goes, a wall to be cut through.
 enum class Behaviour { Chase, Embrace, CrossScreen };
 
 Behaviour behaviourOf(MonsterId id) {
     switch (id) {
     case MonsterId::Monster19:
-    case MonsterId::Monster20:
-    case MonsterId::Monster21:
         return Behaviour::Embrace;
     case MonsterId::Monster22:
         return Behaviour::CrossScreen;

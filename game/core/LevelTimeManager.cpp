@@ -24,7 +24,7 @@ void LevelTimeManager::awake() {
 
 void LevelTimeManager::startGame(const Payload&) {
     inGame = true;
-    if constexpr (kDebugBuild) {
+    if (kDebugBuild) {
         if (GameManager* gm = GameManager::Instance(); gm && gm->time != 0) time = static_cast<float>(gm->time);
     }
 }

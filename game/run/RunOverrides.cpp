@@ -7,7 +7,7 @@ namespace cf {
 
 RunOverrides RunOverrides::fromRunController() {
     RunOverrides overrides;
-    if constexpr (kDebugBuild) {
+    if (kDebugBuild) {
         if (const GameManager* gm = GameManager::Instance()) {
             overrides.level = gm->level;
             overrides.hp = gm->hp;

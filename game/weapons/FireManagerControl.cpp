@@ -32,7 +32,7 @@ void FireManagerControl::onDestroy() {
 }
 
 void FireManagerControl::start() {
-    if constexpr (kDebugBuild) _defaultPending = true;
+    if (kDebugBuild) _defaultPending = true;
     update(0.0f);
 }
 

@@ -40,7 +40,7 @@ void ExpManager::onDestroy() {
 
 void ExpManager::resetData(const Payload&) {
     int32_t level = 1;
-    if constexpr (kDebugBuild) {
+    if (kDebugBuild) {
         const GameManager* gm = gameManager ? gameManager.get() : GameManager::Instance();
         if (gm && gm->level != 0) level = gm->level;
     }

@@ -48,6 +48,9 @@ void MonsterwaveManager::onDestroy() {
 
 void MonsterwaveManager::setMinute(int32_t v) {
     minute = v;
+    // A minute given by the clock before the first check (a run whose clock
+    // starts late) is not taken back to minute 0 by that check.
+    initMinuted = true;
     const Player* hero = Player::Instance();
     if (!hero || !hero->playerInfo().levelInfo()) return;
     const MapInfo* map = hero->playerInfo().levelInfo()->mapInfo;
@@ -84,6 +87,12 @@ void MonsterwaveManager::update(float dt) {
 
 void MonsterwaveManager::checkWave() {
     if (!Player::Instance()) return;
+    if (!_pointsChecked) {
+        // The points' first placement around the view: the second pass
+        // judges the walls from where the first one put them.
+        updateMCPos();
+        updateMCPos();
+    }
     const eng::Camera* camera = eng::Camera::main();
     const float w = static_cast<float>(eng::Screen::width());
     const float h = static_cast<float>(eng::Screen::height());
@@ -92,6 +101,7 @@ void MonsterwaveManager::checkWave() {
         const eng::Vec2 s = camera->worldToScreen(point->transform().position().xy());
         point->canCreate = s.x < 0 || s.y < 0 || s.x > w || s.y > h;
     }
+    _pointsChecked = camera != nullptr;
     initMinute();
 }
 
@@ -132,7 +142,9 @@ bool MonsterwaveManager::spawnAtRandomPoint(const GenMonsterInfo& entry, int32_t
 }
 
 void MonsterwaveManager::updateTimeForGenMonsterInfo(float dt) {
-    if (!minuteGenMonsterInfo || minuteGenMonsterInfo->list.empty()) return;
+    // Until the points have been checked none is known to be usable: a
+    // minute taken up earlier (a clock that starts late) would lose its boss.
+    if (!_pointsChecked || !minuteGenMonsterInfo || minuteGenMonsterInfo->list.empty()) return;
     MonsterManager* registry = MonsterManager::Instance();
     if (!registry) return;
 

@@ -57,6 +57,7 @@ private:
     bool spawnAtRandomPoint(const GenMonsterInfo& entry, int32_t amount);
 
     static inline eng::Ref<MonsterwaveManager> _instance;
+    bool _pointsChecked = false; // checkWave has marked the points once
     // Scratch lists reused every frame.
     std::vector<MonsterCreateManager*> _usable;
     std::vector<const GenMonsterInfo*> _reordered;

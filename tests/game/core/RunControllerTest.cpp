@@ -225,7 +225,7 @@ TEST_F(RunControllerTest, TheClockStartOverrideIsHonouredOnlyInADebugBuild) {
     gm->time = 90;
     gm->createGame();
     scene.tick(kFrame);
-    if constexpr (kDebugBuild) {
+    if (kDebugBuild) {
         EXPECT_NEAR(clock->getTime(), 90.0f + kFrame, 1e-3f);
         EXPECT_EQ(clock->m, 1);
         EXPECT_EQ(clock->clockText(), "01:30");
