@@ -411,7 +411,9 @@ void iceCrystal(Canvas& c, Color tint) {
         Shape shard = shape::polygon(
             {{x - 10, 112}, {x - 9, 112 - h * 0.7}, {x + lean * 0.5, 112 - h}, {x + 9, 112 - h * 0.7}, {x + 10, 112}});
         c.draw(shard, propLook(tint));
-        c.clipped(shard, [&] { c.fill(shape::rect(x - 10, 112 - h, 7, h), tint.lighter(0.45)); });
+        // Copied by name: Clang 14's lambdas cannot capture structured bindings.
+        const Shape light = shape::rect(x - 10, 112 - h, 7, h);
+        c.clipped(shard, [&] { c.fill(light, tint.lighter(0.45)); });
     }
 }
 

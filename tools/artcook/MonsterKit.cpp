@@ -399,7 +399,7 @@ void beastPlan(Builder& b) {
 
 void skullPlan(Builder& b) {
     const MonsterLook& m = b.look;
-    auto claw = [&m](const Pen& pen) {
+    auto claw = [](const Pen& pen) {
         pen.stroke({{0, 0}, {-10, 10}, {-18, 10}}, palette::ink, pen.ink * 2.4);
         pen.stroke({{0, 0}, {-10, 10}, {-18, 10}}, pen.tone(Color::hex(0xf1e2c0)), 4);
         for (double a : {-1.0, 0.0, 1.0}) {
