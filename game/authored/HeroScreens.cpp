@@ -101,9 +101,9 @@ void buildHeroScreen(GameObject& area, const MenuLayout& layout) {
     image(panel, "ui_panel_dark", Image::Type::Sliced);
     // The portrait stands on the panel's foot, as tall as the panel allows,
     // in a warm glow.
-    constexpr float kPortraitWidth = 300;
-    RectTransform& glow = place(panel.gameObject(), "Glow", {0, 0}, {20, 12}, {kPortraitWidth, 160});
-    picture(glow, "menu_backdrop", false);
+    const float kPortraitWidth = layout.panelHeight > 300 ? 390 : 300;
+    RectTransform& glow = place(panel.gameObject(), "Glow", {0, 0}, {20, 12}, {kPortraitWidth, kPortraitWidth * 0.66f});
+    picture(glow, "menu_spotlight", false);
     GameObject* portraitObject = column.scene().createObject("HeroIcon", &panel.transform());
     RectTransform& portrait = RectTransform::of(*portraitObject);
     portrait.setAnchors({0, 0}, {0, 1});

@@ -150,6 +150,8 @@ void buildTabBar(GameObject& safe, const MenuLayout& layout) {
         mb->selectIcon = &chosenIcon.gameObject();
 
         for (int side = 0; side < 2; ++side) {
+            // The outer ends of the row have no neighbour to divide from.
+            if ((side == 0 && i == 0) || (side == 1 && i + 1 == tabs.size())) continue;
             RectTransform& line = place(tab.gameObject(), side == 0 ? "LeftLine" : "RightLine",
                                         {side == 0 ? 0.0f : 1.0f, 0.5f}, {0, 0}, {3, h * 0.5f});
             image(line, "ui_white", Image::Type::Simple, kTan.withAlpha(0.35f)).raycastTarget = false;

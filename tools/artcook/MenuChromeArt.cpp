@@ -74,6 +74,14 @@ void drawMenuChrome(SpriteBook& book) {
         c.fillRadial(shape::rect(0, 0, 128, 256), 64, -40, 160, palette::charcoalLight.withAlpha(0.35),
                      palette::charcoalDeep.withAlpha(0));
     });
+    // A pool of warm light for a hero to stand in; clear at every edge.
+    book.add(uiSprite("menu_spotlight", 128, 96), [](Canvas& c) {
+        cairo_save(c.cr());
+        cairo_scale(c.cr(), 1, 0.75);
+        c.fillRadial(shape::rect(0, 0, 128, 128), 64, 128, 64, palette::ember.withAlpha(0.45),
+                     palette::ember.withAlpha(0));
+        cairo_restore(c.cr());
+    });
     book.add(nineSlice("menu_tab_selected", 144, 144, 44, 44, 44, 44), [](Canvas& c) {
         Shape plate = shape::roundedRect(8, 6, 128, 126, 28);
         c.draw(plate, Look{.fill = palette::ember,
