@@ -34,6 +34,10 @@ void StartUI::enterGame() {
 void StartUI::click() {
     enterGame();
     hide();
+    // The tab bar lives beside the start screen, not in it: a run started
+    // from here must not keep it over the field (the map screen's start has
+    // already closed it).
+    EventManager::Instance().TriggerEvent(GameEvent::CloseMainUIButton);
 }
 
 void StartUI::show() { gameObject().setActive(true); }

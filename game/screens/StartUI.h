@@ -16,7 +16,7 @@ public:
     void onDestroy() override;
 
     void enterGame();
-    // Bound to a start button: starts the run and hides the menu.
+    // Bound to a start button: starts the run and hides the menu with its tab bar.
     void click();
     void show();
     void hide();

@@ -50,6 +50,16 @@ assert {"Ammo Pack", "Lv.1"} <= set(first["FirstChooseUI"]["texts"]), first
 assert screens("run") == {}, screens("run")
 PY
 
+# A run started by the script's start verb (through the start screen) leaves
+# no menu over the field: only the first pick.
+printf 'wait 4.5\nstart Hero1 Grassland\nwait 0.2\ndump %s/started.json\n' "$WORK" > "$WORK/start.txt"
+"$GAME" --headless --seed 5 --data-dir "$WORK/data" --script "$WORK/start.txt"
+python3 - "$WORK/started.json" <<'PY'
+import json, sys
+names = [s["name"] for s in json.load(open(sys.argv[1]))["screens"]]
+assert names == ["FirstChooseUI"], names
+PY
+
 # Talents: exactly enough gold for one rank of Might, bought, then reset.
 mkdir -p "$WORK/gold"
 echo '{ "gold": 200 }' > "$WORK/gold/data.json"
