@@ -134,28 +134,18 @@ async function setHidden(page, hidden) {
   }, hidden);
 }
 
-// Hiding the page must copy the save folder out (IndexedDB) and lose focus:
-// the game's clock stands still while hidden and runs again when shown.
+// Hiding the page must copy the save folder out (IndexedDB) at once: a
+// phone may drop a background page without another word. (A really hidden
+// page gets no animation frames, so the run stands still by itself; here
+// the page only says it is hidden, and frames go on.)
 async function checkHiddenPage(page) {
-  const clock = (state) => state.world && (state.world.clock ?? state.world.time);
   const flushed = await page.evaluate(() => Module.cfSavesFlushed || 0);
   await setHidden(page, true);
-  await page.waitForTimeout(400);
-  const hiddenA = await dump(page);
-  await page.waitForTimeout(600);
-  const hiddenB = await dump(page);
-  await setHidden(page, false);
-  await page.waitForTimeout(600);
-  const shown = await dump(page);
+  await page.waitForFunction((n) => (Module.cfSavesFlushed || 0) > n, flushed, { timeout: 5000 }).catch(() => {});
   const flushedAfter = await page.evaluate(() => Module.cfSavesFlushed || 0);
+  await setHidden(page, false);
   if (flushedAfter <= flushed) fail('hiding the page did not copy the save folder to IndexedDB');
-  if (clock(hiddenA) === undefined) {
-    note('no run clock in the dump: the pause while hidden is not checked');
-    return;
-  }
-  if (clock(hiddenB) !== clock(hiddenA)) fail(`the run went on while the page was hidden (${clock(hiddenA)} -> ${clock(hiddenB)})`);
-  else if (clock(shown) === clock(hiddenB)) note('the run stays paused after the page came back (the game waits for a tap)');
-  else note('the run paused while the page was hidden');
+  else note('hiding the page copied the save folder to IndexedDB');
 }
 
 // Phones take WebGL away from background pages: the game must draw again

@@ -15,6 +15,17 @@
 #include <cmath>
 #include <string_view>
 
+// The page's safe-area insets in CSS pixels (0 top, 1 right, 2 bottom,
+// 3 left): a hidden element padded with env(safe-area-inset-*) measures
+// them (index.html); 0 where the page has none.
+EM_JS(double, cf_safe_area_inset, (int side), {
+    var probe = document.getElementById('safe-area');
+    if (!probe) return 0;
+    var style = getComputedStyle(probe);
+    var sides = [ style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft ];
+    return parseFloat(sides[side]) || 0;
+});
+
 namespace eng {
 namespace {
 
@@ -79,6 +90,8 @@ std::string keyName(const EmscriptenKeyboardEvent& e) {
     std::string name(1, static_cast<char>(std::tolower(static_cast<unsigned char>(key[0]))));
     return isCharacterKey(name) ? name : std::string();
 }
+
+double safeAreaInset(int side) { return cf_safe_area_inset(side); }
 
 EM_BOOL touchCallback(int type, const EmscriptenTouchEvent* e, void* platform) {
     static_cast<WebPlatform*>(platform)->onTouch(type, e);
@@ -192,9 +205,18 @@ void WebPlatform::refreshScreen() {
     _pixelRatio = ratio > 0 ? ratio : 1.0;
     int w = std::max(1, static_cast<int>(std::lround(_cssWidth * _pixelRatio)));
     int h = std::max(1, static_cast<int>(std::lround(_cssHeight * _pixelRatio)));
-    if (w != Screen::width() || h != Screen::height()) {
+    if (w != Screen::width() || h != Screen::height() || !_screenSet) {
         emscripten_set_canvas_element_size(kCanvas, w, h);
-        Screen::set(w, h, static_cast<float>(cssPixelsPerInch * _pixelRatio));
+        // Notches and system bars (a page that covers the whole screen);
+        // the safe area is in screen pixels, y up.
+        double k = static_cast<double>(w) / _cssWidth;
+        double top = safeAreaInset(0) * k, right = safeAreaInset(1) * k;
+        double bottom = safeAreaInset(2) * k, left = safeAreaInset(3) * k;
+        Rect safe{static_cast<float>(left), static_cast<float>(bottom),
+                  static_cast<float>(std::max(1.0, w - left - right)),
+                  static_cast<float>(std::max(1.0, h - top - bottom))};
+        Screen::set(w, h, static_cast<float>(cssPixelsPerInch * _pixelRatio), safe);
+        _screenSet = true;
     }
 }
 

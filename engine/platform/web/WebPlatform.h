@@ -48,6 +48,7 @@ private:
     double _cssWidth = 1.0;
     double _cssHeight = 1.0;
     double _pixelRatio = 1.0;
+    bool _screenSet = false;
 };
 
 } // namespace eng
