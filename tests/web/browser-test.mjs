@@ -166,21 +166,43 @@ async function loseAndRestoreWebGL(page) {
 
 // --- into a run -----------------------------------------------------------
 
-// The words of the controls that lead on towards a run, best first; a
-// control is picked by its name or its caption, never by where it might be.
-const onwards = ['start', 'play', 'fight', 'go', 'next', 'begin', 'confirm', 'continue', 'ok'];
-const never = ['back', 'close', 'cancel', 'quit', 'exit', 'reset', 'buy', 'shop', 'setting'];
+// The words of a control: its name split at capitals and its caption
+// ("StartButton", "START" -> start, button).
+function wordsOf(e) {
+  return `${e.name} ${e.label || ''}`
+    .replace(/([a-z0-9])([A-Z])/g, '$1 $2')
+    .toLowerCase()
+    .split(/[^a-z0-9]+/)
+    .filter(Boolean);
+}
 
-function nextControl(state) {
+// The first interactable control whose words hold one of `wanted` (best
+// first) and none of `never`; picked by name or caption, never by where it
+// might be on the screen.
+function controlFor(state, wanted, never) {
   const controls = [];
   for (const screen of state.screens || [])
     for (const e of screen.elements || []) if (e.interactable !== false) controls.push({ screen: screen.name, ...e });
-  const words = (e) => `${e.name} ${e.label || ''}`.toLowerCase();
-  for (const w of onwards) {
-    const hit = controls.find((e) => words(e).includes(w) && !never.some((n) => words(e).includes(n)));
+  for (const w of wanted) {
+    const hit = controls.find((e) => {
+      const words = wordsOf(e);
+      return words.includes(w) && !never.some((n) => words.includes(n));
+    });
     if (hit) return hit;
   }
   return null;
+}
+
+// Towards a run from the menus.
+const onwards = ['start', 'play', 'fight', 'go', 'next', 'begin', 'confirm', 'continue', 'ok'];
+const notOnwards = ['back', 'close', 'cancel', 'quit', 'exit', 'reset', 'buy', 'shop', 'setting', 'tab'];
+// What a player taps in a run's pop-ups (first pick, level-up, treasure box).
+const accept = ['take', 'choose', 'select', 'pick', 'open', 'claim', 'collect', 'ok', 'confirm', 'continue'];
+const notAccept = ['back', 'close', 'cancel', 'quit', 'exit', 'pause', 'home', 'menu', 'setting', 'tab'];
+
+async function tapControl(cdp, page, control) {
+  note(`tapping '${control.name}'${control.label ? ` ("${control.label}")` : ''} on ${control.screen}`);
+  await tapAt(cdp, page, centreOf(control.rect));
 }
 
 // The hero's place in world units from the dump's world part, if it has one.
@@ -202,13 +224,12 @@ async function enterRun(cdp, page) {
   while (Date.now() < deadline && taps < 12) {
     const state = await dump(page);
     if (inRun(state)) return `menu (${taps} taps)`;
-    const next = nextControl(state);
+    const next = controlFor(state, onwards, notOnwards);
     if (!next) {
       await page.waitForTimeout(500); // the loading screen, or a screen still sliding in
       continue;
     }
-    note(`tapping '${next.name}'${next.label ? ` ("${next.label}")` : ''} on ${next.screen}`);
-    await tapAt(cdp, page, centreOf(next.rect));
+    await tapControl(cdp, page, next);
     ++taps;
     await page.waitForTimeout(800);
   }
@@ -263,8 +284,17 @@ async function main() {
     // Up, right, up, left: the hero ends two legs away from where it began.
     const legs = [-Math.PI / 2, 0, -Math.PI / 2, Math.PI];
     for (let i = 0; Date.now() - played < playSeconds * 1000; ++i) {
+      // A pop-up of the run (first pick, level-up, box) waits for its tap.
+      for (let popups = 0; popups < 3; ++popups) {
+        const popup = controlFor(await dump(page), accept, notAccept);
+        if (!popup) break;
+        await tapControl(cdp, page, popup);
+        report.popupsTapped = (report.popupsTapped || 0) + 1;
+        await page.waitForTimeout(600);
+      }
       const left = playSeconds - (Date.now() - played) / 1000;
-      await steer(cdp, page, centre, legs[i % legs.length], 70, Math.min(playSeconds / legs.length, left));
+      if (left <= 0) break;
+      await steer(cdp, page, centre, legs[i % legs.length], 70, Math.min(2.5, left));
     }
     const stats = await page.evaluate(() => Module.cfFrameStats());
     report.frames = stats.frames - statsBefore;
