@@ -317,8 +317,15 @@ async function main() {
     await checkHiddenPage(page);
     await loseAndRestoreWebGL(page);
 
+    // The picture a player sees: mid-run with a finger on the joystick.
     const shot = path.join(outDir, 'web-run.png');
+    await touch(cdp, 'touchStart', centre);
+    for (let i = 1; i <= 20; ++i) {
+      await touch(cdp, 'touchMove', { x: centre.x + 3 * i, y: centre.y - 2 * i });
+      await page.waitForTimeout(30);
+    }
     await page.screenshot({ path: shot });
+    await touch(cdp, 'touchEnd', centre);
     note(`screenshot ${shot}`);
 
     // The profile must survive a reload: wait until the save folder has
