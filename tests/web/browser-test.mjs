@@ -328,21 +328,33 @@ async function main() {
     await touch(cdp, 'touchEnd', centre);
     note(`screenshot ${shot}`);
 
-    // The profile must survive a reload: wait until the save folder has
-    // reached IndexedDB, then compare the game's own view of it.
-    const before = await dump(page);
+    // The profile must survive a reload: the save folder reaches IndexedDB,
+    // the page is loaded anew, and the game reads the same save back (the
+    // run's unsaved progress is not part of it: a reload ends the run).
     await page.evaluate(() => Module.cfFlushSave());
     await page.waitForFunction(() => Module.cfSavesFlushed > 0 && !Module.cfSaveBusy(), null, { timeout: 10000 });
-    const savedFiles = await page.evaluate(() => Module.FS.readdir('/save').filter((f) => f !== '.' && f !== '..'));
-    if (savedFiles.length === 0) fail('nothing was saved into the data folder');
+    const readSave = () =>
+      page.evaluate(() => {
+        const files = {};
+        for (const f of Module.FS.readdir('/save')) if (f.endsWith('.json')) files[f] = Module.FS.readFile('/save/' + f, { encoding: 'utf8' });
+        return files;
+      });
+    const saved = await readSave();
+    if (!saved['data.json']) fail('no data.json in the data folder after a run began');
     await page.reload();
     await waitForGame(page);
-    const after = await dump(page);
-    const filesAfter = await page.evaluate(() => Module.FS.readdir('/save').filter((f) => f !== '.' && f !== '..'));
-    for (const f of savedFiles) if (!filesAfter.includes(f)) fail(`${f} is gone after a reload`);
-    if (JSON.stringify(before.profile) !== JSON.stringify(after.profile))
-      fail(`the profile changed across a reload:\n before ${JSON.stringify(before.profile)}\n after  ${JSON.stringify(after.profile)}`);
-    else note(`profile kept across a reload (${savedFiles.join(', ')})`);
+    const reloaded = await readSave();
+    for (const [f, text] of Object.entries(saved)) if (reloaded[f] !== text) fail(`${f} is not the same after a reload`);
+    const profile = (await dump(page)).profile || {};
+    let stored = {};
+    try {
+      stored = JSON.parse(saved['data.json'] || '{}');
+    } catch (e) {
+      fail(`data.json does not parse: ${e.message}`);
+    }
+    const differ = Object.keys(stored).filter((k) => k in profile && JSON.stringify(profile[k]) !== JSON.stringify(stored[k]));
+    if (differ.length) fail(`after a reload the profile differs from the save in ${differ.join(', ')}`);
+    else if (saved['data.json']) note(`profile kept across a reload (${Object.keys(stored).length} keys of data.json)`);
   } finally {
     await browser.close();
     await server.close();
