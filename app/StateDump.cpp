@@ -3,16 +3,25 @@
 #include "profile/ProfileDump.h"
 #include "run/RunDump.h"
 #include "screens/ScreenDump.h"
+#include "weapons/WeaponDump.h"
 #include "world/WorldDump.h"
 
 namespace app {
 namespace {
 
+// The world as the registries see it, with the hero's live weapons and
+// their bullets (null between runs).
+nlohmann::json worldWithWeapons() {
+    nlohmann::json world = cf::worldDumpJson();
+    if (world.is_object()) world["weapons"] = cf::weaponsDumpJson();
+    return world;
+}
+
 // A new part is one row.
 const StateDumpPart kParts[] = {
     {"profile", cf::profileDumpJson},
     {"run", cf::runDumpJson},
-    {"world", cf::worldDumpJson},
+    {"world", worldWithWeapons},
     {"screens", cf::ScreenDump::capture},
 };
 
