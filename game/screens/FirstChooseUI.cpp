@@ -19,7 +19,10 @@ void FirstChooseUI::awake() {
 }
 
 void FirstChooseUI::start() {
-    if (!_shown) hide();
+    // Hidden until a run starts. Only hidden: a run already on (started while
+    // the menu was being made) may be paused by another screen, and this
+    // screen has no pause of its own to lift.
+    if (!_shown) gameObject().setActive(false);
 }
 
 void FirstChooseUI::onDestroy() {

@@ -1,6 +1,7 @@
 #include "screens/MainUIButtonManager.h"
 
 #include "core/EventManager.h"
+#include "core/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "screens/MainButton.h"
 
@@ -30,6 +31,8 @@ void MainUIButtonManager::awake() {
     bus.Register(GameEvent::CloseMainUIButton, Listener::of<&MainUIButtonManager::close>(this));
     inited = true;
     invoke("setDefaulrChoose", 0.5f, [this] { setDefaulrChoose(); });
+    // As the start screen: no tab bar over a run that is already on.
+    if (GameManager* gm = GameManager::Instance(); gm && gm->curGameContent()) gameObject().setActive(false);
 }
 
 void MainUIButtonManager::onDestroy() {

@@ -12,6 +12,9 @@ void StartUI::awake() {
     EventManager& bus = EventManager::Instance();
     bus.Register(GameEvent::OpenStartUI, Listener::of<&StartUI::open>(this));
     bus.Register(GameEvent::CloseStartUI, Listener::of<&StartUI::close>(this));
+    // Made while a run is already on (a script started one during the
+    // loading screen): the menu waits hidden until the run sends it back.
+    if (GameManager* gm = GameManager::Instance(); gm && gm->curGameContent()) hide();
 }
 
 void StartUI::onDestroy() {

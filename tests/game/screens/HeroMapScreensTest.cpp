@@ -85,5 +85,21 @@ TEST_F(HeroMapScreensTest, TapsOutsideAnyControlAndDuringTheLoadingScreenChangeN
     EXPECT_EQ(GameManager::Instance()->curGameContent(), nullptr);
 }
 
+TEST_F(HeroMapScreensTest, ARunStartedDuringTheLoadingScreenKeepsTheMenuHidden) {
+    launch(0.5f);
+    GameManager::Instance()->createGame();
+    tickSeconds(4.0f);
+    EXPECT_FALSE(shows("StartUI"));
+    EXPECT_FALSE(shows("MainUIButton"));
+    EXPECT_FALSE(shows("HeroUI"));
+    // The end of the run brings it back on the hero screen.
+    EventManager::Instance().TriggerEvent(GameEvent::OpenStartUI);
+    EventManager::Instance().TriggerEvent(GameEvent::OpenMainUIButton);
+    scene.tick(kFrame);
+    EXPECT_TRUE(shows("StartUI"));
+    EXPECT_TRUE(shows("MainUIButton"));
+    EXPECT_TRUE(shows("HeroUI"));
+}
+
 } // namespace
 } // namespace cf::menutest
