@@ -20,6 +20,20 @@ inline constexpr double kWorldPpu = 128;
 inline constexpr ShadowStyle kUiShadow{0, 5, 7, 0.5};
 inline constexpr ShadowStyle kSmallShadow{0, 3, 4, 0.45};
 
+// The look of a solid world piece: a dark outline `ink` px wide, a gentle
+// gradient, a light crescent `light` px wide on the top-left, a shade
+// crescent `shade` px wide on the bottom-right and an optional gloss spot.
+inline Look solidLook(Color fill, double ink, double light, double shade, double gloss = 0) {
+    return Look{.fill = fill,
+                .outlineWidth = ink,
+                .gradient = 0.1,
+                .lightWidth = light,
+                .lightAmount = 0.38,
+                .shadeWidth = shade,
+                .shadeAmount = 0.3,
+                .gloss = gloss};
+}
+
 inline SpriteInfo uiSprite(std::string name, int w, int h) {
     return SpriteInfo{std::move(name), w, h, 0.5, 0.5, kUiPpu, std::nullopt};
 }

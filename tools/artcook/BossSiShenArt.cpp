@@ -24,15 +24,7 @@ constexpr Color kBone = Color::hex(0xf2ead8);
 constexpr Color kEye = Color::hex(0xff3b2a);
 constexpr Color kSteel = Color::hex(0xbfd3e6);
 
-Look robeLook(Color fill) {
-    return Look{.fill = fill,
-                .outlineWidth = kInk,
-                .gradient = 0.12,
-                .lightWidth = 6,
-                .lightAmount = 0.28,
-                .shadeWidth = 8,
-                .shadeAmount = 0.3};
-}
+Look robeLook(Color fill) { return solidLook(fill, kInk, 6, 8); }
 
 void drawBody(Canvas& c) {
     Shape robe = shape::roundedPolygon({{-46, -150},

@@ -43,15 +43,7 @@ void wrapped(int size, const std::function<void(double dx, double dy)>& paint) {
         for (int x = -1; x <= 1; ++x) paint(x * size, y * size);
 }
 
-Look propLook(Color fill, double ink = kInk) {
-    return Look{.fill = fill,
-                .outlineWidth = ink,
-                .gradient = 0.1,
-                .lightWidth = 3,
-                .lightAmount = 0.35,
-                .shadeWidth = 4,
-                .shadeAmount = 0.3};
-}
+Look propLook(Color fill, double ink = kInk) { return solidLook(fill, ink, 3, 4); }
 
 // ---- grounds ---------------------------------------------------------------
 

@@ -15,16 +15,7 @@ namespace {
 
 constexpr double kInk = 3.5;
 
-Look itemLook(Color fill, double ink = kInk) {
-    return Look{.fill = fill,
-                .outlineWidth = ink,
-                .gradient = 0.12,
-                .lightWidth = 2.5,
-                .lightAmount = 0.45,
-                .shadeWidth = 3,
-                .shadeAmount = 0.3,
-                .gloss = 0.35};
-}
+Look itemLook(Color fill, double ink = kInk) { return solidLook(fill, ink, 2.5, 3, 0.35); }
 
 // A soft pale disc behind a pick-up, so it reads on dark and light grounds alike.
 void halo(Canvas& c, double cx, double cy, double r, Color tint) {
