@@ -64,9 +64,9 @@ void grassGround(Canvas& c) {
                                    {x + dx + r, y + dy - r * 0.3},
                                    {x + dx + r * 0.6, y + dy + r * 0.45},
                                    {x + dx - r * 0.4, y + dy + r * 0.4}});
-            c.fill(p, Color::hex(0x4d5a45));
-            c.crescent(p, Color::hex(0x3e4a3a), 2, 3);
-            c.fill(shape::ellipse(x + dx - r * 0.3, y + dy - r * 0.1, r * 0.3, r * 0.08), Color::hex(0x7c8a70, 0.6));
+            c.fill(p, Color::hex(0x53603f));
+            c.crescent(p, Color::hex(0x48543a), 2, 3);
+            c.fill(shape::ellipse(x + dx - r * 0.3, y + dy - r * 0.1, r * 0.3, r * 0.08), Color::hex(0x7c8a70, 0.4));
         });
     }
     for (int i = 0; i < 34; ++i) {
@@ -153,8 +153,8 @@ void snowGround(Canvas& c) {
         const double x = d.range(0, kTile), y = d.range(0, kTile), r = d.range(22, 48);
         wrapped(kTile, [&](double dx, double dy) {
             Shape drift = shape::ellipse(x + dx, y + dy, r, r * 0.55);
-            c.fill(drift, Color::hex(0xe2eaf1, 0.6));
-            c.crescent(drift, Color::hex(0xc4d1dd, 0.45), -2, -3);
+            c.fill(drift, Color::hex(0xdfe8ef, 0.5));
+            c.crescent(drift, Color::hex(0xc6d2de, 0.3), -2, -3);
         });
     }
     for (int i = 0; i < 24; ++i) {
@@ -190,7 +190,7 @@ void caveGround(Canvas& c) {
     for (int i = 0; i < 5; ++i) {
         const double x = d.range(0, kTile), y = d.range(0, kTile), r = d.range(10, 20);
         wrapped(kTile, [&](double dx, double dy) {
-            c.fill(shape::ellipse(x + dx, y + dy, r, r * 0.6), Color::hex(0x4f5c4a, 0.55));
+            c.fill(shape::ellipse(x + dx, y + dy, r, r * 0.6), Color::hex(0x4f5c4a, 0.3));
         });
     }
     for (int i = 0; i < 14; ++i) {
@@ -538,8 +538,11 @@ void drawGrounds(SpriteBook& book) {
         const std::string look = l.look;
         book.add(worldSprite("ground_" + look, kTile, kTile, kTile / 2.0, kTile / 2.0), l.ground);
         book.add(worldSprite("wall_" + look, kWall, kWall, kWall / 2.0, kWall / 2.0), l.wall);
-        for (int i = 0; i < 3; ++i)
-            book.add(worldSprite("obstacle_" + look + "_" + std::to_string(i + 1), 96, 120, 48, 112), l.obstacles[i]);
+        for (int i = 0; i < 3; ++i) {
+            SpriteInfo info = worldSprite("obstacle_" + look + "_" + std::to_string(i + 1), 96, 120, 48, 112);
+            info.trim = true;
+            book.add(info, l.obstacles[i]);
+        }
     }
     // Each ground tiled 3 x 2 (seams would show as lines), a wall strip and the obstacles.
     Preview tiled{"grounds tiled, walls and obstacles (x0.7)", 1150, 820, Color::hex(0x202020), {}};

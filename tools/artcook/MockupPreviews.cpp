@@ -4,6 +4,7 @@
 
 #include "ArtStyle.h"
 #include "HeroArt.h"
+#include "MonsterArt.h"
 
 #include <string>
 #include <vector>
@@ -28,11 +29,17 @@ void addBar(Preview& p, const char* frame, const char* fill, double cx, double c
 // the top, obstacles, a mixed crowd of the kinds that share the screen at
 // some minute, gems, pick-ups, a firepit and a boss, and (with `hud`) the
 // interface over it.
-void addRunMockup(SpriteBook& book, const std::string& look, std::vector<std::string> crowd, const char* boss,
-                  bool hud) {
+void addRunMockup(SpriteBook& book, const std::vector<Rig>& rigs, const std::string& look,
+                  std::vector<std::string> crowd, const char* boss, bool hud) {
     Preview p{"mock-up: a crowded moment on " + look + " (reference scale)", 750, 760, Color::hex(0x000000), {}};
     auto add = [&](const std::string& sprite, double x, double y, double scale = kWorld, bool flip = false) {
         p.items.push_back({sprite, x, y, scale, 0, 0, flip});
+    };
+    // Bodies from their part sprites, as the game draws them.
+    auto addBody = [&](const std::string& name, double x, double y, bool flip) {
+        for (const Rig& rig : rigs)
+            if (rig.name() == name)
+                for (const PreviewItem& item : rig.previewItems({x, y}, kWorld, flip)) p.items.push_back(item);
     };
     const double tile = 256 * kWorld, wall = 128 * kWorld;
     for (double y = tile / 2; y < p.height + tile; y += tile)
@@ -67,10 +74,10 @@ void addRunMockup(SpriteBook& book, const std::string& look, std::vector<std::st
     for (const auto& m : spots) {
         const std::string& kind = crowd[i++ % crowd.size()];
         add("fx_shadow", m.x, m.y - 2, kWorld * 1.4);
-        add(kind, m.x, m.y, kWorld, m.flip);
+        addBody(kind, m.x, m.y, m.flip);
     }
     add("fx_shadow", 560, 250, kWorld * 2.6);
-    add(boss, 560, 250, kWorld);
+    addBody(boss, 560, 250, false);
     // The hero, facing right, with the little health bar under the feet.
     const double hx = 375, hy = 470, s = kWorld;
     add("hero1_shadow", hx, hy, s);
@@ -151,13 +158,14 @@ void addLootOnGrounds(SpriteBook& book) {
 
 void addMockups(SpriteBook& book) {
     addLootOnGrounds(book);
+    const std::vector<Rig> rigs = monsterRigs();
     // Kinds that meet on screen in the same minutes, one crowd per look.
-    addRunMockup(book, "grassland", {"monster1", "monster2", "monster19", "monster20"}, "boss1", true);
-    addRunMockup(book, "library", {"monster5", "monster6", "monster7", "monster8"}, "boss3", false);
-    addRunMockup(book, "desert", {"monster9", "monster10", "monster4", "monster21"}, "boss5", false);
-    addRunMockup(book, "snow", {"monster11", "monster13", "monster14", "monster21"}, "boss7", false);
-    addRunMockup(book, "cave", {"monster15", "monster16", "monster22", "monster17"}, "boss9", false);
-    addRunMockup(book, "factory", {"monster16", "monster17", "monster18", "monster22"}, "bosssishen", false);
+    addRunMockup(book, rigs, "grassland", {"monster1", "monster2", "monster19", "monster20"}, "boss1", true);
+    addRunMockup(book, rigs, "library", {"monster5", "monster6", "monster7", "monster8"}, "boss3", false);
+    addRunMockup(book, rigs, "desert", {"monster9", "monster10", "monster4", "monster21"}, "boss5", false);
+    addRunMockup(book, rigs, "snow", {"monster11", "monster13", "monster14", "monster21"}, "boss7", false);
+    addRunMockup(book, rigs, "cave", {"monster15", "monster16", "monster22", "monster17"}, "boss9", false);
+    addRunMockup(book, rigs, "factory", {"monster16", "monster17", "monster18", "monster22"}, "bosssishen", false);
     addMenuMockup(book);
 }
 

@@ -24,21 +24,29 @@ Rig::Bounds Rig::bounds() const {
 void Rig::addTo(SpriteBook& book) const {
     RigRecord record{_name, {}, {}};
     for (const RigPart& part : _parts) {
-        book.add(worldSprite(part.name, part.width, part.height, part.pivot.x, part.pivot.y), [&part](Canvas& c) {
+        SpriteInfo info = worldSprite(part.name, part.width, part.height, part.pivot.x, part.pivot.y);
+        info.trim = true;
+        book.add(info, [&part](Canvas& c) {
             cairo_translate(c.cr(), part.pivot.x, part.pivot.y);
             part.draw(c);
         });
         record.parts.push_back({part.name, part.joint, kWorldPpu});
     }
-    // The composed sprite covers every part canvas; its pivot is the root.
+    // The composed sprite covers every part canvas; its pivot is the root. It
+    // is drawn at half the density (the same world size): it serves icons,
+    // previews and stand-ins, never the animated body, and saves atlas room.
+    constexpr double kHalf = 0.5;
     const Bounds b = bounds();
-    const double left = std::floor(b.left), top = std::floor(b.top);
-    const int w = static_cast<int>(std::ceil(b.right) - left), h = static_cast<int>(std::ceil(b.bottom) - top);
-    book.add(worldSprite(_name, w, h, -left, -top), [this, left, top](Canvas& c) {
-        drawComposed(c, {-left, -top}, 1.0);
-    });
-    // Part canvases carry a few px of outline and shadow margin on each side.
-    record.size = {b.right - b.left - 8, b.bottom - b.top - 8};
+    const double left = std::floor(b.left * kHalf), top = std::floor(b.top * kHalf);
+    const int w = static_cast<int>(std::ceil(b.right * kHalf) - left);
+    const int h = static_cast<int>(std::ceil(b.bottom * kHalf) - top);
+    SpriteInfo composed = worldSprite(_name, w, h, -left, -top);
+    composed.ppu = kWorldPpu * kHalf;
+    composed.trim = true;
+    book.add(composed, [this, left, top](Canvas& c) { drawComposed(c, {-left, -top}, kHalf); });
+    // The trimmed picture less its outline, in px at ppu 128.
+    const SpriteInfo& drawn = book.sprites().back().info;
+    record.size = {drawn.width / kHalf - 8.0, drawn.height / kHalf - 8.0};
     book.addRig(std::move(record));
 }
 

@@ -22,6 +22,9 @@ struct SpriteInfo {
     double pivotY = 0.5;                      // fraction of height from the BOTTOM
     double ppu = 100;                         // pixels per world unit
     std::optional<std::array<int, 4>> border; // nine-slice insets in px: left, bottom, right, top
+    // Cut the transparent margin after drawing (size and pivot follow), for
+    // pictures whose canvas is a generous guess; never for tiles or interface pieces.
+    bool trim = false;
 };
 
 struct Sprite {
