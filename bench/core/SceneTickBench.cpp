@@ -31,11 +31,16 @@ void BM_SceneTick(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneTick)->Arg(1000)->Arg(5000);
 
+// Stays in the scene and takes part in no frame hook: a crowd that only
+// makes the scene's lists long, so that ticking it costs nothing and the
+// spawning and destroying beside it are what is measured.
+class Resident : public eng::Component {};
+
 // Spawning and destroying batches of 50 each frame, as gems do, beside a
 // crowd of range(0) objects that stay (monsters, bullets, walls).
 void BM_SpawnAndDestroy(benchmark::State& state) {
     eng::Scene scene;
-    for (int i = 0; i < state.range(0); ++i) scene.createObject("resident")->addComponent<Drifter>();
+    for (int i = 0; i < state.range(0); ++i) scene.createObject("resident")->addComponent<Resident>();
     scene.tick(1.0f / 60.0f);
     for (auto _ : state) {
         for (int i = 0; i < 50; ++i) scene.destroy(scene.createObject("gem"));
@@ -44,11 +49,12 @@ void BM_SpawnAndDestroy(benchmark::State& state) {
 }
 BENCHMARK(BM_SpawnAndDestroy)->Arg(0)->Arg(5000);
 
-// Only the destroy path: 50 objects with a child each, made outside the
-// timed part, destroyed in one frame beside a crowd of range(0) objects.
+// Only the destroy path: 50 objects with a child each, made and started
+// outside the timed part, destroyed at once beside a crowd of range(0)
+// objects (no frame is ticked inside the timing).
 void BM_DestroyBatch(benchmark::State& state) {
     eng::Scene scene;
-    for (int i = 0; i < state.range(0); ++i) scene.createObject("resident")->addComponent<Drifter>();
+    for (int i = 0; i < state.range(0); ++i) scene.createObject("resident")->addComponent<Resident>();
     scene.tick(1.0f / 60.0f);
     std::vector<eng::GameObject*> batch;
     for (auto _ : state) {
@@ -60,10 +66,10 @@ void BM_DestroyBatch(benchmark::State& state) {
             scene.createObject("glow", &gem->transform())->addComponent<Drifter>();
             batch.push_back(gem);
         }
+        scene.tick(1.0f / 60.0f); // awake and start them
         uint64_t before = bench_support::allocationCount();
         state.ResumeTiming();
-        for (eng::GameObject* gem : batch) scene.destroy(gem);
-        scene.tick(1.0f / 60.0f);
+        for (eng::GameObject* gem : batch) scene.destroyImmediate(gem);
         state.PauseTiming();
         state.counters["destroy allocs/iter"] += static_cast<double>(bench_support::allocationCount() - before);
         state.ResumeTiming();

@@ -9,19 +9,19 @@ namespace eng {
 Collider2D::~Collider2D() {
     // The scene disables every component before deleting it; this only
     // guards against a collider deleted some other way.
-    if (_world && _fixture) _world->colliderDisabled(*this);
+    if (_id) _id.world->removeCollider(_id);
 }
 
 void Collider2D::setIsTrigger(bool trigger) {
     if (_isTrigger == trigger) return;
     _isTrigger = trigger;
-    if (_world && _fixture) _world->colliderSettingsChanged(*this);
+    if (_id) _id.world->colliderSettingsChanged(_id);
 }
 
 void Collider2D::setCollisionMask(uint32_t mask) {
     if (_collisionMask == mask) return;
     _collisionMask = mask;
-    if (_world && _fixture) _world->colliderSettingsChanged(*this);
+    if (_id) _id.world->colliderSettingsChanged(_id);
 }
 
 void Collider2D::setOffset(Vec2 offset) {
@@ -31,22 +31,24 @@ void Collider2D::setOffset(Vec2 offset) {
 
 int Collider2D::layer() const { return gameObject().layer(); }
 
+RigidBody2D* Collider2D::attachedRigidbody() const { return _id ? _id.world->attachedBody(_id) : nullptr; }
+
 void Collider2D::shapeChanged() {
-    if (_world && _fixture) _world->colliderShapeChanged(*this);
+    if (_id) _id.world->colliderShapeChanged(_id);
 }
 
 void Collider2D::onEnable() {
-    _world = &scene().system<PhysicsWorld>();
-    _world->colliderEnabled(*this);
+    if (!_id) scene().system<PhysicsWorld>().addCollider(*this, _id);
 }
 
 void Collider2D::onDisable() {
-    if (_world) _world->colliderDisabled(*this);
+    if (_id) _id.world->removeCollider(_id);
 }
 
 void Collider2D::onDestroy() {
-    if (_world) _world->colliderDestroyed(*this);
-    _world = nullptr;
+    // Out of the world already (onDisable), but it may still owe exits.
+    if (_id) _id.world->removeCollider(_id);
+    if (auto* world = scene().findSystem<PhysicsWorld>()) world->colliderDestroyed(*this);
 }
 
 } // namespace eng

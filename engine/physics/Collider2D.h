@@ -1,20 +1,13 @@
 #pragma once
 #include "engine/core/Affine2D.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsId.h"
 
-#include <cstddef>
 #include <cstdint>
 
-class b2Body;
-class b2Fixture;
-
 namespace eng {
-
-class PhysicsWorld;
-class RigidBody2D;
 
 // A trigger area of a game object. It belongs to the RigidBody2D on its own
 // object or, failing that, on the nearest parent (looked up when the collider
@@ -47,11 +40,15 @@ public:
     void setOffset(Vec2 offset);
 
     int layer() const;
-    // The body this collider moves with, or null for a static collider.
-    RigidBody2D* attachedRigidbody() const { return _attachedBody.get(); }
+    // The body this collider moves with, or null for a static collider (and
+    // for one not in the world).
+    RigidBody2D* attachedRigidbody() const;
     // True while the collider takes part in the simulation (enabled on an
     // active object; its body, if any, may still be switched off).
-    bool inWorld() const { return _fixture != nullptr; }
+    bool inWorld() const { return static_cast<bool>(_id); }
+    // The world's name for this collider while it is in the world (the world
+    // keeps its fixture, shape and cached filter).
+    ColliderId colliderId() const { return _id; }
 
     // The outline in the body frame, given the map from the collider's local
     // space to that frame (it carries the transform's scale).
@@ -66,21 +63,10 @@ protected:
     void shapeChanged();
 
 private:
-    friend class PhysicsWorld;
-
     bool _isTrigger = true;
     uint32_t _collisionMask = LayerMask::all;
     Vec2 _offset;
-
-    // Owned by PhysicsWorld while the collider is in the world.
-    PhysicsWorld* _world = nullptr;
-    b2Fixture* _fixture = nullptr;
-    b2Body* _staticBody = nullptr; // own body of a static collider
-    Ref<RigidBody2D> _attachedBody;
-    ColliderShape _shape;   // as last handed to Box2D
-    Affine2D _shapeFrame;   // the local-to-body map _shape was computed for
-    int _layer = 0;         // as last handed to the contact filter
-    size_t _worldIndex = 0; // slot in PhysicsWorld's collider list
+    ColliderId _id; // written by the world
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Angle.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 namespace eng {
 namespace {
@@ -65,14 +67,9 @@ ColliderShape speck(ColliderShape::Kind kind) {
     return shape;
 }
 
-// Said once per object, not at every step it stays broken.
-void reportBrokenPlacement(const Component& component) {
-    static std::vector<ObjectId> reported;
-    if (std::find(reported.begin(), reported.end(), component.id()) != reported.end()) return;
-    reported.push_back(component.id());
-    logError("physics: '" + component.gameObject().name() +
-             "' has a position, rotation or scale that is not a number; its physics stays where it was");
-}
+// Box2D moves a body by at most 2 units a step (b2_maxTranslation); a move
+// longer than this is a jump, placed rather than driven.
+constexpr float kLongestDrivenMove = 1.0f;
 
 // The nearest rigid body on the collider's object or above it.
 RigidBody2D* findBody(const Collider2D& collider, const RigidBody2D* exclude) {
@@ -111,13 +108,33 @@ void writeInPlace(const ColliderShape& shape, b2Shape& target) {
 // changed in place (Box2D has no narrower call for it).
 void resyncBroadPhase(b2Body& body) { body.SetTransform(body.GetPosition(), body.GetAngle()); }
 
-template <class T>
-void swapRemove(std::vector<T*>& list, size_t index, size_t T::*slot) {
+// Removes list[index] by moving the last entry into its place; `slotOf`
+// gives the place field of the record an entry names.
+template <class SlotOf>
+void swapRemove(std::vector<uint32_t>& list, size_t index, SlotOf slotOf) {
     assert(index < list.size());
-    T* last = list.back();
+    uint32_t last = list.back();
     list[index] = last;
-    last->*slot = index;
+    slotOf(last) = index;
     list.pop_back();
+}
+
+// A free slot of a record table (reused first), its generation advanced.
+template <class Record>
+uint32_t takeSlot(std::vector<Record>& records, std::vector<uint32_t>& free) {
+    uint32_t index;
+    if (!free.empty()) {
+        index = free.back();
+        free.pop_back();
+    } else {
+        index = static_cast<uint32_t>(records.size());
+        records.emplace_back();
+    }
+    uint32_t generation = records[index].generation + 1;
+    if (generation == 0) generation = 1; // 0 names nothing
+    records[index] = Record{};
+    records[index].generation = generation;
+    return index;
 }
 
 // Nearest fixture on the segment, on the given layers. It walks the broad
@@ -210,16 +227,67 @@ struct PhysicsWorld::ContactRelay : b2ContactListener {
 
 // Which pairs may touch: layers against masks both ways, and at least one
 // trigger. Box2D has already excluded fixtures of the same body and pairs
-// without a moving body.
+// without a moving body. It asks for every new pair of boxes that overlap
+// (in a crowd, mostly monsters that ignore each other), so the rules travel
+// in the fixture's own filter data instead of a lookup: the low and high
+// halves of the mask in categoryBits and maskBits, the layer and the trigger
+// flag in groupIndex (which only Box2D's own filter would read).
 struct PhysicsWorld::ContactRules : b2ContactFilter {
+    struct Rules {
+        uint32_t mask;
+        int layer;
+        bool trigger;
+    };
+    static b2Filter pack(const ColliderRecord& c) {
+        b2Filter filter;
+        filter.categoryBits = static_cast<uint16_t>(c.mask & 0xffffu);
+        filter.maskBits = static_cast<uint16_t>(c.mask >> 16);
+        filter.groupIndex = static_cast<int16_t>((c.layer & 31) | (c.isTrigger ? 32 : 0));
+        return filter;
+    }
+    static Rules unpack(const b2Filter& f) {
+        auto group = static_cast<uint16_t>(f.groupIndex);
+        return {static_cast<uint32_t>(f.categoryBits) | static_cast<uint32_t>(f.maskBits) << 16, group & 31,
+                (group & 32) != 0};
+    }
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
-        return mayTouch(*colliderOf(fixtureA), *colliderOf(fixtureB));
+        Rules a = unpack(fixtureA->GetFilterData()), b = unpack(fixtureB->GetFilterData());
+        return (a.trigger || b.trigger) && LayerMask::contains(a.mask, b.layer) && LayerMask::contains(b.mask, a.layer);
     }
 };
 
-bool PhysicsWorld::mayTouch(const Collider2D& a, const Collider2D& b) {
-    return (a._isTrigger || b._isTrigger) && LayerMask::contains(a._collisionMask, b._layer) &&
-           LayerMask::contains(b._collisionMask, a._layer);
+namespace {
+
+// The record an id names, asserted to be a live one of `world`: a physics
+// call on a collider that is not in the world (or on a body destroyed)
+// is a programmer error.
+template <class Record, class Owner>
+const Record& liveRecord(const std::vector<Record>& records, PhysicsId<Owner> id, const PhysicsWorld* world) {
+    ENG_ASSERT(id.world == world, "a physics call on a body or collider that is not in this world");
+    ENG_ASSERT(id.index < records.size() && records[id.index].generation == id.generation && records[id.index].owner,
+               "a physics call on a body or collider that has left the world");
+    return records[id.index];
+}
+
+} // namespace
+
+const PhysicsWorld::BodyRecord& PhysicsWorld::record(BodyId id) const { return liveRecord(_bodyRecords, id, this); }
+PhysicsWorld::BodyRecord& PhysicsWorld::record(BodyId id) {
+    return const_cast<BodyRecord&>(liveRecord(_bodyRecords, id, this));
+}
+const PhysicsWorld::ColliderRecord& PhysicsWorld::record(ColliderId id) const {
+    return liveRecord(_colliderRecords, id, this);
+}
+PhysicsWorld::ColliderRecord& PhysicsWorld::record(ColliderId id) {
+    return const_cast<ColliderRecord&>(liveRecord(_colliderRecords, id, this));
+}
+
+void PhysicsWorld::reportBrokenPlacement(const Component& component) {
+    // Said once per object, not at every step it stays broken.
+    if (std::find(_reportedBroken.begin(), _reportedBroken.end(), component.id()) != _reportedBroken.end()) return;
+    _reportedBroken.push_back(component.id());
+    logError("physics: '" + component.gameObject().name() +
+             "' has a position, rotation or scale that is not a number; its physics stays where it was");
 }
 
 PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
@@ -232,24 +300,22 @@ PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
     b2BodyDef def;
     def.type = b2_staticBody;
     _pairSearchNudge = _world->CreateBody(&def);
+    b2BodyDef hub;
+    hub.type = b2_dynamicBody;
+    hub.gravityScale = 0.0f;
+    hub.fixedRotation = true;
+    hub.allowSleep = false;
+    _islandHub = _world->CreateBody(&hub);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     // The scene deletes its objects before its systems, so normally nothing
     // is left; whatever is must not reach back into a dead world.
     _world->SetContactListener(nullptr);
-    for (Collider2D* collider : _colliders) {
-        collider->_fixture = nullptr;
-        collider->_staticBody = nullptr;
-        collider->_world = nullptr;
-    }
-    for (b2Body* body = _world->GetBodyList(); body; body = body->GetNext()) {
-        if (auto* rigidBody = reinterpret_cast<RigidBody2D*>(body->GetUserData().pointer)) {
-            rigidBody->_body = nullptr;
-            rigidBody->_bodyEnabled = false;
-            rigidBody->_world = nullptr;
-        }
-    }
+    for (ColliderRecord& collider : _colliderRecords)
+        if (collider.owner) *collider.handle = ColliderId{};
+    for (BodyRecord& body : _bodyRecords)
+        if (body.owner) *body.handle = BodyId{};
 }
 
 // ---- the fixed step -------------------------------------------------------
@@ -257,41 +323,94 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::fixedStep(float dt) {
     placeBodies(dt);
     refreshColliders();
-    // Positions are integrated above, so Box2D gets a zero time step: it
-    // finds new pairs and tests overlaps at the current places (reporting
-    // begins and ends) and skips its solver, which would have nothing to do
-    // for sensors anyway. Skipping the solver also skips Box2D's own
-    // end-of-step pair search, and the one at the start of a step runs only
-    // after a body was placed; proxies touched by a changed mask or layer
-    // would wait forever. Placing the empty nudge body makes the search run
-    // every step; it only visits proxies that moved or were touched.
-    _pairSearchNudge->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
-    _world->Step(0.0f, 1, 1);
+    if (dt > 0.0f) {
+        // Box2D moves the driven bodies by their velocities, so that its
+        // broad phase sees the motion and stretches their boxes along it
+        // (placing them instead would re-insert them far more often), and
+        // looks for new pairs at the end. It brings its contacts up to date
+        // at the start of that step, before the motion, where teleported and
+        // newly enabled bodies already stand; the zero step after it tests
+        // the overlaps at the new places. A pair that began (or ended) in the
+        // first test and ended (or began) again in the second only passed
+        // through a place between two steps: both notices are dropped, so
+        // the notices of a step are about where the bodies are after it.
+        // Sensors only: the solver has no contact to resolve.
+        size_t before = _pending.size();
+        _world->Step(dt, 1, 1);
+        size_t between = _pending.size();
+        for (uint32_t index : _bodies) {
+            BodyRecord& rb = _bodyRecords[index];
+            if (!rb.driven) continue;
+            rb.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+            rb.driven = false;
+        }
+        _world->Step(0.0f, 1, 1);
+        dropPassingContacts(before, between);
+    } else {
+        // Nothing moves, and Box2D's pair search would only run after a body
+        // was placed: proxies touched by a changed mask or layer would wait.
+        // Placing the empty nudge body makes it run.
+        _pairSearchNudge->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
+        _world->Step(0.0f, 1, 1);
+    }
     deliverNotices();
 }
 
+void PhysicsWorld::dropPassingContacts(size_t first, size_t second) {
+    if (first == second || second == _pending.size()) return;
+    // No game code runs inside a step, so slots name the colliders.
+    auto pairKey = [](const Notice& n) {
+        uint64_t a = n.a.id().slot, b = n.b.id().slot;
+        return a < b ? a << 32 | b : b << 32 | a;
+    };
+    _pairScratch.clear();
+    for (size_t i = first; i < second; ++i) _pairScratch.emplace_back(pairKey(_pending[i]), i);
+    std::sort(_pairScratch.begin(), _pairScratch.end());
+    for (size_t j = second; j < _pending.size(); ++j) {
+        uint64_t key = pairKey(_pending[j]);
+        auto it = std::lower_bound(_pairScratch.begin(), _pairScratch.end(), std::make_pair(key, size_t{0}));
+        for (; it != _pairScratch.end() && it->first == key; ++it) {
+            Notice& early = _pending[it->second];
+            if (!early.a || early.enter == _pending[j].enter) continue;
+            early = Notice{};
+            _pending[j] = Notice{};
+            break;
+        }
+    }
+}
+
 void PhysicsWorld::placeBodies(float dt) {
-    for (RigidBody2D* rb : _bodies) {
-        Transform& transform = rb->transform();
+    for (uint32_t index : _bodies) {
+        BodyRecord& rb = _bodyRecords[index];
+        Transform& transform = rb.owner->transform();
         BodyFrame frame = frameOf(transform);
-        rb->_frameLinear = frame.linear;
-        bool teleported = frame.position != rb->_syncedPosition || frame.rotation != rb->_syncedRotation;
-        Vec2 from = teleported ? frame.position : rb->_target;
+        rb.frameLinear = frame.linear;
+        bool teleported = frame.position != rb.syncedPosition || frame.rotation != rb.syncedRotation;
+        Vec2 from = teleported ? frame.position : rb.target;
         Vec2 to = from;
-        if (rb->_bodyType == BodyType::Kinematic) to = rb->_hasQueuedMove ? rb->_queuedMove : from + rb->_velocity * dt;
-        rb->_hasQueuedMove = false;
+        if (rb.owner->bodyType() == BodyType::Kinematic)
+            to = rb.hasQueuedMove ? rb.queuedMove : from + rb.owner->velocity() * dt;
+        rb.hasQueuedMove = false;
         if (!isFinite(to) || !std::isfinite(frame.rotation)) {
             // A NaN would wreck Box2D's tree for every body; this one stays put.
-            reportBrokenPlacement(*rb);
+            reportBrokenPlacement(*rb.owner);
             continue;
         }
-        if (!teleported && to == rb->_target) continue;
+        if (!teleported && to == rb.target) continue;
 
-        rb->_body->SetTransform(toB2(to), frame.rotation * kDegreesToRadians);
-        rb->_target = to;
-        rb->_syncedRotation = frame.rotation;
+        float angle = frame.rotation * kDegreesToRadians;
+        if (teleported) rb.body->SetTransform(toB2(from), angle);
+        Vec2 move = to - fromB2(rb.body->GetPosition());
+        if (dt > 0.0f && move.sqrLength() <= kLongestDrivenMove * kLongestDrivenMove) {
+            rb.body->SetLinearVelocity(toB2(move / dt));
+            rb.driven = true;
+        } else if (to != from) {
+            rb.body->SetTransform(toB2(to), angle); // a jump
+        }
+        rb.target = to;
+        rb.syncedRotation = frame.rotation;
         if (to == frame.position) {
-            rb->_syncedPosition = to;
+            rb.syncedPosition = to;
             continue;
         }
         // The transform follows its body; its own depth is kept.
@@ -299,26 +418,28 @@ void PhysicsWorld::placeBodies(float dt) {
         if (transform.parent()) {
             Vec2 inParent = frame.parentWorld.inverse().apply(to);
             transform.setLocalPosition({inParent.x, inParent.y, local.z});
-            rb->_syncedPosition = frame.parentWorld.apply(inParent);
+            rb.syncedPosition = frame.parentWorld.apply(inParent);
         } else {
             transform.setLocalPosition({to.x, to.y, local.z});
-            rb->_syncedPosition = to;
+            rb.syncedPosition = to;
         }
     }
 }
 
 void PhysicsWorld::refreshColliders() {
-    for (Collider2D* collider : _colliders) {
+    for (uint32_t index : _colliders) {
+        ColliderRecord& collider = _colliderRecords[index];
         Affine2D anchorLinear;
-        if (RigidBody2D* rb = collider->_attachedBody.get()) {
-            if (!rb->_bodyEnabled) continue; // refreshed once its body is back
-            anchorLinear = rb->_frameLinear;
-        } else if (b2Body* body = collider->_staticBody) {
+        if (collider.body) {
+            const BodyRecord& rb = record(collider.body);
+            if (!rb.enabled) continue; // refreshed once its body is back
+            anchorLinear = rb.frameLinear;
+        } else if (b2Body* body = collider.staticBody) {
             // A static collider follows its transform if the game moves it.
-            BodyFrame frame = frameOf(collider->transform());
+            BodyFrame frame = frameOf(collider.owner->transform());
             float angle = frame.rotation * kDegreesToRadians;
             if (!isFinite(frame)) {
-                reportBrokenPlacement(*collider);
+                reportBrokenPlacement(*collider.owner);
                 continue;
             }
             if (frame.position != fromB2(body->GetPosition()) || angle != body->GetAngle())
@@ -327,14 +448,14 @@ void PhysicsWorld::refreshColliders() {
         } else {
             continue;
         }
-        if (collider->_layer != collider->layer()) {
-            collider->_layer = collider->layer();
-            collider->_fixture->Refilter();
+        if (int layer = collider.owner->layer(); collider.layer != layer) {
+            collider.layer = layer;
+            collider.fixture->SetFilterData(ContactRules::pack(collider)); // refilters its contacts
         }
-        Affine2D localToBody = colliderToBody(*collider, anchorLinear);
+        Affine2D localToBody = colliderToBody(collider, anchorLinear);
         // Fields that shape the outline report through shapeChanged, so an
         // unchanged map means an unchanged shape.
-        if (localToBody != collider->_shapeFrame) refreshShape(*collider, localToBody);
+        if (localToBody != collider.shapeFrame) refreshShape(collider, localToBody);
     }
 }
 
@@ -382,11 +503,12 @@ void PhysicsWorld::queueNotice(Collider2D& a, Collider2D& b, bool enter) {
 
 // ---- colliders ------------------------------------------------------------
 
-void PhysicsWorld::colliderEnabled(Collider2D& collider) {
-    if (!collider._fixture) attach(collider);
+void PhysicsWorld::addCollider(Collider2D& collider, ColliderId& handle) {
+    ENG_ASSERT(!handle, "a collider put into the world twice");
+    attach(collider, handle);
 }
 
-void PhysicsWorld::colliderDisabled(Collider2D& collider) { detach(collider); }
+void PhysicsWorld::removeCollider(ColliderId id) { detach(record(id)); }
 
 void PhysicsWorld::colliderDestroyed(Collider2D& collider) {
     // The collider is still alive here (its object is being torn down) but
@@ -395,7 +517,7 @@ void PhysicsWorld::colliderDestroyed(Collider2D& collider) {
     // an exit first means yes, so that exit is owed now; an enter first
     // means the partner never heard of the contact. Every queued notice of
     // the collider is spent either way.
-    detach(collider); // normally done by onDisable already
+    if (collider.colliderId()) detach(recordOf(collider)); // normally done by onDisable already
     ObjectId id = collider.id();
     // Borrowed buffers: things collected on contact die every frame. A handler below may
     // destroy another collider at once; that nested call starts empty ones.
@@ -425,29 +547,40 @@ void PhysicsWorld::colliderDestroyed(Collider2D& collider) {
     _seenScratch = std::move(seen);
 }
 
-void PhysicsWorld::colliderSettingsChanged(Collider2D& collider) {
-    collider._layer = collider.layer();
-    collider._fixture->Refilter();
+void PhysicsWorld::colliderSettingsChanged(ColliderId id) {
+    ColliderRecord& collider = record(id);
+    collider.layer = collider.owner->layer();
+    collider.mask = collider.owner->collisionMask();
+    collider.isTrigger = collider.owner->isTrigger();
+    collider.fixture->SetFilterData(ContactRules::pack(collider)); // refilters its contacts
 }
 
-void PhysicsWorld::colliderShapeChanged(Collider2D& collider) {
-    const RigidBody2D* rb = collider._attachedBody.get();
-    const Transform& anchor = rb ? rb->transform() : collider.transform();
+void PhysicsWorld::colliderShapeChanged(ColliderId id) {
+    ColliderRecord& collider = record(id);
+    const Transform& anchor = collider.body ? record(collider.body).owner->transform() : collider.owner->transform();
     refreshShape(collider, colliderToBody(collider, frameOf(anchor).linear));
 }
 
-void PhysicsWorld::attach(Collider2D& collider, const RigidBody2D* exclude) {
-    assert(!collider._fixture && "collider attached twice");
-    RigidBody2D* rb = findBody(collider, exclude);
+RigidBody2D* PhysicsWorld::attachedBody(ColliderId id) const {
+    const ColliderRecord& collider = record(id);
+    return collider.body ? record(collider.body).owner : nullptr;
+}
+
+void PhysicsWorld::attach(Collider2D& owner, ColliderId& handle, const RigidBody2D* exclude) {
+    RigidBody2D* rb = findBody(owner, exclude);
     b2Body* body = nullptr;
     Affine2D anchorLinear;
+    BodyId bodyId;
     if (rb) {
-        body = &ensureBody(*rb);
+        // A body not enabled yet has no record: it joins now, switched off.
+        rb->joinWorld();
+        bodyId = rb->bodyId();
+        body = &ensureBody(record(bodyId));
         anchorLinear = frameOf(rb->transform()).linear;
     } else {
-        BodyFrame frame = frameOf(collider.transform());
+        BodyFrame frame = frameOf(owner.transform());
         if (!isFinite(frame)) {
-            reportBrokenPlacement(collider);
+            reportBrokenPlacement(owner);
             frame = BodyFrame{};
         }
         b2BodyDef def;
@@ -457,172 +590,234 @@ void PhysicsWorld::attach(Collider2D& collider, const RigidBody2D* exclude) {
         body = _world->CreateBody(&def);
         anchorLinear = frame.linear;
     }
-    collider._attachedBody = rb;
-    collider._staticBody = rb ? nullptr : body;
-    collider._layer = collider.layer();
-    collider._shapeFrame = colliderToBody(collider, anchorLinear);
-    collider._shape = collider.shapeIn(collider._shapeFrame);
-    if (!collider._shape.isFinite()) {
-        reportBrokenPlacement(collider);
-        collider._shape = speck(collider._shape.kind);
+    uint32_t index = takeSlot(_colliderRecords, _freeColliderRecords);
+    ColliderRecord& collider = _colliderRecords[index];
+    collider.owner = &owner;
+    collider.handle = &handle;
+    collider.body = bodyId;
+    collider.staticBody = rb ? nullptr : body;
+    collider.layer = owner.layer();
+    collider.mask = owner.collisionMask();
+    collider.isTrigger = owner.isTrigger();
+    collider.shapeFrame = colliderToBody(collider, anchorLinear);
+    collider.shape = owner.shapeIn(collider.shapeFrame);
+    if (!collider.shape.isFinite()) {
+        reportBrokenPlacement(owner);
+        collider.shape = speck(collider.shape.kind);
     }
+    handle = ColliderId{this, index, collider.generation};
+    collider.worldIndex = _colliders.size();
+    _colliders.push_back(index);
 
     b2PolygonShape polygon;
     b2CircleShape circle;
     b2FixtureDef def;
-    def.shape = &toB2Shape(collider._shape, polygon, circle);
+    def.shape = &toB2Shape(collider.shape, polygon, circle);
     def.isSensor = true;
     def.density = 0.0f;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-    collider._fixture = body->CreateFixture(&def);
-    collider._worldIndex = _colliders.size();
-    _colliders.push_back(&collider);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
+    def.filter = ContactRules::pack(collider);
+    collider.fixture = body->CreateFixture(&def);
 }
 
-void PhysicsWorld::detach(Collider2D& collider) {
-    if (!collider._fixture) return;
+void PhysicsWorld::detach(ColliderRecord& collider) {
     // Ends the fixture's contacts: Box2D reports each touching one as ended,
-    // which queues its exit.
-    collider._fixture->GetBody()->DestroyFixture(collider._fixture);
-    collider._fixture = nullptr;
-    if (collider._staticBody) _world->DestroyBody(collider._staticBody);
-    collider._staticBody = nullptr;
-    collider._attachedBody = nullptr;
-    swapRemove(_colliders, collider._worldIndex, &Collider2D::_worldIndex);
+    // which queues its exit (the record is still whole while it does).
+    collider.fixture->GetBody()->DestroyFixture(collider.fixture);
+    if (collider.staticBody) _world->DestroyBody(collider.staticBody);
+    swapRemove(_colliders, collider.worldIndex,
+               [this](uint32_t index) -> size_t& { return _colliderRecords[index].worldIndex; });
+    *collider.handle = ColliderId{};
+    auto index = static_cast<uint32_t>(&collider - _colliderRecords.data());
+    uint32_t generation = collider.generation;
+    collider = ColliderRecord{};
+    collider.generation = generation;
+    _freeColliderRecords.push_back(index);
 }
 
-Affine2D PhysicsWorld::colliderToBody(const Collider2D& collider, const Affine2D& anchorLinear) const {
-    const RigidBody2D* rb = collider._attachedBody.get();
-    const Transform* anchor = rb ? &rb->transform() : &collider.transform();
+Affine2D PhysicsWorld::colliderToBody(const ColliderRecord& collider, const Affine2D& anchorLinear) const {
+    const Transform* anchor = collider.body ? &record(collider.body).owner->transform() : &collider.owner->transform();
     // Multiply the local steps from the collider up to its body, so that the
     // result does not carry the rounding of large world coordinates.
     Affine2D chain;
-    for (const Transform* t = &collider.transform(); t != anchor; t = t->parent()) {
+    for (const Transform* t = &collider.owner->transform(); t != anchor; t = t->parent()) {
         if (!t) {
             // Re-parented away from its body since it was attached: place it
             // from world coordinates until it is enabled again.
             BodyFrame frame = frameOf(*anchor);
             Affine2D bodyFrame = Affine2D::trs(frame.position, frame.rotation, {1.0f, 1.0f});
-            return bodyFrame.inverse() * collider.transform().localToWorld();
+            return bodyFrame.inverse() * collider.owner->transform().localToWorld();
         }
         chain = t->localMatrix() * chain;
     }
     return anchorLinear * chain;
 }
 
-void PhysicsWorld::refreshShape(Collider2D& collider, const Affine2D& localToBody) {
-    collider._shapeFrame = localToBody;
-    ColliderShape shape = collider.shapeIn(localToBody);
+void PhysicsWorld::refreshShape(ColliderRecord& collider, const Affine2D& localToBody) {
+    collider.shapeFrame = localToBody;
+    ColliderShape shape = collider.owner->shapeIn(localToBody);
     if (!shape.isFinite()) {
-        reportBrokenPlacement(collider);
+        reportBrokenPlacement(*collider.owner);
         return;
     }
-    assert(shape.kind == collider._shape.kind && "a collider keeps its kind of shape");
-    if (shape.nearlyEquals(collider._shape, kShapeTolerance)) return;
+    assert(shape.kind == collider.shape.kind && "a collider keeps its kind of shape");
+    if (shape.nearlyEquals(collider.shape, kShapeTolerance)) return;
     // Changed in place, so that its contacts carry on (a growing pick-up
     // area must not send exits and enters for what it already touches).
-    collider._shape = shape;
-    writeInPlace(shape, *collider._fixture->GetShape());
-    resyncBroadPhase(*collider._fixture->GetBody());
+    collider.shape = shape;
+    writeInPlace(shape, *collider.fixture->GetShape());
+    resyncBroadPhase(*collider.fixture->GetBody());
 }
 
 // ---- bodies ---------------------------------------------------------------
 
-b2Body& PhysicsWorld::ensureBody(RigidBody2D& rb) {
-    if (rb._body) return *rb._body;
-    BodyFrame frame = frameOf(rb.transform());
+void PhysicsWorld::addBody(RigidBody2D& owner, BodyId& handle) {
+    ENG_ASSERT(!handle, "a body added to the world twice");
+    uint32_t index = takeSlot(_bodyRecords, _freeBodyRecords);
+    BodyRecord& rb = _bodyRecords[index];
+    rb.owner = &owner;
+    rb.handle = &handle;
+    handle = BodyId{this, index, rb.generation};
+}
+
+b2Body& PhysicsWorld::ensureBody(BodyRecord& rb) {
+    if (rb.body) return *rb.body;
+    BodyFrame frame = frameOf(rb.owner->transform());
     if (!isFinite(frame)) {
-        reportBrokenPlacement(rb);
+        reportBrokenPlacement(*rb.owner);
         frame = BodyFrame{};
     }
     b2BodyDef def;
-    def.type = rb._bodyType == BodyType::Static ? b2_staticBody : b2_dynamicBody;
+    def.type = rb.owner->bodyType() == BodyType::Static ? b2_staticBody : b2_dynamicBody;
     def.position = toB2(frame.position);
     def.angle = frame.rotation * kDegreesToRadians;
     def.fixedRotation = true;
     def.allowSleep = false;
     def.gravityScale = 0.0f;
     def.enabled = false; // switched on by setBodyEnabled
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
-    rb._body = _world->CreateBody(&def);
-    rb._world = this;
-    rb._target = frame.position;
-    rb._syncedPosition = frame.position;
-    rb._syncedRotation = frame.rotation;
-    rb._frameLinear = frame.linear;
-    return *rb._body;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(rb.owner);
+    rb.body = _world->CreateBody(&def);
+    // Sensors make no islands, so Box2D would solve every body as an island
+    // of its own, and each island reads the clock six times for its
+    // profile: most of a crowded step. A joint without force to one hub
+    // body puts all of them in one island; it changes no velocity.
+    b2FrictionJointDef joint;
+    joint.bodyA = _islandHub;
+    joint.bodyB = rb.body;
+    joint.maxForce = 0.0f;
+    joint.maxTorque = 0.0f;
+    joint.collideConnected = true; // nothing to filter
+    _world->CreateJoint(&joint);
+    rb.target = frame.position;
+    rb.syncedPosition = frame.position;
+    rb.syncedRotation = frame.rotation;
+    rb.frameLinear = frame.linear;
+    return *rb.body;
 }
 
-void PhysicsWorld::setBodyEnabled(RigidBody2D& rb, bool enabled) {
-    if (rb._bodyEnabled == enabled) return;
+void PhysicsWorld::setBodyEnabled(BodyRecord& rb, bool enabled) {
+    if (rb.enabled == enabled) return;
     b2Body& body = ensureBody(rb);
+    auto index = static_cast<uint32_t>(&rb - _bodyRecords.data());
     if (enabled) {
         // Wherever the transform went while the body was off.
-        BodyFrame frame = frameOf(rb.transform());
+        BodyFrame frame = frameOf(rb.owner->transform());
         if (isFinite(frame)) {
             body.SetTransform(toB2(frame.position), frame.rotation * kDegreesToRadians);
-            rb._target = frame.position;
-            rb._syncedPosition = frame.position;
-            rb._syncedRotation = frame.rotation;
-            rb._frameLinear = frame.linear;
+            rb.target = frame.position;
+            rb.syncedPosition = frame.position;
+            rb.syncedRotation = frame.rotation;
+            rb.frameLinear = frame.linear;
         } else {
-            reportBrokenPlacement(rb);
+            reportBrokenPlacement(*rb.owner);
         }
         body.SetEnabled(true);
-        rb._stepIndex = _bodies.size();
-        _bodies.push_back(&rb);
-        rb._bodyEnabled = true;
+        rb.stepIndex = _bodies.size();
+        _bodies.push_back(index);
+        rb.enabled = true;
     } else {
+        body.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        rb.driven = false;
         body.SetEnabled(false); // ends its contacts: their exits are queued
-        swapRemove(_bodies, rb._stepIndex, &RigidBody2D::_stepIndex);
-        rb._bodyEnabled = false;
-        rb._hasQueuedMove = false;
+        swapRemove(_bodies, rb.stepIndex, [this](uint32_t i) -> size_t& { return _bodyRecords[i].stepIndex; });
+        rb.enabled = false;
+        rb.hasQueuedMove = false;
     }
 }
 
-void PhysicsWorld::bodyStateChanged(RigidBody2D& rb) {
-    bool wanted = rb.wantsSimulation();
-    if (!wanted && !rb._body) return;
+void PhysicsWorld::bodyStateChanged(BodyId id) {
+    BodyRecord& rb = record(id);
+    bool wanted = rb.owner->wantsSimulation();
+    rb.hasQueuedMove = false;
+    if (!wanted && !rb.body) return;
     setBodyEnabled(rb, wanted);
 }
 
-void PhysicsWorld::bodyTypeChanged(RigidBody2D& rb) {
-    rb._body->SetType(rb._bodyType == BodyType::Static ? b2_staticBody : b2_dynamicBody);
+void PhysicsWorld::bodyTypeChanged(BodyId id) {
+    BodyRecord& rb = record(id);
+    rb.hasQueuedMove = false;
+    if (rb.body) rb.body->SetType(rb.owner->bodyType() == BodyType::Static ? b2_staticBody : b2_dynamicBody);
 }
 
-void PhysicsWorld::claimColliders(RigidBody2D& rb) {
+void PhysicsWorld::queueMove(BodyId id, Vec2 worldPosition) {
+    BodyRecord& rb = record(id);
+    if (!rb.enabled) return;
+    rb.queuedMove = worldPosition;
+    rb.hasQueuedMove = true;
+}
+
+bool PhysicsWorld::hasQueuedMove(BodyId id) const { return record(id).hasQueuedMove; }
+
+Vec2 PhysicsWorld::bodyPosition(BodyId id) const {
+    const BodyRecord& rb = record(id);
+    Affine2D world = rb.owner->transform().localToWorld();
+    Vec2 now{world.tx, world.ty};
+    if (!rb.enabled || now != rb.syncedPosition) return now;
+    return rb.target;
+}
+
+void PhysicsWorld::claimColliders(BodyId id) {
     // Colliders enabled before this body existed went to a body further up
     // or became static; the nearest body owns them from now on.
+    RigidBody2D& rb = *record(id).owner;
     _scratchColliders.clear();
     rb.gameObject().getComponentsInChildren<Collider2D>(_scratchColliders, true);
     for (Collider2D* collider : _scratchColliders) {
-        if (!collider->_fixture || collider->_attachedBody.get() == &rb) continue;
+        if (!collider->colliderId() || attachedBody(collider->colliderId()) == &rb) continue;
         if (findBody(*collider, nullptr) != &rb) continue;
-        detach(*collider);
-        attach(*collider);
+        ColliderId& handle = *recordOf(*collider).handle;
+        detach(recordOf(*collider));
+        attach(*collider, handle);
     }
 }
 
-void PhysicsWorld::bodyDestroyed(RigidBody2D& rb) {
-    if (!rb._body) {
-        rb._world = nullptr;
-        return;
-    }
-    setBodyEnabled(rb, false);
-    if (rb._body->GetFixtureList()) {
-        // Only the body component goes: its colliders move to the next body
-        // up, or become static.
-        _scratchColliders.clear();
-        for (Collider2D* collider : _colliders)
-            if (collider->_attachedBody.get() == &rb) _scratchColliders.push_back(collider);
-        for (Collider2D* collider : _scratchColliders) {
-            detach(*collider);
-            attach(*collider, &rb);
+void PhysicsWorld::destroyBody(BodyId id) {
+    BodyRecord& rb = record(id);
+    uint32_t index = id.index;
+    RigidBody2D* owner = rb.owner;
+    if (b2Body* body = rb.body) {
+        setBodyEnabled(rb, false);
+        if (body->GetFixtureList()) {
+            // Only the body component goes: its colliders move to the next
+            // body up, or become static.
+            _scratchColliders.clear();
+            for (uint32_t c : _colliders)
+                if (_colliderRecords[c].body.index == index && _colliderRecords[c].body.generation == id.generation)
+                    _scratchColliders.push_back(_colliderRecords[c].owner);
+            for (Collider2D* collider : _scratchColliders) {
+                ColliderId& handle = *recordOf(*collider).handle;
+                detach(recordOf(*collider));
+                attach(*collider, handle, owner);
+            }
         }
+        _world->DestroyBody(body);
     }
-    _world->DestroyBody(rb._body);
-    rb._body = nullptr;
-    rb._world = nullptr;
+    BodyRecord& freed = _bodyRecords[index]; // attach may have grown the table
+    *freed.handle = BodyId{};
+    uint32_t generation = freed.generation;
+    freed = BodyRecord{};
+    freed.generation = generation;
+    _freeBodyRecords.push_back(index);
 }
 
 // ---- queries --------------------------------------------------------------

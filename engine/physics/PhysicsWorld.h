@@ -3,21 +3,26 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/core/Vec2.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderShape.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsId.h"
 #include "engine/physics/RaycastHit2D.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class b2Body;
+class b2Fixture;
 class b2World;
 
 namespace eng {
 
-class Collider2D;
+class Component;
 class RigidBody2D;
 class Scene;
 class Transform;
@@ -85,11 +90,73 @@ public:
     size_t colliderCount() const { return _colliders.size(); }
     size_t simulatedBodyCount() const { return _bodies.size(); }
 
+    // ---- the components' side of the bridge ---------------------------
+    // RigidBody2D and Collider2D call these from their hooks and setters;
+    // game code uses the components. Every call that takes an id asserts
+    // that the id names a live record of this world.
+
+    // Makes the record of a body enabled for the first time and writes its
+    // id into `handle` (cleared again by destroyBody, or by this world's
+    // destruction if the body outlives it).
+    void addBody(RigidBody2D& body, BodyId& handle);
+    // The body's wish (RigidBody2D::wantsSimulation) changed, or may have.
+    void bodyStateChanged(BodyId id);
+    void bodyTypeChanged(BodyId id);
+    // Colliders below the body that went to another body, or became static,
+    // before this one existed.
+    void claimColliders(BodyId id);
+    void destroyBody(BodyId id);
+    void queueMove(BodyId id, Vec2 worldPosition);
+    bool hasQueuedMove(BodyId id) const;
+    Vec2 bodyPosition(BodyId id) const;
+
+    // Puts an enabled collider into the world (a fixture on its body, or on
+    // a static body of its own) and writes its id into `handle`.
+    void addCollider(Collider2D& collider, ColliderId& handle);
+    // Takes it out (ending its contacts) and clears its handle.
+    void removeCollider(ColliderId id);
+    // Delivers the exits a dying collider still owes (see above).
+    void colliderDestroyed(Collider2D& collider);
+    void colliderSettingsChanged(ColliderId id);
+    void colliderShapeChanged(ColliderId id);
+    RigidBody2D* attachedBody(ColliderId id) const;
+
 private:
-    friend class Collider2D;
-    friend class RigidBody2D;
     struct ContactRelay;
     struct ContactRules;
+
+    // What the world knows of a body. A slot is free while owner is null.
+    struct BodyRecord {
+        RigidBody2D* owner = nullptr;
+        BodyId* handle = nullptr; // the owner's id
+        uint32_t generation = 0;
+        b2Body* body = nullptr; // made when first switched on
+        bool enabled = false;   // in the Box2D world and in the step list
+        bool driven = false;    // has a velocity in Box2D for this step
+        bool hasQueuedMove = false;
+        Vec2 queuedMove;
+        size_t stepIndex = 0;        // slot in _bodies
+        Vec2 syncedPosition;         // transform position read after the last step
+        float syncedRotation = 0.0f; // world degrees, likewise
+        Vec2 target;                 // where the last step put the body
+        Affine2D frameLinear;        // world linear part of the transform in the body frame
+    };
+    // What the world knows of a collider in the world (it has a fixture).
+    struct ColliderRecord {
+        Collider2D* owner = nullptr;
+        ColliderId* handle = nullptr;
+        uint32_t generation = 0;
+        b2Fixture* fixture = nullptr;
+        b2Body* staticBody = nullptr; // own body of a static collider
+        BodyId body;                  // the body it moves with, if any
+        ColliderShape shape;          // as last handed to Box2D
+        Affine2D shapeFrame;          // the local-to-body map shape was computed for
+        // The contact filter's view, as last handed to it (see ContactRules).
+        int layer = 0;
+        uint32_t mask = 0;
+        bool isTrigger = true;
+        size_t worldIndex = 0; // slot in _colliders
+    };
 
     // A contact began or ended between two colliders; delivered after a step.
     struct Notice {
@@ -98,30 +165,28 @@ private:
         bool enter = false;
     };
 
-    // Hooks of the components.
-    void colliderEnabled(Collider2D& collider);
-    void colliderDisabled(Collider2D& collider);
-    void colliderDestroyed(Collider2D& collider);
-    void colliderSettingsChanged(Collider2D& collider);
-    void colliderShapeChanged(Collider2D& collider);
-    void bodyStateChanged(RigidBody2D& body);
-    void bodyTypeChanged(RigidBody2D& body);
-    void bodyDestroyed(RigidBody2D& body);
+    BodyRecord& record(BodyId id);
+    const BodyRecord& record(BodyId id) const;
+    ColliderRecord& record(ColliderId id);
+    const ColliderRecord& record(ColliderId id) const;
+    ColliderRecord& recordOf(const Collider2D& collider) { return record(collider.colliderId()); }
 
-    b2Body& ensureBody(RigidBody2D& body);
-    void setBodyEnabled(RigidBody2D& body, bool enabled);
-    void claimColliders(RigidBody2D& body);
-    void attach(Collider2D& collider, const RigidBody2D* exclude = nullptr);
-    void detach(Collider2D& collider);
+    b2Body& ensureBody(BodyRecord& body);
+    void setBodyEnabled(BodyRecord& body, bool enabled);
+    void attach(Collider2D& collider, ColliderId& handle, const RigidBody2D* exclude = nullptr);
+    void detach(ColliderRecord& collider);
     // The map from the collider's local space to its body's frame, given the
     // linear part of the body's (or a static collider's own) transform.
-    Affine2D colliderToBody(const Collider2D& collider, const Affine2D& anchorLinear) const;
-    static bool mayTouch(const Collider2D& a, const Collider2D& b);
-    void refreshShape(Collider2D& collider, const Affine2D& localToBody);
+    Affine2D colliderToBody(const ColliderRecord& collider, const Affine2D& anchorLinear) const;
+    void refreshShape(ColliderRecord& collider, const Affine2D& localToBody);
+    // Logs once per object that its placement is not a number.
+    void reportBrokenPlacement(const Component& component);
 
     void placeBodies(float dt);
+    // Drops the pairs of opposite notices between _pending[first, second)
+    // and _pending[second, end) that name the same two colliders.
+    void dropPassingContacts(size_t first, size_t second);
     void refreshColliders();
-    void followBodies();
     void deliverNotices();
     void deliver(const Notice& notice, bool skipDestroying);
     void notifyObject(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, bool enter, bool skipDestroying);
@@ -131,18 +196,26 @@ private:
     std::unique_ptr<ContactRules> _rules;
     std::unique_ptr<b2World> _world;
     b2Body* _pairSearchNudge = nullptr; // a static body without fixtures; see fixedStep
+    b2Body* _islandHub = nullptr;       // a still body every body is jointed to; see ensureBody
     bool _queriesStartInColliders = false;
 
-    std::vector<RigidBody2D*> _bodies;   // bodies switched on in Box2D
-    std::vector<Collider2D*> _colliders; // colliders holding a fixture
-    std::vector<Notice> _pending;        // filled by contacts, delivered after the next step
-    std::vector<Notice> _delivering;     // the batch being delivered now
+    std::vector<BodyRecord> _bodyRecords;
+    std::vector<uint32_t> _freeBodyRecords;
+    std::vector<ColliderRecord> _colliderRecords;
+    std::vector<uint32_t> _freeColliderRecords;
+    std::vector<uint32_t> _bodies;    // records of the bodies switched on in Box2D
+    std::vector<uint32_t> _colliders; // records of the colliders holding a fixture
+    std::vector<Notice> _pending;     // filled by contacts, delivered after the next step
+    std::vector<Notice> _delivering;  // the batch being delivered now
     size_t _deliverCursor = 0;
     bool _isDelivering = false;
     std::vector<Collider2D*> _scratchColliders;
+    std::vector<std::pair<uint64_t, size_t>> _pairScratch; // (pair of colliders, notice index)
     // Lent to colliderDestroyed (a nested call gets fresh ones).
     std::vector<Ref<Collider2D>> _owedScratch;
     std::vector<ObjectId> _seenScratch;
+    // Objects whose broken placement was logged; cleared with the world.
+    std::vector<ObjectId> _reportedBroken;
 };
 
 } // namespace eng

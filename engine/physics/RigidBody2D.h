@@ -1,16 +1,11 @@
 #pragma once
-#include "engine/core/Affine2D.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
+#include "engine/physics/PhysicsId.h"
 
-#include <cstddef>
 #include <cstdint>
 
-class b2Body;
-
 namespace eng {
-
-class PhysicsWorld;
 
 // How a body moves. The values follow the usual editor numbering; there is
 // no dynamic (force-driven) body because nothing in the engine responds to
@@ -32,6 +27,9 @@ enum class BodyType : int32_t {
 // Under the hood every kinematic body is a Box2D dynamic body without
 // gravity, with fixed rotation and sensor fixtures only, so that two moved
 // bodies still produce contacts (Box2D makes none between kinematic ones).
+// Box2D moves it by the velocity that reaches the step's target (so that
+// its broad phase sees the motion); only teleports and moves longer than a
+// unit per step are placed.
 class RigidBody2D : public Component {
 public:
     ~RigidBody2D() override;
@@ -53,39 +51,33 @@ public:
     // request before a step wins. Ignored by static bodies and by a body that
     // is not simulated right now (a move is never replayed later).
     void movePosition(Vec2 worldPosition);
-    bool hasQueuedMove() const { return _hasQueuedMove; }
+    bool hasQueuedMove() const;
 
     // Where the body is now: the transform's position if the game moved the
     // transform since the last step, otherwise the simulated position.
     Vec2 position() const;
+
+    // The world's name for this body: set from the first enabling to the
+    // destruction (the world keeps the body's physics state).
+    BodyId bodyId() const { return _id; }
+    // Gives the body its record in the scene's PhysicsWorld if it has none
+    // (done when it is first enabled, or when a collider below it is).
+    void joinWorld();
+    // Whether the body wants to be in the simulation now (enabled in an
+    // active object, and simulated).
+    bool wantsSimulation() const { return _live && _simulated; }
 
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
 
 private:
-    friend class PhysicsWorld;
-
-    bool wantsSimulation() const { return _live && _simulated; }
-
     BodyType _bodyType = BodyType::Kinematic;
     bool _simulated = true;
     bool _live = false; // between onEnable and onDisable
     bool _claimedColliders = false;
     Vec2 _velocity;
-    Vec2 _queuedMove;
-    bool _hasQueuedMove = false;
-
-    // Owned by PhysicsWorld.
-    PhysicsWorld* _world = nullptr;
-    b2Body* _body = nullptr;
-    bool _bodyEnabled = false;    // in the Box2D world and in the step list
-    size_t _stepIndex = 0;        // slot in PhysicsWorld's body list
-    Vec2 _syncedPosition;         // transform position read after the last step
-    float _syncedRotation = 0.0f; // world degrees, likewise
-    Vec2 _target;                 // where this step put the body
-    bool _moved = false;          // this step moved it: the transform follows
-    Affine2D _frameLinear;        // world linear part of the transform in the body frame
+    BodyId _id; // written by the world
 };
 
 } // namespace eng

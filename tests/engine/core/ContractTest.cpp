@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,30 @@ INSTANTIATE_TEST_SUITE_P(
                                        eng::Scene scene;
                                        scene.createObject("a")->setLayer(32);
                                    },
-                                   "physics layers are 0..31"}),
+                                   "physics layers are 0..31"},
+                      ContractCase{"AnOldPhysicsIdAfterItsSlotWasReused",
+                                   [] {
+                                       physics_test::PhysicsScene s;
+                                       eng::GameObject* a = s.wall("a", {0, 0});
+                                       eng::ColliderId kept = physics_test::box(a).colliderId();
+                                       physics_test::box(a).setEnabled(false);
+                                       s.wall("b", {5, 0}); // takes the slot
+                                       (void)s.physics().attachedBody(kept);
+                                   },
+                                   "a physics call on a body or collider that has left the world"},
+                      ContractCase{"APhysicsCallOnAColliderWithNoId",
+                                   [] {
+                                       physics_test::PhysicsScene s;
+                                       (void)s.physics().attachedBody(eng::ColliderId{});
+                                   },
+                                   "a physics call on a body or collider that is not in this world"},
+                      ContractCase{"ABodyOfAnotherScenesPhysicsWorld",
+                                   [] {
+                                       physics_test::PhysicsScene here, there;
+                                       eng::GameObject* a = there.body("a", {0, 0});
+                                       here.physics().queueMove(physics_test::rb(a).bodyId(), {1, 1});
+                                   },
+                                   "a physics call on a body or collider that is not in this world"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -49,6 +49,56 @@ TEST(PhysicsRigidBody2D, AMoveShowsInTheTransformOnlyAfterTheNextFixedStep) {
     EXPECT_NEAR(hit->point.x, 5.5f, 1e-4f);
 }
 
+// Box2D moves bodies by velocity from where the frame left them, so it sees
+// a body teleported or switched on at one place and then carried off by the
+// step. Notices are about where the step leaves things: a place a body only
+// passed through between two steps touches nothing.
+TEST(PhysicsRigidBody2D, APlaceOnlyPassedThroughBetweenStepsTouchesNothing) {
+    struct Case {
+        const char* what;
+        void (*arrange)(eng::GameObject* mover);
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"teleported onto the wall, then moved off before the step",
+         [](eng::GameObject* m) {
+             m->transform().setPosition({0, 0});
+             rb(m).movePosition({0.9f, 0});
+         },
+         {}},
+        {"switched on at the wall with a velocity that carries it off",
+         [](eng::GameObject* m) {
+             m->setActive(false);
+             m->transform().setPosition({0, 0});
+             rb(m).setVelocity({45, 0}); // 0.9 units a step
+             m->setActive(true);
+         },
+         {}},
+        {"teleported onto the wall and left there",
+         [](eng::GameObject* m) {
+             m->transform().setPosition({0, 0});
+         },
+         {"mover+wall", "wall+mover"}},
+        {"teleported next to the wall and moved onto it",
+         [](eng::GameObject* m) {
+             m->transform().setPosition({0.9f, 0});
+             rb(m).movePosition({0, 0});
+         },
+         {"mover+wall", "wall+mover"}},
+    };
+    for (const Case& c : cases) {
+        PhysicsScene s;
+        s.wall("wall", {0, 0}, {1, 1});
+        eng::GameObject* mover = s.body("mover", {5, 0}, {0.2f, 0.2f});
+        s.step();
+        s.journal.clear();
+        s.alignToFrameWithoutStep();
+        c.arrange(mover);
+        s.step();
+        EXPECT_EQ(s.takeSorted(), c.expected) << c.what;
+    }
+}
+
 TEST(PhysicsRigidBody2D, TheLastMoveBeforeAStepWinsAndAMoveReplacesTheVelocityForThatStep) {
     PhysicsScene s;
     auto* a = s.body("a", {0, 0});
