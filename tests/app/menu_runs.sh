@@ -48,6 +48,8 @@ first = screens("first")
 assert set(first) == {"FirstChooseUI"}, set(first)
 assert {"Ammo Pack", "Lv.1"} <= set(first["FirstChooseUI"]["texts"]), first
 assert screens("run") == {}, screens("run")
+run = json.load(open(f"{work}/run.json"))["run"]
+assert run and {"level": 1, "type": "DanYaoBao"} in run["items"], run
 PY
 
 # A run started by the script's start verb (through the start screen) leaves
