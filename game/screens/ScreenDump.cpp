@@ -116,7 +116,7 @@ std::optional<ScreenDump::Element> ScreenDump::findVisible(std::string_view name
         if (found) return;
         forEachControl(screen, [&](const eng::GameObject& o, const eng::Selectable& control, const eng::Rect& box) {
             if (found || o.name() != name) return;
-            found = Element{const_cast<eng::GameObject*>(&o), box, control.isInteractable()};
+            found = Element{&o, box, control.isInteractable()};
         });
     });
     return found;

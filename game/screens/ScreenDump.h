@@ -22,7 +22,7 @@ public:
     static nlohmann::json capture();
 
     struct Element {
-        eng::GameObject* object = nullptr;
+        const eng::GameObject* object = nullptr;
         eng::Rect rect; // reference pixels, clipped
         bool interactable = false;
     };

@@ -1,7 +1,5 @@
 #include "screens/SpriteManager.h"
 
-#include <functional>
-
 namespace cf {
 namespace {
 
