@@ -95,21 +95,21 @@ void libraryGround(Canvas& c) {
             const Color wood = Color::hex(0x7a5234).mix(Color::hex(0x8a6040), d.next()).darker(d.range(0, 0.08));
             wrapped(kTile, [&](double dx, double) {
                 c.fill(shape::rect(x + dx, y, 160, kPlank), wood);
-                c.stroke(shape::line({{x + dx, y + 1}, {x + dx, y + kPlank - 1}}), Color::hex(0x3e2718), 2);
+                c.stroke(shape::line({{x + dx, y + 1}, {x + dx, y + kPlank - 1}}), Color::hex(0x4d311f), 2);
             });
             for (int g = 0; g < 3; ++g) {
                 const double gy = y + d.range(6, kPlank - 6), gx = x + d.range(10, 80);
                 wrapped(kTile, [&](double dx, double) {
                     c.stroke(shape::line({{gx + dx, gy}, {gx + dx + 30, gy + 1}, {gx + dx + 60, gy}}),
-                             Color::hex(0x5e3d26, 0.5), 1.3);
+                             Color::hex(0x5e3d26, 0.35), 1.3);
                 });
             }
             wrapped(kTile, [&](double dx, double) {
-                c.fill(shape::circle(x + dx + 6, y + 7, 1.6), Color::hex(0x3e2718));
-                c.fill(shape::circle(x + dx + 6, y + kPlank - 7, 1.6), Color::hex(0x3e2718));
+                c.fill(shape::circle(x + dx + 6, y + 7, 1.6), Color::hex(0x4d311f));
+                c.fill(shape::circle(x + dx + 6, y + kPlank - 7, 1.6), Color::hex(0x4d311f));
             });
         }
-        c.fill(shape::rect(0, y, kTile, 2), Color::hex(0x3e2718));
+        c.fill(shape::rect(0, y, kTile, 2), Color::hex(0x4d311f));
         c.fill(shape::rect(0, y + 2, kTile, 1.5), Color::hex(0x9a7452, 0.5));
     }
 }
@@ -225,7 +225,7 @@ void factoryGround(Canvas& c) {
     for (int i = 0; i < 3; ++i) {
         const double x = d.range(0, kTile), y = d.range(0, kTile), r = d.range(10, 22);
         wrapped(kTile, [&](double dx, double dy) {
-            c.fill(shape::ellipse(x + dx, y + dy, r, r * 0.6), Color::hex(0x3a3d42, 0.35));
+            c.fill(shape::ellipse(x + dx, y + dy, r, r * 0.6), Color::hex(0x3a3d42, 0.16));
         });
     }
 }
