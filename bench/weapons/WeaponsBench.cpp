@@ -28,8 +28,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -44,7 +47,7 @@ struct BusyArena {
     eng::ScopedEngineContext context;
     eng::Scene scene;
 
-    BusyArena() {
+    explicit BusyArena(bool armed) {
         std::filesystem::create_directories(data);
         eng::DataFolder::setOverride(data);
         eng::Random::seed(11);
@@ -53,13 +56,14 @@ struct BusyArena {
         scene.instantiate(eng::Resources::load(cf::kMainScenePath));
         scene.tick(kFrame);
         cf::GameManager* gm = cf::GameManager::Instance();
+        gm->hp = gm->hpMax = 100000000; // the hero outlasts the crowd
         gm->createGame();
         if (auto* waves = gm->curGameContent()->transform().find("MonsterwaveManager"))
             waves->gameObject().getComponent<cf::MonsterwaveManager>()->setEnabled(false);
         scene.tick(kFrame);
         cf::PropertyManager& build = cf::Player::Instance()->playerInfo().propertyManager();
         for (cf::FireManagerType type : kSix)
-            while (build.getFireManagerLevelByType(type) < 8) build.addFireManagerByType(type);
+            while (armed && build.getFireManagerLevelByType(type) < 8) build.addFireManagerByType(type);
         // The capped crowd in rings around the hero, too tough to die.
         cf::MonsterManager& registry = *cf::MonsterManager::Instance();
         for (int i = 0; i < 121; ++i) {
@@ -71,6 +75,10 @@ struct BusyArena {
             float a = static_cast<float>(i) * 2.3999632f, r = 0.8f + 0.035f * static_cast<float>(i);
             m->transform().setPosition({std::cos(a) * r, std::sin(a) * r, 0.0f});
             registry.addMonster(*m);
+        }
+        // A body takes its table health at its first frame; then make it tough.
+        scene.tick(kFrame);
+        for (cf::Monster* m : registry.list) {
             m->hpManager->setHpMax(1 << 30);
             m->hpManager->setHpValue(1 << 30);
         }
@@ -83,20 +91,34 @@ struct BusyArena {
     }
 };
 
+// range(0): 1 with the six weapons, 0 with the hero's level-1 knife alone
+// (the same crowd: the difference is what the weapons cost).
 void BM_BusiestWeaponFrame(benchmark::State& state) {
     eng::setLogEcho(false);
-    BusyArena arena;
+    BusyArena arena(state.range(0) != 0);
     int64_t bullets = 0;
+    // Single frames, microseconds: volleys and blasts land on some frames
+    // only, so the slow tail matters as much as the mean. On a shared
+    // machine the very slowest frame is mostly the scheduler; p99 is the figure.
+    std::vector<double> frames;
+    frames.reserve(1 << 16);
     for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
         arena.scene.tick(kFrame);
+        frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         bullets = 0;
         for (const eng::Ref<cf::FireManager>& fm : cf::FireManagerControl::Instance()->getFireManagerList())
             if (fm) bullets += fm->liveBullets();
+    }
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) {
+        state.counters["p99FrameUs"] = frames[frames.size() * 99 / 100];
+        state.counters["worstFrameUs"] = frames.back();
     }
     state.counters["liveBullets"] = static_cast<double>(bullets);
     state.counters["monsters"] = static_cast<double>(cf::MonsterManager::Instance()->getCurMonsterTotal());
     eng::setLogEcho(true);
 }
-BENCHMARK(BM_BusiestWeaponFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_BusiestWeaponFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 } // namespace
