@@ -16,15 +16,6 @@
 
 namespace cf {
 
-namespace {
-
-float distance3(eng::Vec3 a, eng::Vec3 b) {
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-} // namespace
-
 std::vector<ExpEntity*>& ExpEntity::gems() {
     static std::vector<ExpEntity*> all;
     return all;
@@ -54,41 +45,20 @@ void ExpEntity::pick() {
     if (_collected) return;
     Player* hero = Player::Instance();
     if (boxCollider2D) boxCollider2D->setEnabled(false);
-    originPos = transform().position();
-    const eng::Vec2 from = hero ? hero->transform().position().xy() : eng::Vec2{};
-    oneDir = (originPos.xy() - from).normalized();
-    endPos1 = {originPos.x + oneDir.x * 2.0f / 3.0f, originPos.y + oneDir.y * 2.0f / 3.0f, originPos.z};
-    moveSpeedMu = 10.0f;
-    startMove = true;
+    flight.begin(transform().position(), hero ? hero->transform().position().xy() : eng::Vec2{});
 }
 
 void ExpEntity::fixedUpdate(float dt) {
     const GameManager* gm = GameManager::Instance();
-    if ((gm && gm->pause) || _collected || !rb2D) return;
-    if (startMove) {
-        moveSpeedMu = std::max(moveSpeedMu - 1.0f, 1.0f);
-        rb2D->movePosition(rb2D->position() + oneDir * (dt * moveSpeedMu));
-        if (distance3(transform().position(), endPos1) < 0.1f) {
-            moveSpeedMu = 3.0f;
-            startMove = false;
-            moveToTarget = true;
-        }
-        return;
-    }
-    if (!moveToTarget) return;
     Player* hero = Player::Instance();
-    if (!hero) return;
-    moveSpeedMu = std::min(moveSpeedMu + 0.1f, 5.0f);
-    const eng::Vec2 d = (hero->transform().position().xy() - rb2D->position()).normalized();
-    rb2D->movePosition(rb2D->position() + d * (dt * moveSpeedMu));
-    if (distance3(transform().position(), hero->transform().position()) < 0.1f) {
-        _collected = true;
-        scene().destroy(&gameObject());
-        const float bonus =
-            hero->playerInfo().isInitialised() ? hero->playerInfo().propertyManager().expPercentIncrease() : 0.0f;
-        _amount = truncateDesignValue(static_cast<float>(_amount) * (1.0f + bonus));
-        EventManager::Instance().TriggerEvent(GameEvent::GetExp, _amount);
-    }
+    if ((gm && gm->pause) || _collected || !rb2D || !hero) return;
+    if (!flight.step(*rb2D, transform().position(), hero->transform().position(), dt)) return;
+    _collected = true;
+    scene().destroy(&gameObject());
+    const float bonus =
+        hero->playerInfo().isInitialised() ? hero->playerInfo().propertyManager().expPercentIncrease() : 0.0f;
+    _amount = truncateDesignValue(static_cast<float>(_amount) * (1.0f + bonus));
+    EventManager::Instance().TriggerEvent(GameEvent::GetExp, _amount);
 }
 
 void ExpEntity::update(float dt) {
@@ -104,7 +74,7 @@ void ExpEntity::update(float dt) {
 }
 
 void ExpEntity::forceRemove() {
-    if (startMove) return;
+    if (flight.startMove) return;
     time = 0.0f;
     addWaitProduceExpAmount(_amount);
     _collected = true;

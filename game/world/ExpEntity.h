@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
+#include "world/PickupFlight.h"
 
 #include <cstdint>
 #include <vector>
@@ -35,13 +36,8 @@ public:
     // Editor-set: the gem's trigger and rigid body (looked up when absent).
     eng::BoxCollider2D* boxCollider2D = nullptr;
     eng::RigidBody2D* rb2D = nullptr;
-    float time = 0.0f; // age, seconds
-    eng::Vec3 originPos;
-    eng::Vec3 endPos1;
-    eng::Vec2 oneDir;
-    float moveSpeedMu = 3.0f;  // world units per second
-    bool startMove = false;    // hopping
-    bool moveToTarget = false; // flying to the hero
+    float time = 0.0f;   // age, seconds
+    PickupFlight flight; // hop and homing once picked
 
     int32_t amount() const { return _amount; }
     void setAmount(int32_t v) { _amount = v; }

@@ -17,15 +17,6 @@
 
 namespace cf {
 
-namespace {
-
-float distance3(eng::Vec3 a, eng::Vec3 b) {
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-} // namespace
-
 void MapItemManager::awake() { _instance = this; }
 
 void MapItemManager::start() {
@@ -103,7 +94,7 @@ MapItem* MapItemManager::getMinDisInScreenMapItem() const {
     MapItem* best = nullptr;
     float bestDistance = 0.0f;
     for (MapItem* item : getInScreenMapItemList()) {
-        const float d = distance3(item->transform().position(), from);
+        const float d = (item->transform().position() - from).length();
         if (!best || d < bestDistance) {
             best = item;
             bestDistance = d;
@@ -115,7 +106,7 @@ MapItem* MapItemManager::getMinDisInScreenMapItem() const {
 std::vector<MapItem*> MapItemManager::getMapItemByPosInRadius(eng::Vec3 pos, float radius) const {
     std::vector<MapItem*> out;
     for (MapItem* item : list)
-        if (distance3(item->transform().position(), pos) <= radius) out.push_back(item);
+        if ((item->transform().position() - pos).length() <= radius) out.push_back(item);
     return out;
 }
 

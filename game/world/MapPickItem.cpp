@@ -21,11 +21,6 @@ namespace cf {
 
 namespace {
 
-float distance3(eng::Vec3 a, eng::Vec3 b) {
-    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 int32_t goldWithBonus(float base) {
     Player* hero = Player::Instance();
     const float bonus =
@@ -47,17 +42,16 @@ void MapPickItem::start() {
 
 void MapPickItem::enableCollider() {
     // Not once collected: the trigger stays off.
-    if (boxCollider2D && !startMove && !moveToTarget) boxCollider2D->setEnabled(true);
+    if (boxCollider2D && !_used) boxCollider2D->setEnabled(true);
 }
 
 void MapPickItem::use() {
+    if (_used) return; // collected already (two touches in one step)
+    _used = true;
     if (boxCollider2D) boxCollider2D->setEnabled(false);
     Player* hero = Player::Instance();
-    originPos = transform().position();
+    const eng::Vec3 at = transform().position();
     const eng::Vec2 from = hero ? hero->transform().position().xy() : eng::Vec2{};
-    oneDir = (originPos.xy() - from).normalized();
-    endPos1 = {originPos.x + oneDir.x * 2.0f / 3.0f, originPos.y + oneDir.y * 2.0f / 3.0f, originPos.z};
-    moveSpeedMu = 10.0f;
 
     if (id != MapPickItemID::Non)
         GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().addMapPickItemID(id);
@@ -93,29 +87,14 @@ void MapPickItem::use() {
     default:
         break;
     }
-    startMove = true;
+    flight.begin(at, from);
 }
 
 void MapPickItem::fixedUpdate(float dt) {
     // Pick-ups fly while the run is paused too.
-    if (_arrived || !rb2D) return;
-    if (startMove) {
-        moveSpeedMu = std::max(moveSpeedMu - 1.0f, 1.0f);
-        rb2D->movePosition(rb2D->position() + oneDir * (dt * moveSpeedMu));
-        if (distance3(transform().position(), endPos1) < 0.1f) {
-            moveSpeedMu = 3.0f;
-            startMove = false;
-            moveToTarget = true;
-        }
-        return;
-    }
-    if (!moveToTarget) return;
     Player* hero = Player::Instance();
-    if (!hero) return;
-    moveSpeedMu = std::min(moveSpeedMu + 0.1f, 5.0f);
-    const eng::Vec2 d = (hero->transform().position().xy() - rb2D->position()).normalized();
-    rb2D->movePosition(rb2D->position() + d * (dt * moveSpeedMu));
-    if (distance3(transform().position(), hero->transform().position()) < 0.1f) {
+    if (_arrived || !rb2D || !hero) return;
+    if (flight.step(*rb2D, transform().position(), hero->transform().position(), dt)) {
         _arrived = true;
         scene().destroy(&gameObject());
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
+#include "world/PickupFlight.h"
 
 namespace eng {
 class BoxCollider2D;
@@ -21,12 +22,7 @@ public:
     MapPickItemID id = MapPickItemID::Non; // editor-set
     eng::BoxCollider2D* boxCollider2D = nullptr;
     eng::RigidBody2D* rb2D = nullptr;
-    eng::Vec3 originPos;
-    eng::Vec3 endPos1;
-    eng::Vec2 oneDir;
-    bool startMove = false;
-    bool moveToTarget = false;
-    float moveSpeedMu = 3.0f;
+    PickupFlight flight; // hop and homing once collected
 
     void awake() override;
     void start() override;
@@ -36,7 +32,8 @@ public:
 
 private:
     void enableCollider();
-    bool _arrived = false;
+    bool _used = false;    // taken effect
+    bool _arrived = false; // reached the hero (or a box opened)
 };
 
 } // namespace cf
