@@ -52,7 +52,7 @@ const std::vector<MonsterLook>& roster() {
         {"boss5", Skull, 190, c(0xeee0ff), c(0x8a3bd6), c(0xd05aff), Eyes::Glow, Mouth::Teeth, Horns::Pair, false, true,
          c(0xb548e8)},
         {"boss6", Blob, 194, c(0xd64fb0), c(0xffc0ea), c(0x6a1fa0), Eyes::Three, Mouth::Fangs, Horns::Pair, true, true},
-        {"boss7", Brute, 200, c(0x8e7f9c), c(0x4a3f58), c(0x6ff0ff), Eyes::Glow, Mouth::Teeth, Horns::None, true, true,
+        {"boss7", Brute, 200, c(0xb8506e), c(0x5a2038), c(0xffe14a), Eyes::Glow, Mouth::Teeth, Horns::None, true, true,
          c(0x23a596)},
         {"boss8", Beast, 196, c(0xc92f3f), c(0xffa38f), c(0xffe14a), Eyes::Glow, Mouth::Fangs, Horns::Pair, true, true},
         {"boss9", Biped, 204, c(0xe0513a), c(0x40202a), c(0xffe14a), Eyes::Glow, Mouth::Fangs, Horns::Pair, true, true,
