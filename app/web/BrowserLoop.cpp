@@ -61,11 +61,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* cf_command(const char* text) {
     return "";
 }
 
-// The game's own time per frame in milliseconds over the frames kept:
-// "frames mean p95 max" as JSON, for the page's report.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* cf_frame_stats() {
-    size_t n = std::min(app::g_frameCount, app::g_frameMs.size());
-    std::vector<float> ms(app::g_frameMs.begin(), app::g_frameMs.begin() + static_cast<long>(n));
+// The game's own time per frame in milliseconds over the last `last`
+// frames (0: all kept, at most a minute's): frames so far, mean, 95th
+// percentile and max as JSON, for the page's report.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* cf_frame_stats(int last) {
+    size_t kept = std::min(app::g_frameCount, app::g_frameMs.size());
+    size_t n = last > 0 ? std::min(kept, static_cast<size_t>(last)) : kept;
+    std::vector<float> ms;
+    ms.reserve(n);
+    for (size_t i = app::g_frameCount - n; i < app::g_frameCount; ++i)
+        ms.push_back(app::g_frameMs[i % app::g_frameMs.size()]);
     std::sort(ms.begin(), ms.end());
     double sum = 0;
     for (float v : ms) sum += v;

@@ -296,8 +296,9 @@ async function main() {
       if (left <= 0) break;
       await steer(cdp, page, centre, legs[i % legs.length], 70, Math.min(2.5, left));
     }
-    const stats = await page.evaluate(() => Module.cfFrameStats());
-    report.frames = stats.frames - statsBefore;
+    const total = await page.evaluate(() => Module.cfFrameStats(1).frames);
+    report.frames = total - statsBefore;
+    const stats = await page.evaluate((n) => Module.cfFrameStats(n), report.frames);
     report.fps = +(report.frames / ((Date.now() - played) / 1000)).toFixed(1);
     report.frameMs = { mean: stats.meanMs, p95: stats.p95Ms, max: stats.maxMs };
     note(`played ${playSeconds} s: ${report.frames} frames (${report.fps} fps), game time per frame mean ` +
