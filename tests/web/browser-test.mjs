@@ -117,6 +117,43 @@ async function steer(cdp, page, from, angle, radius, seconds) {
   await touch(cdp, 'touchEnd', from);
 }
 
+// Desktop browsers: the arrow keys (or WASD) and a mouse drag steer too.
+async function checkKeysAndMouse(cdp, page) {
+  const legs = [
+    {
+      how: "the 'd' key",
+      sign: 1,
+      run: async () => {
+        await page.keyboard.down('d');
+        await page.waitForTimeout(1500);
+        await page.keyboard.up('d');
+      },
+    },
+    {
+      how: 'a mouse drag to the left',
+      sign: -1,
+      run: async () => {
+        const at = { x: phone.viewport.width / 2, y: phone.viewport.height * 0.7 };
+        await page.mouse.move(at.x, at.y);
+        await page.mouse.down();
+        for (let i = 1; i <= 10; ++i) await page.mouse.move(at.x - 7 * i, at.y);
+        await page.waitForTimeout(1500);
+        await page.mouse.up();
+      },
+    },
+  ];
+  for (const leg of legs) {
+    const popup = controlFor(await dump(page), accept, notAccept);
+    if (popup) await tapControl(cdp, page, popup);
+    const before = heroAt(await dump(page));
+    await leg.run();
+    const after = heroAt(await dump(page));
+    const dx = (after.x - before.x) * leg.sign;
+    if (dx < 0.3) fail(`${leg.how} did not move the hero that way (${(after.x - before.x).toFixed(2)} world units in x)`);
+    else note(`${leg.how} moved the hero ${dx.toFixed(1)} world units`);
+  }
+}
+
 // --- the page put away, as a phone does when another app comes up -------
 
 // Chromium keeps a headless page visible; the page's own visibility is
@@ -315,6 +352,7 @@ async function main() {
       note('no hero position in the dump: the steering is not checked');
     }
 
+    if (heroBefore) await checkKeysAndMouse(cdp, page);
     await checkHiddenPage(page);
     await loseAndRestoreWebGL(page);
 
