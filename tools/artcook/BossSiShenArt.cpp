@@ -128,7 +128,7 @@ void drawFlameCrown(Canvas& c) {
 Rig bossSiShenRig() {
     Rig rig("bosssishen");
     rig.add("arm_back", {30, 132}, 72, 64, {44, 16}, [](Canvas& c) { drawArm(c, true); });
-    rig.add("body", {0, 0}, 182, 184, {91, 168}, drawBody);
+    rig.add("body", {0, 0}, 200, 204, {100, 168}, drawBody);
     rig.add("head", {0, 150}, 120, 130, {58, 110}, drawHead);
     rig.add("weapon", {-56, 104}, 160, 290, {134, 180}, drawScythe);
     rig.add("arm_front", {-30, 132}, 72, 64, {44, 16}, [](Canvas& c) { drawArm(c, false); });

@@ -49,7 +49,11 @@ struct Builder {
     double u, ink;
 
     // `joint` in design units from the feet, y up.
+    // The box is a guess: it is widened on every side (horns, spikes and
+    // crowns reach past it) and the sprite is trimmed to its ink afterwards.
     void part(const char* suffix, Point joint, Box box, bool back, PartFn draw) {
+        constexpr double kReach = 16; // design units
+        box = {box.x0 - kReach, box.y0 - kReach, box.x1 + kReach, box.y1 + kReach};
         const int w = static_cast<int>(std::ceil((box.x1 - box.x0) * u + 2 * kMargin));
         const int h = static_cast<int>(std::ceil((box.y1 - box.y0) * u + 2 * kMargin));
         const Point pivot{-box.x0 * u + kMargin, -box.y0 * u + kMargin};

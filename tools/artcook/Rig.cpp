@@ -36,10 +36,14 @@ void Rig::addTo(SpriteBook& book) const {
     // is drawn at half the density (the same world size): it serves icons,
     // previews and stand-ins, never the animated body, and saves atlas room.
     constexpr double kHalf = 0.5;
+    // Its canvas reaches past the parts' (then is trimmed), so a drawing that
+    // overflows its part's canvas shows here and not in the game: the cooked
+    // art test compares the two.
+    constexpr double kOverflow = 24;
     const Bounds b = bounds();
-    const double left = std::floor(b.left * kHalf), top = std::floor(b.top * kHalf);
-    const int w = static_cast<int>(std::ceil(b.right * kHalf) - left);
-    const int h = static_cast<int>(std::ceil(b.bottom * kHalf) - top);
+    const double left = std::floor((b.left - kOverflow) * kHalf), top = std::floor((b.top - kOverflow) * kHalf);
+    const int w = static_cast<int>(std::ceil((b.right + kOverflow) * kHalf) - left);
+    const int h = static_cast<int>(std::ceil((b.bottom + kOverflow) * kHalf) - top);
     SpriteInfo composed = worldSprite(_name, w, h, -left, -top);
     composed.ppu = kWorldPpu * kHalf;
     composed.trim = true;

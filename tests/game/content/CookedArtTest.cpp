@@ -48,9 +48,36 @@ protected:
             ASSERT_NE(sprite, nullptr) << part.sprite;
             EXPECT_EQ(sprite->ppu, 128.0f) << part.sprite;
         }
-        EXPECT_NE(atlas.find(name), nullptr);
         EXPECT_GT(rig->size.x, 0.2f);
         EXPECT_GT(rig->size.y, 0.2f);
+        // The composed picture covers exactly the parts in their setup pose: a
+        // part drawn past its own canvas (cut off in the game) or a pivot
+        // that moved when the picture was trimmed shows up as a mismatch.
+        const eng::Sprite* composed = atlas.find(name);
+        ASSERT_NE(composed, nullptr);
+        Box parts;
+        for (const eng::RigPartInfo& part : rig->parts)
+            if (const eng::Sprite* sprite = atlas.find(part.sprite)) parts.add(boxOf(*sprite, part.joint));
+        const Box whole = boxOf(*composed, {0, 0});
+        const float slack = 4.0f / 128; // faint glow tails trim a little differently at half density
+        EXPECT_NEAR(parts.left, whole.left, slack);
+        EXPECT_NEAR(parts.right, whole.right, slack);
+        EXPECT_NEAR(parts.bottom, whole.bottom, slack);
+        EXPECT_NEAR(parts.top, whole.top, slack);
+    }
+
+    // World-unit extents of a sprite whose pivot sits at `at`.
+    struct Box {
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        void add(const Box& o) {
+            left = std::min(left, o.left), right = std::max(right, o.right);
+            bottom = std::min(bottom, o.bottom), top = std::max(top, o.top);
+        }
+    };
+    static Box boxOf(const eng::Sprite& s, eng::Vec2 at) {
+        const eng::Vec2 size = s.worldSize();
+        const float left = at.x - s.pivot.x * size.x, bottom = at.y - s.pivot.y * size.y;
+        return {left, left + size.x, bottom, bottom + size.y};
     }
 
     eng::SpriteAtlas atlas;
