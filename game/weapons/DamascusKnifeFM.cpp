@@ -59,9 +59,18 @@ void DamascusKnifeFM::playSide(eng::SkeletonAnimation* anim, eng::SpriteRenderer
     if (box) box->damage(record ? record->damage() : 0);
 }
 
+void DamascusKnifeFM::start() {
+    FireManager::start();
+    updateRange();
+}
+
 void DamascusKnifeFM::updateUpGradeAfter(const Payload& o) {
     if (o.asInt() != static_cast<int32_t>(FireManagerType::DamascusKnife)) return;
     updateDisplay();
+    updateRange();
+}
+
+void DamascusKnifeFM::updateRange() {
     const FireManagerInfo* record = info();
     float r = record ? record->attackRange() : 1.0f;
     for (eng::SkeletonAnimation* anim : {leftAnim.get(), rightAnim.get()})

@@ -31,6 +31,10 @@ public:
     float startAngle = 0.0f; // not read
     bool initDisplayed = false;
 
+    // Also sizes the slashes for the range it starts with: a knife gained
+    // and levelled within one frame (the debug start-up list) heard none of
+    // those gains.
+    void start() override;
     void fireToNearest() override;
     // Refreshes on its own identifier (1): the knife levelled, or the item
     // of the same value gained.
@@ -45,6 +49,7 @@ private:
     void playRightAnim();
     void playSide(eng::SkeletonAnimation* anim, eng::SpriteRenderer* renderer, AttackBox* box);
     void updateDisplay();
+    void updateRange();
 };
 
 } // namespace cf
