@@ -4,7 +4,8 @@
 // oranges and reds. Bosses are larger, crowned and outlined heavier. Kinds
 // that share a minute differ in body plan as well as colour (Monster5 imp and
 // Monster6 wolf; Monster7 bat and Monster8 ghoul; Monster9 slime and
-// Monster10 skull).
+// Monster10 skull). No kind wears the first hero's teal, so the hero never
+// melts into a monster it is standing against.
 
 #include "MonsterArt.h"
 
@@ -37,7 +38,7 @@ const std::vector<MonsterLook>& roster() {
         {"monster17", Beast, 136, c(0xe8541e), c(0x3a1a12), c(0xfff08a), Eyes::Glow, Mouth::Fangs, Horns::Pair, true},
         {"monster18", Biped, 138, c(0xd6322a), c(0x2a1418), c(0xffe14a), Eyes::Glow, Mouth::Fangs, Horns::Pair, true},
         {"monster19", Flyer, 66, c(0xb4f03c), c(0xfff39a), c(0x2a6fd0), Eyes::One, Mouth::Grin, Horns::Antennae},
-        {"monster20", Sprout, 86, c(0xf1dfbf), c(0x23b5a6), c(0x2a2a2a), Eyes::Two, Mouth::Grin},
+        {"monster20", Sprout, 86, c(0xf1dfbf), c(0x3aa8e8), c(0x2a2a2a), Eyes::Two, Mouth::Grin},
         {"monster21", Sprout, 92, c(0xf5d7b0), c(0xe0412f), c(0x2a2a2a), Eyes::Two, Mouth::Fangs},
         {"monster22", Flyer, 112, c(0x3a1f3f), c(0xd6283c), c(0xffe14a), Eyes::Glow, Mouth::Fangs, Horns::Pair, true},
         {"monster23", Skull, 104, c(0xcfe8b0), c(0x6fbf3a), c(0xd0ff5a), Eyes::Two, Mouth::Teeth, Horns::Antennae},
@@ -45,7 +46,7 @@ const std::vector<MonsterLook>& roster() {
         // Bosses, in the order they arrive.
         {"boss1", Blob, 170, c(0x7ccf3a), c(0xd9f59a), c(0x2a8fd0), Eyes::Two, Mouth::Grin, Horns::None, false, true,
          c(0x3d8bff)},
-        {"boss2", Brute, 188, c(0x2fa89a), c(0x1f4f5a), c(0xffd23a), Eyes::Two, Mouth::Fangs, Horns::Pair, false, true},
+        {"boss2", Brute, 188, c(0x3f9fd0), c(0x1c3f66), c(0xffd23a), Eyes::Two, Mouth::Fangs, Horns::Pair, false, true},
         {"boss3", Beast, 188, c(0x4f86d9), c(0xcfe2ff), c(0xffd23a), Eyes::Two, Mouth::Fangs, Horns::Ears, true, true,
          c(0x3ed46a)},
         {"boss4", Flyer, 224, c(0x5a44b8), c(0xa58cff), c(0xff5a5a), Eyes::Two, Mouth::Fangs, Horns::Ears, false, true},
