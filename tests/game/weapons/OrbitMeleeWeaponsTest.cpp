@@ -100,6 +100,23 @@ TEST_F(OrbitMelee, SlashHitsEachLivingMonsterOnceAndTheEvolvedKnifeHealsFiveOnce
     EXPECT_TRUE(journal.heals.empty());
 }
 
+TEST_F(WeaponWorldFixture, KnifeLevelledBeforeItsFirstFrameStillSlashesAtItsRange) {
+    // The debug start-up list gains and levels a weapon within one frame.
+    hero->setActive(false);
+    attachWeaponSlots(*hero);
+    slots = hero->getComponent<FireManagerControl>();
+    hero->setActive(true);
+    player = std::make_unique<PlayerInfo>();
+    player->setHeroVitals(&vitals);
+    ASSERT_TRUE(player->init(MapId::Grassland, HeroId::Hero1, RunOverrides{}));
+    holdWeapon(FireManagerType::DamascusKnife, 8);
+    scene.tick(kFrame);
+    auto* knife = behaviour<DamascusKnifeFM>(FireManagerType::DamascusKnife);
+    ASSERT_FLOAT_EQ(knife->info()->attackRange(), 1.2f);
+    EXPECT_FLOAT_EQ(knife->leftAnim->transform().parent()->localScale().x, 1.2f);
+    EXPECT_FLOAT_EQ(knife->rightAnim->transform().parent()->localScale().y, 1.2f);
+}
+
 TEST_F(OrbitMelee, CoilHitsOnEntryThenEveryIntervalAndAgainOnReentry) {
     holdWeapon(FireManagerType::TeslaCoil, 1); // interval 1.3 s, damage 5
     tickSeconds(0.2f);                         // no cooldown: the field comes 0.1 s after the gain
