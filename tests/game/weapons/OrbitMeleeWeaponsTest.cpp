@@ -102,15 +102,7 @@ TEST_F(OrbitMelee, SlashHitsEachLivingMonsterOnceAndTheEvolvedKnifeHealsFiveOnce
 
 TEST_F(WeaponWorldFixture, KnifeLevelledBeforeItsFirstFrameStillSlashesAtItsRange) {
     // The debug start-up list gains and levels a weapon within one frame.
-    hero->setActive(false);
-    attachWeaponSlots(*hero);
-    slots = hero->getComponent<FireManagerControl>();
-    hero->setActive(true);
-    player = std::make_unique<PlayerInfo>();
-    player->setHeroVitals(&vitals);
-    ASSERT_TRUE(player->init(MapId::Grassland, HeroId::Hero1, RunOverrides{}));
-    holdWeapon(FireManagerType::DamascusKnife, 8);
-    scene.tick(kFrame);
+    startArmedRun([this] { holdWeapon(FireManagerType::DamascusKnife, 8); });
     auto* knife = behaviour<DamascusKnifeFM>(FireManagerType::DamascusKnife);
     ASSERT_FLOAT_EQ(knife->info()->attackRange(), 1.2f);
     EXPECT_FLOAT_EQ(knife->leftAnim->transform().parent()->localScale().x, 1.2f);

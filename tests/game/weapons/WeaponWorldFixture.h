@@ -17,6 +17,8 @@
 #include "world/MapItemManager.h"
 #include "world/MonsterManager.h"
 
+#include <functional>
+
 namespace cf::weapontest {
 
 class WeaponWorldFixture : public WeaponSceneFixture {
@@ -31,8 +33,9 @@ protected:
         items = scene.createObject("MapItemManager")->addComponent<MapItemManager>();
     }
 
-    // The slots with every authored weapon template, then the run state.
-    void startArmedRun() {
+    // The slots with every authored weapon template, then the run state;
+    // `sameFrame` runs before the first frame (gains within the start-up frame).
+    void startArmedRun(const std::function<void()>& sameFrame = {}) {
         hero->setActive(false);
         attachWeaponSlots(*hero);
         slots = hero->getComponent<FireManagerControl>();
@@ -40,6 +43,7 @@ protected:
         player = std::make_unique<PlayerInfo>();
         player->setHeroVitals(&vitals);
         ASSERT_TRUE(player->init(MapId::Grassland, HeroId::Hero1, RunOverrides{}));
+        if (sameFrame) sameFrame();
         scene.tick(kFrame);
     }
 
