@@ -4,6 +4,7 @@
 // state of Hero1 (whose own knife gets no behaviour unless a test gives
 // its template). Frames are 1/60 s.
 
+#include "actors/PhysicsLayers.h"
 #include "content/FireManagerType.h"
 #include "core/Analytics.h"
 #include "core/EventManager.h"
@@ -70,6 +71,7 @@ public:
 
 inline eng::GameObject* buildPlainBullet(eng::Scene& scene) {
     eng::GameObject* o = scene.createObject("plainBullet");
+    o->setLayer(PhysicsLayers::Bullet);
     auto* body = o->addComponent<eng::RigidBody2D>();
     auto* box = o->addComponent<eng::BoxCollider2D>();
     box->setSize({0.2f, 0.2f});
