@@ -75,14 +75,19 @@ void MovingObject::setPhysicsEable(bool v) {
     if (!v && rb2D) rb2D->setVelocity({});
 }
 
+// A probe line: no cast at all when no wall stands near it (see Wall).
+std::optional<eng::RaycastHit2D> MovingObject::probe(eng::Vec2 from, eng::Vec2 to, uint32_t mask) const {
+    if ((mask & ~Wall::indexedLayers()) == 0 && !Wall::mayBlock(from, to, mask)) return std::nullopt;
+    return scene().system<eng::PhysicsWorld>().lineCast(from, to, mask);
+}
+
 bool MovingObject::Move(float xDir, float yDir, std::optional<eng::RaycastHit2D>& hit) {
-    const auto& physics = scene().system<eng::PhysicsWorld>();
     const eng::Vec2 p = transform().position().xy();
     const eng::Vec2 requested = eng::Vec2{xDir, yDir}.normalized();
     eng::Vec2 d = requested;
     velocity = d;
     eng::Vec2 end = p + d * moveSpeed;
-    hit = physics.lineCast(p, end, blockingLayer);
+    hit = probe(p, end, blockingLayer);
 
     const GameManager* gm = GameManager::Instance();
     if (pause || (gm && gm->pause)) return false;
@@ -92,16 +97,16 @@ bool MovingObject::Move(float xDir, float yDir, std::optional<eng::RaycastHit2D>
         d = eng::Vec2{0.0f, d.y}.normalized();
         velocity = d;
         end = p + d * moveSpeed;
-        hit = physics.lineCast(p, end, blockingLayer);
+        hit = probe(p, end, blockingLayer);
         if (hit) {
             d = eng::Vec2{requested.x, 0.0f}.normalized();
             velocity = d;
             end = p + d * moveSpeed;
-            hit = physics.lineCast(p, end, blockingLayer);
+            hit = probe(p, end, blockingLayer);
         }
     }
     const bool isPlayer = gameObject().compareTag(Tags::Player);
-    if (!hit && !isPlayer) hit = physics.lineCast(p, end, blockingLayer2);
+    if (!hit && !isPlayer) hit = probe(p, end, blockingLayer2);
 
     auto step = [&] {
         if (!rb2D) return;

@@ -87,6 +87,7 @@ protected:
     bool Move(float xDir, float yDir, std::optional<eng::RaycastHit2D>& hit);
 
 private:
+    std::optional<eng::RaycastHit2D> probe(eng::Vec2 from, eng::Vec2 to, uint32_t mask) const;
     void unableRepel() { repeling = false; }
     void gamePause(const Payload&);
     void gameResume(const Payload&);

@@ -46,6 +46,21 @@ TEST_F(MovingBodyTest, WalksItsSpeedPerSecondAndSlidesAlongAWallAtFullSpeed) {
     EXPECT_EQ(hero().velocity, (eng::Vec2{0, 1}));
 }
 
+// Probes skip the line cast when no wall stands near; a wall switched off
+// must stop blocking, and one made after the run began must block.
+TEST_F(MovingBodyTest, WallsBlockFromWhenTheyAreMadeUntilTheyAreSwitchedOff) {
+    hero().setMoveSpeedMu(1.0f);
+    eng::GameObject& late = wall(heroPos() + eng::Vec2{0.25f, 0}, {0.4f, 0.4f});
+    frames(2);
+    const float x = heroPos().x;
+    walk(hero(), {1, 0}, 30);
+    EXPECT_NEAR(heroPos().x, x, 1e-3f) << "blocked";
+    late.setActive(false);
+    frames(2);
+    walk(hero(), {1, 0}, 30);
+    EXPECT_GT(heroPos().x, x + 0.4f) << "free again";
+}
+
 TEST_F(MovingBodyTest, AZeroRequestReportsAMoveOfNothing) {
     const eng::Vec2 start = heroPos();
     EXPECT_TRUE(hero().AttempMove<Wall>(0, 0));
