@@ -1,5 +1,6 @@
 #include "authored/MenuScreens.h"
 #include "authored/MenuUi.h"
+#include "authored/RunScreens.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -78,6 +79,8 @@ void buildStartScreen(GameObject& canvas, const MenuLayout& layout) {
 
 GameObject* buildMenuCanvas(eng::Scene& scene, const MenuLayout& layout, const char* name) {
     GameObject& canvas = makeCanvas(scene, name, kMenuCanvasOrder);
+    // The run's display first: the start screen covers it between runs.
+    buildGameHud(canvas, layout);
     buildStartScreen(canvas, layout);
     GameObject& safe = safeAreaOf(canvas);
     buildTabBar(safe, layout);
@@ -88,6 +91,7 @@ GameObject* buildPopupCanvas(eng::Scene& scene, const MenuLayout& layout, const 
     GameObject& canvas = makeCanvas(scene, name, kPopupCanvasOrder);
     GameObject& safe = safeAreaOf(canvas);
     buildFirstChooseScreen(safe, layout);
+    buildRunPopups(safe, layout);
     return &canvas;
 }
 

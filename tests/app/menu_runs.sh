@@ -45,21 +45,21 @@ assert set(mapScreen) == {"StartUI", "MapUI"}, set(mapScreen)
 maps = {e["name"]: e for e in mapScreen["MapUI"]["elements"]}
 assert maps["Grassland"]["interactable"] and not maps["Desert"]["interactable"], maps
 first = screens("first")
-assert set(first) == {"FirstChooseUI"}, set(first)
+assert set(first) == {"GameUI", "FirstChooseUI"}, set(first)
 assert {"Ammo Pack", "Lv.1"} <= set(first["FirstChooseUI"]["texts"]), first
-assert screens("run") == {}, screens("run")
+assert set(screens("run")) == {"GameUI"}, screens("run")
 run = json.load(open(f"{work}/run.json"))["run"]
 assert run and {"level": 1, "type": "DanYaoBao"} in run["items"], run
 PY
 
 # A run started by the script's start verb (through the start screen) leaves
-# no menu over the field: only the first pick.
+# no menu over the field: only the run's display and the first pick.
 printf 'wait 4.5\nstart Hero1 Grassland\nwait 0.2\ndump %s/started.json\n' "$WORK" > "$WORK/start.txt"
 "$GAME" --headless --seed 5 --data-dir "$WORK/data" --script "$WORK/start.txt"
 python3 - "$WORK/started.json" <<'PY'
 import json, sys
 names = [s["name"] for s in json.load(open(sys.argv[1]))["screens"]]
-assert names == ["FirstChooseUI"], names
+assert names == ["GameUI", "FirstChooseUI"], names
 PY
 
 # Talents: exactly enough gold for one rank of Might, bought, then reset.

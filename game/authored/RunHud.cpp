@@ -1,0 +1,92 @@
+#include "authored/MenuUi.h"
+#include "authored/RunScreens.h"
+#include "core/LevelTimeManager.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/SafeArea.h"
+#include "screens/GameUI.h"
+#include "screens/ScreenRoot.h"
+#include "world/ExpManager.h"
+
+namespace cf {
+
+using eng::GameObject;
+using eng::Image;
+using eng::RectTransform;
+using eng::UiAlignment;
+using namespace menuUi;
+
+namespace {
+
+constexpr float kSlot = 76;      // one slot's box
+constexpr float kSlotGap = 8;    // between slots
+constexpr float kBarHeight = 40; // the experience bar
+
+// A row of six slot frames, each with its (hidden) icon.
+std::vector<eng::Ref<Image>> slotRow(GameObject& parent, const char* name, float top) {
+    std::vector<eng::Ref<Image>> icons;
+    for (int k = 0; k < GameUI::kSlotCount; ++k) {
+        RectTransform& frame = place(parent, std::string(name) + std::to_string(k), {0, 1},
+                                     {16 + k * (kSlot + kSlotGap), -top}, {kSlot, kSlot});
+        image(frame, "ui_cell", Image::Type::Sliced, eng::Color::white().withAlpha(0.8f)).raycastTarget = false;
+        RectTransform& icon = place(frame.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {kSlot - 16, kSlot - 16});
+        icons.emplace_back(&picture(icon));
+    }
+    return icons;
+}
+
+// "icon 123" at the top right, returns the number's text.
+eng::Text& counter(GameObject& parent, const char* name, const char* icon, float top) {
+    RectTransform& box = place(parent, name, {1, 1}, {-130, -top}, {190, 56});
+    image(box, "ui_panel_dark", Image::Type::Sliced, eng::Color::white().withAlpha(0.85f)).raycastTarget = false;
+    RectTransform& pic = place(box.gameObject(), "Icon", {0, 0.5f}, {8, 0}, {40, 40});
+    picture(pic, icon);
+    RectTransform& amount = fill(box.gameObject(), "Amount", 54, 0, 14, 0);
+    return label(amount, "0", 34, kFlame, UiAlignment::MiddleRight, true, 2.5f);
+}
+
+} // namespace
+
+void buildGameHud(GameObject& canvas, const MenuLayout&) {
+    RectTransform& root = fill(canvas, "GameUI");
+    root.gameObject().addComponent<ScreenRoot>();
+    auto* hud = root.gameObject().addComponent<GameUI>();
+    GameObject* safe = canvas.scene().createObject("SafeArea", &root.transform());
+    safe->addComponent<eng::SafeArea>();
+    RectTransform::of(*safe);
+
+    // The experience bar across the top; the fill slides in from the left
+    // inside its masked channel, the level at its right end.
+    RectTransform& frame = band(*safe, "ExpBar", 8, kBarHeight, 12);
+    image(frame, "ui_bar_frame", Image::Type::Sliced).raycastTarget = false;
+    RectTransform& channel = fill(frame.gameObject(), "Channel", 8, 8, 8, 8);
+    channel.gameObject().addComponent<eng::RectMask>();
+    RectTransform& fillBar = fill(channel.gameObject(), "Fill");
+    image(fillBar, "ui_bar_fill_exp", Image::Type::Sliced).raycastTarget = false;
+    RectTransform& level = place(frame.gameObject(), "Level", {1, 0.5f}, {-70, 0}, {140, kBarHeight});
+    eng::Ref<eng::Text> levelText = &label(level, "Lv.1", 30, kCream, UiAlignment::MiddleCenter, true, 3);
+    auto* exp = root.gameObject().addComponent<ExpManager>();
+    exp->bar = &fillBar.gameObject();
+    exp->levelText = [levelText](const std::string& v) {
+        if (eng::Text* t = levelText.get()) t->text = "Lv." + v;
+    };
+
+    // The clock under the bar's middle.
+    RectTransform& clock = place(*safe, "Clock", {0.5f, 1}, {0, -236}, {220, 64});
+    eng::Ref<eng::Text> clockText = &label(clock, "00:00", 46, kCream, UiAlignment::MiddleCenter, true, 4);
+    if (LevelTimeManager* time = LevelTimeManager::Instance())
+        time->txt = [clockText](const std::string& v) {
+            if (eng::Text* t = clockText.get()) t->text = v;
+        };
+
+    hud->weaponImageList = slotRow(*safe, "WeaponSlot", 60);
+    hud->itemImageList = slotRow(*safe, "ItemSlot", 60 + kSlot + kSlotGap);
+    hud->killMonsterAmountText = &counter(*safe, "Kills", "hud_skull", 136);
+    hud->goldAmountText = &counter(*safe, "Gold", "ui_coin", 200);
+
+    RectTransform& pause = place(*safe, "PauseButton", {1, 1}, {-60, -92}, {92, 92});
+    Image& face = image(pause, "ui_button_pause");
+    cellButton(pause, face).onClick.addListener(hud, &GameUI::clickPause);
+}
+
+} // namespace cf

@@ -1,0 +1,49 @@
+#pragma once
+#include "core/Payload.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <vector>
+
+namespace cf {
+
+// The run's heads-up display: six weapon slots and six item slots showing
+// what the hero holds (in the order first gained), the run's kills and gold.
+// Lives for the whole process; shown while a run is on, hidden with the menu.
+class GameUI : public eng::Component {
+public:
+    static GameUI* Instance() { return _instance.get(); }
+    static constexpr int kSlotCount = 6;
+
+    // Editor-set.
+    std::vector<eng::Ref<eng::Image>> weaponImageList; // left to right
+    std::vector<eng::Ref<eng::Image>> itemImageList;
+    eng::Ref<eng::Text> killMonsterAmountText;
+    eng::Ref<eng::Text> goldAmountText;
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    // Every slot hidden with no picture (a new run starts empty).
+    void ClearImageSprite();
+    void updateWeaponImage(const Payload& o);
+    void updateWeaponItemImage(const Payload& o);
+    void updateKillText(const Payload& o);
+    void updateGoldText(const Payload& o);
+    void resetShow();
+    // Bound to the pause button: opens the pause screen and pauses. A run
+    // already paused has a screen up; the tap is ignored rather than
+    // resuming under it.
+    void clickPause();
+
+private:
+    void showRun(const Payload& o);
+    void hideRun(const Payload& o);
+    static inline eng::Ref<GameUI> _instance;
+    bool _runShown = false; // a run started before the first frame: stay up
+};
+
+} // namespace cf
