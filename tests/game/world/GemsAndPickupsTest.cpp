@@ -106,13 +106,14 @@ TEST_F(GemsTest, ACollectedGemFliesHomeAndPaysItsExperienceWithTheBonus) {
 }
 
 TEST_F(GemsTest, TheMagnetCallsEveryGemOnTheMapAndNothingFliesWhilePaused) {
-    ExpEntity& nearGem = gemAt({1.5f, 1.5f}, 1);
+    // Held by a Ref: the near gem may be home and destroyed by the time it is read.
+    eng::Ref<ExpEntity> nearGem = &gemAt({1.5f, 1.5f}, 1);
     ExpEntity& farGem = gemAt({15.0f, 15.0f}, 1);
     frames(1);
     MapPickItem& magnet = pickAt(MapPickItemID::XiYinQi, {0.0f, 0.5f});
     seconds(1.2f); // its trigger comes on after a second
     EXPECT_TRUE(farGem.flight.startMove || farGem.flight.moveToTarget);
-    EXPECT_TRUE(nearGem.flight.startMove || nearGem.flight.moveToTarget);
+    EXPECT_TRUE(!nearGem || nearGem->flight.startMove || nearGem->flight.moveToTarget) << "in flight or collected";
     (void)magnet;
     gm->setPause(true);
     const eng::Vec3 before = farGem.transform().position();
