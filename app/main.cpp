@@ -18,6 +18,7 @@
 #include "engine/io/TextExcerpt.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/gl/GlBackend.h"
 #include "profile/GameInfo.h"
 
 #include <cstdio>
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
                                      : eng::PlatformKind::Headless;
     config.width = options->windowWidth;
     config.height = options->windowHeight;
+    config.graphics = eng::GlBackend::hooks();
     std::unique_ptr<eng::Platform> platform = eng::Platform::create(config, error);
     if (!platform) {
         std::fprintf(stderr, "cinderfallow: %s\n", error.c_str());

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlBackend.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,6 +88,7 @@ BENCHMARK(BM_Frame10000Sprites_BuildOnly)->Unit(benchmark::kMicrosecond);
 void BM_Frame2000Sprites_Offscreen(benchmark::State& state) {
     eng::PlatformConfig config;
     config.kind = eng::PlatformKind::HeadlessRendered;
+    config.graphics = eng::GlBackend::hooks();
     std::string error;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     auto platform = eng::Platform::create(config, error);

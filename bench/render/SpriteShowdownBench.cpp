@@ -4,10 +4,10 @@
 // 640x480, 32x32 blended sprites (SDL's icon.bmp, colour-keyed as
 // testsprite2 keys it) that all move every frame and bounce off the edges.
 //
-// Each benchmark draws frames of ours for its minimum time, then runs
-// testsprite2 for as long and reads the frame rate it prints when it is
-// interrupted. Counters: fps (ours), testsprite2_fps, ratio (ours / theirs).
-// The machine is shared: run with --benchmark_repetitions and read medians.
+// Each benchmark takes turns: three seconds of our frames, then a run of
+// testsprite2 (it prints its frame rate when it is interrupted), three times, so that both see the same load on a
+// shared machine. Counters are medians of the turns: fps (ours), testsprite2_fps, ratio (ours / theirs, the median of
+// the turns' ratios); the time is our median frame time.
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -17,10 +17,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlBackend.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,17 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr const char* kSdlTests = "/usr/libexec/installed-tests/SDL2";
+constexpr int kTurns = 3;
+constexpr double kTurnSeconds = 3.0;
+// testsprite2 takes seconds to start on a loaded machine (and as long to
+// quit), and an interrupt before its loop kills it silently; the rate it
+// prints covers its loop only, so a generous run costs time, not accuracy.
+constexpr double kSdlRunSeconds = 15.0;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
 
 std::string testsprite2() { return std::string(kSdlTests) + "/testsprite2"; }
 std::string iconPath() { return std::string(kSdlTests) + "/icon.bmp"; }
@@ -109,6 +122,7 @@ void BM_SpritesAgainstTestsprite2(benchmark::State& state) {
     setenv("SDL_RENDER_DRIVER", "opengles2", 1);
     eng::PlatformConfig config;
     config.kind = eng::PlatformKind::HeadlessRendered;
+    config.graphics = eng::GlBackend::hooks();
     config.width = kWidth;
     config.height = kHeight;
     std::string error;
@@ -149,22 +163,36 @@ void BM_SpritesAgainstTestsprite2(benchmark::State& state) {
         scene.tick(1.0f / 60.0f);
         platform->present();
 
-        auto start = std::chrono::steady_clock::now();
-        int64_t frames = 0;
+        std::vector<double> ours, theirs, ratios;
         for (auto _ : state) {
-            platform->beginFrame();
-            scene.tick(1.0f / 60.0f);
-            platform->present();
-            ++frames;
+            for (int turn = 0; turn < kTurns; ++turn) {
+                using Clock = std::chrono::steady_clock;
+                auto start = Clock::now();
+                int64_t frames = 0;
+                double seconds = 0.0;
+                while (seconds < kTurnSeconds) {
+                    platform->beginFrame();
+                    scene.tick(1.0f / 60.0f);
+                    platform->present();
+                    ++frames;
+                    seconds = std::chrono::duration<double>(Clock::now() - start).count();
+                }
+                double fps = static_cast<double>(frames) / seconds;
+                double sdl = runTestsprite2(sprites, kSdlRunSeconds);
+                if (sdl <= 0) sdl = runTestsprite2(sprites, 2 * kSdlRunSeconds); // a slower start
+                if (sdl <= 0) {
+                    state.SkipWithError("testsprite2 printed no frame rate");
+                    return;
+                }
+                ours.push_back(fps);
+                theirs.push_back(sdl);
+                ratios.push_back(fps / sdl);
+            }
+            state.SetIterationTime(1.0 / median(ours));
         }
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        // The library's first, short runs only size the real one: skip SDL's.
-        if (seconds < 2.0) return;
-        double ours = static_cast<double>(frames) / seconds;
-        double theirs = runTestsprite2(sprites, seconds);
-        state.counters["fps"] = ours;
-        state.counters["testsprite2_fps"] = theirs;
-        state.counters["ratio"] = theirs > 0 ? ours / theirs : 0.0;
+        state.counters["fps"] = median(ours);
+        state.counters["testsprite2_fps"] = median(theirs);
+        state.counters["ratio"] = median(ratios);
         if (auto* backend = eng::RenderBackend::current()) state.counters["drawCalls"] = backend->drawCallsLastFrame();
     }
 }
@@ -172,8 +200,8 @@ BENCHMARK(BM_SpritesAgainstTestsprite2)
     ->Arg(1000)
     ->Arg(5000)
     ->Arg(10000)
-    ->UseRealTime()
-    ->MinTime(3.0)
+    ->Iterations(1)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

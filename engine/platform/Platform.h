@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,8 +12,20 @@ enum class PlatformKind {
     Window,           // a desktop window with an OpenGL ES 2 context
 };
 
+// What runs on the graphics context a platform makes: the render backend,
+// handed in from above (GlBackend::hooks()) so that the platform knows no
+// renderer. `open` runs once the context is current (again after a lost
+// context comes back) and says why it cannot draw; `close` runs while the
+// context still exists, before it goes (or once it is lost). Empty hooks:
+// nothing is drawn.
+struct GraphicsHooks {
+    std::function<bool(std::string& error)> open;
+    std::function<void()> close;
+};
+
 struct PlatformConfig {
     PlatformKind kind = PlatformKind::Window;
+    GraphicsHooks graphics;
     // The screen in pixels (a window asks for this size; portrait phone shape).
     int width = 450;
     int height = 975;
@@ -25,7 +38,8 @@ struct PlatformConfig {
 bool isKeyName(std::string_view name);
 
 // What the game runs on: fills Screen, feeds Input, owns the graphics
-// context and its render backend (made current while the platform lives).
+// context and runs the graphics hooks on it (the backend they make is
+// current while the platform lives).
 // The loop per frame: beginFrame(), Scene::tick, screenshots, present().
 class Platform {
 public:

@@ -3,7 +3,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/gl/GlBackend.h"
 
 #include <SDL.h>
 
@@ -120,17 +119,16 @@ bool SdlPlatform::open(const PlatformConfig& config, std::string& error) {
     _vsync = window && config.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!window) SDL_GL_SetSwapInterval(0);
 
-    _backend = GlBackend::create(&error);
-    if (!_backend) return false;
-    RenderBackend::setCurrent(_backend.get());
+    _graphics = config.graphics;
+    if (_graphics.open && !_graphics.open(error)) return false;
+    _graphicsOpen = static_cast<bool>(_graphics.open);
     refreshScreen();
     _lastPresent = seconds();
     return true;
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (RenderBackend::current() == _backend.get()) RenderBackend::setCurrent(nullptr);
-    _backend.reset(); // needs the context, so before it goes
+    if (_graphicsOpen && _graphics.close) _graphics.close(); // needs the context, so before it goes
     if (_context) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(_context));
     if (_window) SDL_DestroyWindow(_window);
     if (_sdlStarted) SDL_Quit();

@@ -8,8 +8,6 @@ struct SDL_Window;
 
 namespace eng {
 
-class GlBackend;
-
 // SDL2 with an OpenGL ES 2 context through EGL: a desktop window, or a
 // hidden window on SDL's offscreen driver for rendered headless runs.
 class SdlPlatform : public Platform {
@@ -31,7 +29,8 @@ private:
     PlatformKind _kind = PlatformKind::HeadlessRendered;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
-    std::unique_ptr<GlBackend> _backend;
+    GraphicsHooks _graphics;
+    bool _graphicsOpen = false;
     bool _sdlStarted = false;
     bool _vsync = false;
     double _lastPresent = 0.0;

@@ -27,7 +27,7 @@ Rect intersect(const Rect& a, const Rect& b) {
 } // namespace
 
 void DrawList::clear() {
-    _entries.clear();
+    _count = 0;
     _sortKeys.clear();
     _sorted = false;
     _clips.clear();
@@ -45,8 +45,9 @@ void DrawList::setKeys(DrawSpace space, int sortingLayer, int sortingOrder) {
 Quad& DrawList::emplace() {
     int clip = _clipStack.empty() ? noClip : _clipStack.back();
     _sorted = false;
-    _sortKeys.push_back(_keyPrefix | static_cast<uint32_t>(_entries.size()));
-    Entry& e = _entries.emplace_back();
+    _sortKeys.push_back(_keyPrefix | static_cast<uint32_t>(_count));
+    if (_count == _entries.size()) _entries.emplace_back();
+    Entry& e = _entries[_count++];
     e.space = _space;
     e.sortingLayer = _layer;
     e.sortingOrder = _sortingOrder;
@@ -189,7 +190,7 @@ void DrawList::popClip() {
 
 void DrawList::sort() {
     // Each entry's key was made when it was added.
-    const size_t n = _entries.size();
+    const size_t n = _count;
     _sorted = true;
     if (n == 0) return;
     // The keys start in index order, so only the upper 32 bits (space,

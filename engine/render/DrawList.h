@@ -7,6 +7,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace eng {
@@ -93,7 +94,7 @@ public:
     // Stable sort by the keys (a radix sort: linear in the entries); called
     // by the render system before batching.
     void sort();
-    size_t size() const { return _entries.size(); }
+    size_t size() const { return _count; }
     // The i-th entry in drawing order (valid after sort()).
     const Entry& sorted(size_t i) const { return _entries[sortedIndex(i)]; }
     // The index into entries() of the i-th entry in drawing order.
@@ -102,7 +103,7 @@ public:
         return static_cast<uint32_t>(_sortKeys[i]);
     }
     // Entries in submission order.
-    const std::vector<Entry>& entries() const { return _entries; }
+    std::span<const Entry> entries() const { return {_entries.data(), _count}; }
 
     // The uvs of a sprite's rectangle in its texture.
     static UvBox uvBox(const Sprite& sprite);
@@ -113,7 +114,10 @@ private:
     void addCell(const Texture* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                  Color color, const MaterialProperties& material);
 
+    // Entries past _count are kept from earlier frames and overwritten as
+    // the next ones are added: a frame does not construct its quads twice.
     std::vector<Entry> _entries;
+    size_t _count = 0;
     std::vector<uint64_t> _sortKeys; // sort key with the entry index in the low 32 bits
     std::vector<uint64_t> _sortScratch;
     std::vector<Rect> _clips;

@@ -4,7 +4,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/web/WebSaveFolder.h"
-#include "engine/render/gl/GlBackend.h"
 
 #include <GLES2/gl2.h>
 #include <emscripten/emscripten.h>
@@ -142,13 +141,13 @@ bool isKeyName(std::string_view name) {
     return isCharacterKey(name);
 }
 
-std::unique_ptr<WebPlatform> WebPlatform::create(const PlatformConfig&, std::string& error) {
+std::unique_ptr<WebPlatform> WebPlatform::create(const PlatformConfig& config, std::string& error) {
     std::unique_ptr<WebPlatform> platform(new WebPlatform());
-    if (!platform->open(error)) return nullptr;
+    if (!platform->open(config, error)) return nullptr;
     return platform;
 }
 
-bool WebPlatform::open(std::string& error) {
+bool WebPlatform::open(const PlatformConfig& config, std::string& error) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = EM_FALSE;
@@ -166,9 +165,9 @@ bool WebPlatform::open(std::string& error) {
     _context = static_cast<int>(context);
     emscripten_webgl_make_context_current(context);
 
-    _backend = GlBackend::create(&error);
-    if (!_backend) return false;
-    RenderBackend::setCurrent(_backend.get());
+    _graphics = config.graphics;
+    if (_graphics.open && !_graphics.open(error)) return false;
+    _graphicsOpen = static_cast<bool>(_graphics.open);
 
     emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, touchCallback);
     emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, touchCallback);
@@ -191,8 +190,7 @@ bool WebPlatform::open(std::string& error) {
 }
 
 WebPlatform::~WebPlatform() {
-    if (RenderBackend::current() == _backend.get()) RenderBackend::setCurrent(nullptr);
-    _backend.reset();
+    if (_graphicsOpen && _graphics.close) _graphics.close();
     if (_context > 0) emscripten_webgl_destroy_context(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(_context));
 }
 
@@ -269,24 +267,25 @@ void WebPlatform::onContextLost() {
     // Phones take WebGL away from pages in the background. Until it is back
     // nothing is drawn; the game itself runs on.
     logWarning("web: the WebGL context was lost; drawing stops until the browser restores it");
-    if (RenderBackend::current() == _backend.get()) RenderBackend::setCurrent(nullptr);
+    // The backend goes with it (what it deletes is gone already).
+    if (_graphicsOpen && _graphics.close) _graphics.close();
+    _graphicsOpen = false;
 }
 
 void WebPlatform::onContextRestored() {
     // Everything on the GPU went with the old context: a new backend makes
     // its programs again, and textures upload anew on first use.
     emscripten_webgl_make_context_current(static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(_context));
-    _backend.reset();
-    // Deleting the old context's objects leaves errors behind; they are not
+    // Deleting the old context's objects left errors behind; they are not
     // the new backend's.
     while (glGetError() != GL_NO_ERROR) {}
+    if (!_graphics.open) return;
     std::string error;
-    _backend = GlBackend::create(&error);
-    if (!_backend) {
+    if (!_graphics.open(error)) {
         logError("web: the restored WebGL context cannot draw: " + error);
         return;
     }
-    RenderBackend::setCurrent(_backend.get());
+    _graphicsOpen = true;
     log("web: the WebGL context is back");
 }
 

@@ -7,8 +7,6 @@
 
 namespace eng {
 
-class GlBackend;
-
 // The browser: a WebGL 1 context (the OpenGL ES 2 code path) on the page's
 // canvas, touch, mouse and keyboard through emscripten's html5 events, the
 // page's visibility as window focus. The canvas keeps the size of its CSS
@@ -38,13 +36,14 @@ public:
 
 private:
     WebPlatform() = default;
-    bool open(std::string& error);
+    bool open(const PlatformConfig& config, std::string& error);
     void refreshScreen();
     // CSS pixels from the canvas's top-left corner to screen pixels, y up.
     Vec2 toScreen(double cssX, double cssY) const;
 
     int _context = 0;
-    std::unique_ptr<GlBackend> _backend;
+    GraphicsHooks _graphics;
+    bool _graphicsOpen = false;
     double _cssWidth = 1.0;
     double _cssHeight = 1.0;
     double _pixelRatio = 1.0;

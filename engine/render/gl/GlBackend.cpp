@@ -164,6 +164,22 @@ std::unique_ptr<GlBackend> GlBackend::create(std::string* error) {
     return backend;
 }
 
+GraphicsHooks GlBackend::hooks() {
+    auto backend = std::make_shared<std::unique_ptr<GlBackend>>();
+    GraphicsHooks hooks;
+    hooks.open = [backend](std::string& error) {
+        *backend = create(&error);
+        if (!*backend) return false;
+        RenderBackend::setCurrent(backend->get());
+        return true;
+    };
+    hooks.close = [backend] {
+        if (RenderBackend::current() == backend->get()) RenderBackend::setCurrent(nullptr);
+        backend->reset();
+    };
+    return hooks;
+}
+
 bool GlBackend::buildProgram(MaterialFamily family, std::string* error) {
     const char* defines = familyDefines[static_cast<size_t>(family)];
     GLuint vs = compile(GL_VERTEX_SHADER, "", vertexShader, error);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/platform/Platform.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/RenderBackend.h"
 
@@ -18,6 +19,9 @@ class GlBackend : public RenderBackend {
 public:
     // Null with the reason in `error` when the shaders do not build.
     static std::unique_ptr<GlBackend> create(std::string* error);
+    // Hooks for a platform's GL context: a backend made current while the
+    // context lives (PlatformConfig::graphics).
+    static GraphicsHooks hooks();
     ~GlBackend() override;
 
     void drawFrame(const Batcher& frame, const FrameView& view) override;

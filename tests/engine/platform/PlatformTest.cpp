@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlBackend.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ eng::PlatformConfig configFor(eng::PlatformKind kind, int w = 450, int h = 975) 
     config.kind = kind;
     config.width = w;
     config.height = h;
+    config.graphics = eng::GlBackend::hooks();
     return config;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ protected:
     void SetUp() override {
         eng::PlatformConfig config;
         config.kind = eng::PlatformKind::HeadlessRendered;
+        config.graphics = eng::GlBackend::hooks();
         config.width = size;
         config.height = size;
         std::string error;
