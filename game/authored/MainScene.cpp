@@ -2,6 +2,7 @@
 
 #include "authored/AuthoredContent.h"
 #include "authored/Joystick.h"
+#include "authored/RunOverlay.h"
 #include "authored/WorldContent.h"
 #include "core/GameManager.h"
 #include "core/LevelTimeManager.h"
@@ -26,6 +27,7 @@ void registerMainScene() {
         gm->boxTemplate = eng::Resources::load(pickPath(MapPickItemID::Box));
         for (int size = 1; size <= 3; ++size) gm->expTemplateList.push_back(eng::Resources::load(gemPath(size)));
         buildJoystick(scene, root->transform());
+        buildRunOverlay(scene, root->transform());
         scene.createObject("LevelTimeManager", &root->transform())->addComponent<LevelTimeManager>();
         return root;
     });
