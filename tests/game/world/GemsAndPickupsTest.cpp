@@ -1,10 +1,14 @@
 #include "authored/WorldContent.h"
 #include "content/BookId.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/actors/WorldScene.h"
 #include "profile/AchievementManager.h"
 #include "run/PropertyManager.h"
 #include "world/CollectManager.h"
+#include "world/EffectManager.h"
+#include "world/ExpManager.h"
 #include "world/MapItem.h"
 #include "world/MapItemManager.h"
 #include "world/MapPickItem.h"
@@ -205,6 +209,24 @@ TEST_F(PickupsTest, ABoxOnTheHeroOpensOnlyAfterItsFirstSecondAndIsGoneAtOnce) {
     EXPECT_EQ(opened.count(), 1u);
     frames(1);
     EXPECT_FALSE(alive);
+}
+
+TEST_F(PickupsTest, TheExperienceBarAndLevelFollowTheRunAndTheNecklaceFlashes) {
+    ExpManager& bar = *ExpManager::Instance();
+    EventManager::Instance().TriggerEvent(GameEvent::UpdateExp, 0.5f);
+    EXPECT_FLOAT_EQ(bar.bar->getComponent<eng::RectTransform>()->anchoredPosition().x, -0.5f * bar.moveDis);
+    EventManager::Instance().TriggerEvent(GameEvent::UpdatePlayerLevel, int32_t{4});
+    EXPECT_EQ(bar.shownLevel(), "4");
+
+    EffectManager* effects = gm->gameObject().scene().find("Main")->getComponentInChildren<EffectManager>();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_FALSE(effects->xianglianAnim->gameObject().activeSelf());
+    pickAt(MapPickItemID::XiangLian, heroPos() + eng::Vec2{0.5f, 0});
+    seconds(0.2f); // collected at its first touch
+    EXPECT_TRUE(effects->xianglianAnim->gameObject().activeSelf());
+    EXPECT_EQ(effects->xianglianAnim->currentName(0), "sankai");
+    seconds(1.0f);
+    EXPECT_FALSE(effects->xianglianAnim->gameObject().activeSelf());
 }
 
 class FirepitsTest : public GemsTest {
