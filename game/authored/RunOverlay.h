@@ -7,8 +7,8 @@ class Transform;
 
 namespace cf {
 
-// The run's own pieces of the screen, under every menu: the experience bar
-// with the level across the top and the necklace's screen-clear flash.
+// The necklace's screen-clear flash, on its own canvas under every screen
+// (the in-run display holds the experience bar).
 void buildRunOverlay(eng::Scene& scene, eng::Transform& parent);
 
 } // namespace cf

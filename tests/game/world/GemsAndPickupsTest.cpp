@@ -218,7 +218,7 @@ TEST_F(PickupsTest, TheExperienceBarAndLevelFollowTheRunAndTheNecklaceFlashes) {
     EventManager::Instance().TriggerEvent(GameEvent::UpdatePlayerLevel, int32_t{4});
     EXPECT_EQ(bar.shownLevel(), "4");
 
-    EffectManager* effects = gm->gameObject().scene().find("Main")->getComponentInChildren<EffectManager>();
+    EffectManager* effects = scene.find("Main")->getComponentInChildren<EffectManager>();
     ASSERT_NE(effects, nullptr);
     EXPECT_FALSE(effects->xianglianAnim->gameObject().activeSelf());
     pickAt(MapPickItemID::XiangLian, heroPos() + eng::Vec2{0.5f, 0});
