@@ -2,6 +2,7 @@
 
 #include "authored/MainScene.h"
 #include "authored/MenuScreens.h"
+#include "authored/RunScreens.h"
 #include "authored/WeaponTemplates.h"
 #include "authored/WorldContent.h"
 
@@ -16,6 +17,7 @@ void registerAuthoredContent() {
     registerHeroBodies();
     registerArenaMap();
     registerMainScene();
+    registerRunScreens();
     registerMenuScreens();
 }
 

@@ -7,6 +7,9 @@
 
 namespace cf {
 
+// The cell templates of the pause and results screens.
+void registerRunScreens();
+
 void buildGameHud(eng::GameObject& canvas, const MenuLayout& layout);
 void buildUpgradeScreen(eng::GameObject& safeArea, const MenuLayout& layout);
 void buildBoxScreen(eng::GameObject& safeArea, const MenuLayout& layout);
@@ -16,6 +19,8 @@ void buildResultScreen(eng::GameObject& safeArea, const MenuLayout& layout);
 // The pop-ups in their draw order (the results over everything).
 inline void buildRunPopups(eng::GameObject& safeArea, const MenuLayout& layout) {
     buildUpgradeScreen(safeArea, layout);
+    buildPauseScreen(safeArea, layout);
+    buildResultScreen(safeArea, layout);
 }
 
 } // namespace cf

@@ -6,21 +6,25 @@
 
 namespace cf {
 
-std::vector<const void*>& PausingScreens::holders() {
-    static std::vector<const void*> list;
+std::vector<eng::Ref<const eng::Component>>& PausingScreens::holders() {
+    static std::vector<eng::Ref<const eng::Component>> list;
+    auto gone = [](const eng::Ref<const eng::Component>& r) { return !r; };
+    list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
     return list;
 }
 
-void PausingScreens::hold(const void* screen) {
+bool PausingScreens::isHeld() { return !holders().empty(); }
+
+void PausingScreens::hold(const eng::Component* screen) {
     auto& list = holders();
-    if (std::find(list.begin(), list.end(), screen) == list.end()) list.push_back(screen);
+    if (std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.get() == screen; }) == list.end())
+        list.emplace_back(screen);
     if (GameManager* gm = GameManager::Instance()) gm->setPause(true);
 }
 
-void PausingScreens::release(const void* screen) {
+void PausingScreens::release(const eng::Component* screen) {
     auto& list = holders();
-    auto it = std::find(list.begin(), list.end(), screen);
-    if (it != list.end()) list.erase(it);
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& r) { return r.get() == screen; }), list.end());
     if (!list.empty()) return;
     if (GameManager* gm = GameManager::Instance()) gm->setPause(false);
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
 #include <vector>
 
 namespace cf {
@@ -10,15 +13,16 @@ namespace cf {
 class PausingScreens {
 public:
     // Pauses the run (if one exists) and records `screen` as holding it.
-    static void hold(const void* screen);
+    static void hold(const eng::Component* screen);
     // `screen` no longer holds the run; resumes it when nothing else does.
-    static void release(const void* screen);
-    static bool isHeld() { return !holders().empty(); }
+    static void release(const eng::Component* screen);
+    static bool isHeld();
     // The run is over: nothing holds it any more (no resume).
     static void clear() { holders().clear(); }
 
 private:
-    static std::vector<const void*>& holders();
+    // Held weakly: a screen destroyed while open holds nothing.
+    static std::vector<eng::Ref<const eng::Component>>& holders();
 };
 
 } // namespace cf

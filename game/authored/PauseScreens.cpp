@@ -1,0 +1,174 @@
+#include "authored/MenuUi.h"
+#include "authored/RunScreens.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "screens/FailUI.h"
+#include "screens/FailUIAchevementGrid.h"
+#include "screens/FailUIWeaponGrid.h"
+#include "screens/PausePropertyGrid.h"
+#include "screens/PauseUI.h"
+#include "screens/PauseWeaponGrid.h"
+#include "screens/ScreenRoot.h"
+
+namespace cf {
+
+using eng::GameObject;
+using eng::Image;
+using eng::RectTransform;
+using eng::UiAlignment;
+using eng::Vec2;
+using namespace menuUi;
+
+namespace {
+
+constexpr const char* kPausePropertyGridPath = "UI/PausePropertyGrid";
+constexpr const char* kPauseWeaponGridPath = "UI/PauseWeaponGrid";
+constexpr const char* kFailUIWeaponGridPath = "UI/FailUIWeaponGrid";
+constexpr const char* kFailUIAchievementGridPath = "UI/FailUIAchevementGrid";
+constexpr Vec2 kPropertyRow{300, 64};
+constexpr Vec2 kWeaponCell{92, 108};
+constexpr Vec2 kAchievementCell{96, 96};
+
+GameObject* buildPropertyRow(eng::Scene& scene) {
+    GameObject* root = scene.createObject("PausePropertyGrid");
+    RectTransform& rt = RectTransform::of(*root);
+    rt.setSizeDelta(kPropertyRow);
+    auto* row = root->addComponent<PausePropertyGrid>();
+    RectTransform& icon = place(*root, "Icon", {0, 0.5f}, {4, 0}, {52, 52});
+    row->icon = &picture(icon);
+    RectTransform& name = place(*root, "Name", {0, 0.5f}, {64, 0}, {150, 60});
+    row->nameText = &label(name, "", 24, kCreamShade, UiAlignment::MiddleLeft, false, 1.5f);
+    RectTransform& value = place(*root, "Value", {1, 0.5f}, {-6, 0}, {90, 60});
+    row->valueText = &label(value, "-", 28, kFlame, UiAlignment::MiddleRight, true, 2);
+    return root;
+}
+
+// A weapon or item cell: the icon in a frame, its level under it.
+template <class Cell>
+GameObject* buildWeaponCell(eng::Scene& scene, const char* name) {
+    GameObject* root = scene.createObject(name);
+    RectTransform& rt = RectTransform::of(*root);
+    rt.setSizeDelta(kWeaponCell);
+    auto* cell = root->addComponent<Cell>();
+    RectTransform& frame = place(*root, "Frame", {0.5f, 1}, {0, 0}, {kWeaponCell.x, kWeaponCell.x});
+    image(frame, "ui_cell", Image::Type::Sliced).raycastTarget = false;
+    RectTransform& icon = place(frame.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {70, 70});
+    cell->icon = &picture(icon);
+    RectTransform& level = place(*root, "Level", {1, 0}, {-2, 0}, {60, 36});
+    cell->levelText = &label(level, "", 26, kFlame, UiAlignment::MiddleRight, true, 2.5f);
+    return root;
+}
+
+GameObject* buildAchievementCell(eng::Scene& scene) {
+    GameObject* root = scene.createObject("FailUIAchevementGrid");
+    RectTransform& rt = RectTransform::of(*root);
+    rt.setSizeDelta(kAchievementCell);
+    auto* cell = root->addComponent<FailUIAchevementGrid>();
+    image(rt, "ui_cell_selected", Image::Type::Sliced).raycastTarget = false;
+    RectTransform& icon = place(*root, "Icon", {0.5f, 0.5f}, {0, 0}, {76, 76});
+    cell->icon = &picture(icon);
+    return root;
+}
+
+// A caption line and under it a masked grid room `height` tall.
+menuUi::ScrollList listSection(GameObject& panel, const char* name, const char* caption, float top, float height,
+                               Vec2 cell, int columns) {
+    RectTransform& line = band(panel, std::string(name) + "Caption", top, 46, 40);
+    label(line, caption, 30, kCream, UiAlignment::MiddleLeft, true, 2.5f);
+    RectTransform& room = band(panel, name, top + 50, height, 30);
+    image(room, "ui_panel_light", Image::Type::Sliced, kCharcoal).raycastTarget = false;
+    RectTransform& view = fill(room.gameObject(), "View", 8, 8, 8, 8);
+    return scrollGrid(view, cell, {8, 8}, columns);
+}
+
+} // namespace
+
+void registerRunScreens() {
+    eng::Resources::add(kPausePropertyGridPath, &buildPropertyRow);
+    eng::Resources::add(kPauseWeaponGridPath,
+                        [](eng::Scene& s) { return buildWeaponCell<PauseWeaponGrid>(s, "PauseWeaponGrid"); });
+    eng::Resources::add(kFailUIWeaponGridPath,
+                        [](eng::Scene& s) { return buildWeaponCell<FailUIWeaponGrid>(s, "FailUIWeaponGrid"); });
+    eng::Resources::add(kFailUIAchievementGridPath, &buildAchievementCell);
+}
+
+void buildPauseScreen(GameObject& safe, const MenuLayout& layout) {
+    RectTransform& root = fill(safe, "PauseUI", -40, -200, -40, -200);
+    root.gameObject().addComponent<ScreenRoot>();
+    auto* screen = root.gameObject().addComponent<PauseUI>();
+    image(root, "ui_white", Image::Type::Simple, eng::Color::black().withAlpha(0.7f));
+    screen->propertyGridTemplate = eng::Resources::load(kPausePropertyGridPath);
+    screen->weaponGridTemplate = eng::Resources::load(kPauseWeaponGridPath);
+
+    const float statsH = 7 * (kPropertyRow.y + 8) + 24;
+    const float panelH = 120 + 50 + statsH + 30 + 50 + 2 * (kWeaponCell.y + 8) + 24 + 170;
+    RectTransform& panel = place(root.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {700, panelH});
+    image(panel, "ui_panel_dark", Image::Type::Sliced);
+    ribbon(panel.gameObject(), "PAUSED", -46, layout.ribbonHeight);
+    ScrollList stats = listSection(panel.gameObject(), "Stats", "Statistics", 110, statsH, kPropertyRow, 2);
+    screen->propertyContent = stats.content;
+    ScrollList held = listSection(panel.gameObject(), "Held", "Weapons and items", 110 + 50 + statsH + 30,
+                                  2 * (kWeaponCell.y + 8) + 24, kWeaponCell, 6);
+    screen->weaponContent = held.content;
+    screen->scrollRect = held.scroll;
+
+    RectTransform& resume = place(panel.gameObject(), "ResumeButton", {0.5f, 0}, {150, 40}, {300, 112});
+    button(resume, "orange", "RESUME", 42).onClick.addListener(screen, &PauseUI::clickResume);
+    RectTransform& leave = place(panel.gameObject(), "LeaveButton", {0.5f, 0}, {-150, 40}, {300, 112});
+    button(leave, "grey", "LEAVE", 42).onClick.addListener(screen, &PauseUI::clickBack);
+}
+
+void buildResultScreen(GameObject& safe, const MenuLayout& layout) {
+    RectTransform& root = fill(safe, "FailUI", -40, -200, -40, -200);
+    root.gameObject().addComponent<ScreenRoot>();
+    auto* screen = root.gameObject().addComponent<FailUI>();
+    image(root, "ui_white", Image::Type::Simple, kCharcoalDeep.withAlpha(0.92f));
+    screen->weaponGridTemplate = eng::Resources::load(kFailUIWeaponGridPath);
+    screen->achievementGridTemplate = eng::Resources::load(kFailUIAchievementGridPath);
+
+    const float weaponsH = 2 * (kWeaponCell.y + 8) + 24;
+    const float achievementsH = kAchievementCell.y + 8 + 24;
+    const float panelH = 110 + 260 + 2 * 50 + weaponsH + achievementsH + 60 + 170;
+    RectTransform& panel = place(root.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {700, panelH});
+    image(panel, "ui_panel_dark", Image::Type::Sliced);
+    ribbon(panel.gameObject(), "RUN OVER", -46, layout.ribbonHeight);
+
+    RectTransform& portrait = place(panel.gameObject(), "Hero", {0, 1}, {40, -110}, {230, 240});
+    image(portrait, "ui_cell_selected", Image::Type::Sliced).raycastTarget = false;
+    RectTransform& heroIcon = place(portrait.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {200, 210});
+    screen->heroIcon = &picture(heroIcon);
+    struct Line {
+        const char* name;
+        const char* caption;
+        const char* icon;
+        eng::Ref<eng::Text>* text;
+    };
+    const Line lines[] = {{"Level", "Level", "ui_star", &screen->levelText},
+                          {"Kills", "Kills", "hud_skull", &screen->killText},
+                          {"Gold", "Gold", "ui_coin", &screen->coinText}};
+    for (int i = 0; i < 3; ++i) {
+        RectTransform& line = place(panel.gameObject(), lines[i].name, {1, 1}, {-40, -118 - i * 80.0f}, {360, 68});
+        image(line, "ui_panel_light", Image::Type::Sliced, kCharcoal).raycastTarget = false;
+        RectTransform& icon = place(line.gameObject(), "Icon", {0, 0.5f}, {12, 0}, {46, 46});
+        picture(icon, lines[i].icon);
+        RectTransform& caption = fill(line.gameObject(), "Caption", 70, 0, 0, 0);
+        label(caption, lines[i].caption, 30, kCreamShade, UiAlignment::MiddleLeft, false, 2);
+        RectTransform& value = fill(line.gameObject(), "Value", 0, 0, 18, 0);
+        *lines[i].text = &label(value, "0", 36, kFlame, UiAlignment::MiddleRight, true, 2.5f);
+    }
+    ScrollList weapons =
+        listSection(panel.gameObject(), "Weapons", "Weapons and items", 110 + 260, weaponsH, kWeaponCell, 6);
+    screen->weaponContent = weapons.content;
+    screen->scrollRect1 = weapons.scroll;
+    ScrollList achievements = listSection(panel.gameObject(), "Achievements", "Achievements this run",
+                                          110 + 260 + 50 + weaponsH + 30, achievementsH, kAchievementCell, 6);
+    screen->achievementContent = achievements.content;
+    screen->scrollRect2 = achievements.scroll;
+
+    RectTransform& back = place(panel.gameObject(), "BackButton", {0.5f, 0}, {0, 40}, {340, 116});
+    button(back, "orange", "BACK", 46).onClick.addListener(screen, &FailUI::back);
+}
+
+} // namespace cf

@@ -1,0 +1,55 @@
+#pragma once
+#include "core/Payload.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <vector>
+
+namespace eng {
+class ScrollRect;
+}
+
+namespace cf {
+
+class FailUIWeaponGrid;
+class FailUIAchevementGrid;
+
+// The results screen, opened when the run ends (death, or leaving from the
+// pause screen): level, kills, gold, the hero, the weapons and items held at
+// the end and the achievements met in this run; back returns to the menu.
+class FailUI : public eng::Component {
+public:
+    // Editor-set.
+    eng::Ref<eng::Text> levelText, killText, coinText;
+    eng::Ref<eng::Image> heroIcon;
+    eng::Ref<eng::GameObject> weaponContent, achievementContent;
+    const eng::Template* weaponGridTemplate = nullptr;
+    const eng::Template* achievementGridTemplate = nullptr;
+    eng::Ref<eng::ScrollRect> scrollRect1, scrollRect2;
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    void show(const Payload& o);
+    // Bound to the back button: ends the run's content, back to the menu.
+    void back();
+
+    bool isOpen() const { return _open; }
+    const std::vector<eng::Ref<FailUIWeaponGrid>>& weaponGrids() const { return _weaponGridList; }
+    const std::vector<eng::Ref<FailUIAchevementGrid>>& achievementGrids() const { return _achievementGridList; }
+
+private:
+    void hide();
+    void clearCells();
+
+    std::vector<eng::Ref<FailUIWeaponGrid>> _weaponGridList;
+    std::vector<eng::Ref<FailUIAchevementGrid>> _achievementGridList;
+    bool _open = false;
+};
+
+} // namespace cf

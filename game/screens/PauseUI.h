@@ -1,0 +1,56 @@
+#pragma once
+#include "core/Payload.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+
+#include <vector>
+
+namespace eng {
+class ScrollRect;
+}
+
+namespace cf {
+
+class PausePropertyGrid;
+class PauseWeaponGrid;
+
+// The pause screen, opened by the HUD's pause button: the run's statistic
+// totals (one row per talent), the held weapons and items with their
+// levels, resume and leave. Lives for the whole process.
+class PauseUI : public eng::Component {
+public:
+    // Editor-set.
+    eng::Ref<eng::GameObject> weaponContent;
+    eng::Ref<eng::GameObject> propertyContent;
+    const eng::Template* propertyGridTemplate = nullptr;
+    const eng::Template* weaponGridTemplate = nullptr;
+    eng::Ref<eng::ScrollRect> scrollRect;
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    void open(const Payload& o);
+    void close(const Payload& o);
+    void clickResume();
+    // Ends the run on the player's request: the results screen opens.
+    void clickBack();
+
+    bool isOpen() const { return _open; }
+    const std::vector<eng::Ref<PausePropertyGrid>>& propertyGrids() const { return _pausePropertyGridList; }
+    const std::vector<eng::Ref<PauseWeaponGrid>>& weaponGrids() const { return _pauseWeaponGridList; }
+
+private:
+    void init();
+    void buildCells();
+    void hide();
+
+    std::vector<eng::Ref<PausePropertyGrid>> _pausePropertyGridList; // created once
+    std::vector<eng::Ref<PauseWeaponGrid>> _pauseWeaponGridList;     // rebuilt at every opening
+    bool _inited = false;
+    bool _open = false;
+};
+
+} // namespace cf

@@ -1,0 +1,164 @@
+#include "RunScreensFixture.h"
+
+#include "content/TalentConfig.h"
+#include "content/WeaponItemType.h"
+#include "profile/AchievementManager.h"
+#include "screens/FailUI.h"
+#include "screens/FailUIAchevementGrid.h"
+#include "screens/FailUIWeaponGrid.h"
+#include "screens/GameUI.h"
+#include "screens/PausePropertyGrid.h"
+#include "screens/PauseUI.h"
+#include "screens/PauseWeaponGrid.h"
+#include "screens/SpriteManager.h"
+#include "screens/UpgradeUI.h"
+#include "weapons/FireManagerControl.h"
+
+#include <map>
+
+namespace cf::menutest {
+namespace {
+
+// Statistic row texts by talent, read the way the pause screen reads them.
+std::map<TalentId, std::string> statTexts(const PropertyManager& totals) {
+    std::map<TalentId, std::string> out;
+    for (const TalentInfo& t : TalentConfig::list()) out[t.talentId] = PausePropertyGrid::proValue(t, totals);
+    return out;
+}
+
+TEST_F(RunScreensTest, PauseStatisticsShowDashesPercentagesAndArmourAsAPlainNumber) {
+    startRun(); // Simon with the ammo pack refused: nothing raised yet
+    for (const auto& [id, text] : statTexts(build())) EXPECT_EQ(text, "-") << static_cast<int>(id);
+
+    struct Step {
+        WeaponItemType item;
+        int ranks;
+        TalentId row;
+        const char* shown;
+        const char* why;
+    };
+    const Step steps[] = {
+        {WeaponItemType::FangDaJing, 2, TalentId::GongJiFanWei, "20%", "magnifier rank 2 is 0.2"},
+        {WeaponItemType::DanYaoBao, 1, TalentId::LiLiang, "10%", "ammo pack rank 1"},
+        {WeaponItemType::SaoBa, 1, TalentId::ShiQuFanWei, "125%", "the broom's 1.25"},
+        {WeaponItemType::FangDanYi, 3, TalentId::HuJia, "3", "armour is a plain number"},
+    };
+    for (const Step& s : steps) {
+        for (int i = 0; i < s.ranks; ++i) build().addWeaponItemByType(s.item);
+        EXPECT_EQ(statTexts(build())[s.row], s.shown) << s.why;
+    }
+    EXPECT_EQ(statTexts(build())[TalentId::LengQue], "-") << "untouched rows stay dashes";
+
+    tap("PauseButton");
+    ASSERT_TRUE(shows("PauseUI"));
+    EXPECT_TRUE(paused());
+    auto* pause = find<PauseUI>("PauseUI");
+    ASSERT_EQ(pause->propertyGrids().size(), TalentConfig::list().size());
+    EXPECT_TRUE(hasText("PauseUI", "125%"));
+    EXPECT_TRUE(hasText("PauseUI", "3"));
+    // One cell per held weapon, then per item.
+    EXPECT_EQ(pause->weaponGrids().size(),
+              build().getFireManagerInfos().size() + build().getWeaponAssistItemInfos().size());
+    tap("ResumeButton");
+    EXPECT_FALSE(shows("PauseUI"));
+    EXPECT_FALSE(paused());
+    tap("PauseButton");
+    EXPECT_EQ(pause->propertyGrids().size(), TalentConfig::list().size()) << "rows are made once";
+}
+
+TEST_F(RunScreensTest, TheSuperKnifeShowsItsSuperIconOnTheHudPauseAndResults) {
+    startRun();
+    for (int i = 0; i < 8; ++i) build().addFireManagerByType(FireManagerType::DamascusKnife);
+    ASSERT_TRUE(build().getFireManagerByType(FireManagerType::DamascusKnife)->superWeapon());
+    scene.tick(kFrame);
+    const eng::Sprite* super = SpriteManager::Instance()->getSuperWeaponUnlockSprite(FireManagerType::DamascusKnife);
+    ASSERT_NE(super, nullptr);
+    EXPECT_EQ(GameUI::Instance()->weaponImageList[0]->sprite, super);
+
+    tap("PauseButton");
+    EXPECT_EQ(find<PauseUI>("PauseUI")->weaponGrids()[0]->icon->sprite, super);
+    tap("LeaveButton");
+    ASSERT_TRUE(shows("FailUI"));
+    EXPECT_EQ(find<FailUI>("FailUI")->weaponGrids()[0]->icon->sprite, super);
+}
+
+TEST_F(RunScreensTest, HudSlotsFollowTheBuildAndANewRunStartsEmpty) {
+    startRun();
+    GameUI* hud = GameUI::Instance();
+    for (FireManagerType w : {FireManagerType::TeslaCoil, FireManagerType::LightningRod, FireManagerType::M1911,
+                              FireManagerType::AK47, FireManagerType::HandGrenade})
+        build().addFireManagerByType(w);
+    build().addWeaponItemByType(WeaponItemType::SaoBa);
+    scene.tick(kFrame);
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(hud->weaponImageList[k]->gameObject().activeSelf()) << "weapon slot " << k;
+    EXPECT_TRUE(hud->itemImageList[0]->gameObject().activeSelf());
+    EXPECT_FALSE(hud->itemImageList[1]->gameObject().activeSelf());
+
+    tap("PauseButton");
+    tap("LeaveButton");
+    tap("BackButton");
+    EXPECT_TRUE(shows("StartUI"));
+    EXPECT_FALSE(shows("GameUI"));
+    EXPECT_EQ(GameManager::Instance()->curGameContent(), nullptr);
+    EXPECT_FALSE(paused());
+    // The next run shows only its own starting weapon.
+    tap("NextButton");
+    tap("StartButton");
+    tap("CloseButton");
+    EXPECT_TRUE(hud->weaponImageList[0]->gameObject().activeSelf());
+    for (int k = 1; k < 6; ++k) EXPECT_FALSE(hud->weaponImageList[k]->gameObject().activeSelf()) << k;
+    EXPECT_FALSE(hud->itemImageList[0]->gameObject().activeSelf());
+    EXPECT_TRUE(hasText("GameUI", "0"));
+}
+
+TEST_F(RunScreensTest, LeavingShowsTheRunAsItStoodWithTheGoldAlreadySaved) {
+    startRun();
+    raise(GameEvent::KillMonster, 1);
+    raise(GameEvent::KillMonster, 1);
+    raise(GameEvent::GetGold, 37);
+    raise(GameEvent::GetExp, 4);
+    tickSeconds(0.5f);
+    tap("Award1");
+    tickSeconds(0.3f);
+    tap("PauseButton");
+    tap("LeaveButton");
+    ASSERT_TRUE(shows("FailUI"));
+    EXPECT_FALSE(shows("PauseUI"));
+    EXPECT_TRUE(paused());
+    const std::vector<std::string> shown = texts("FailUI");
+    for (const char* t : {"2", "37"}) EXPECT_NE(std::find(shown.begin(), shown.end(), t), shown.end()) << t;
+    EXPECT_EQ(savedProfile()["gold"], 37);
+    auto* results = find<FailUI>("FailUI");
+    EXPECT_EQ(results->weaponGrids().size(),
+              FireManagerControl::Instance()->getFireManagerList().size() + build().getWeaponAssistItemInfos().size());
+    EXPECT_EQ(results->achievementGrids().size(),
+              GameInfo::Instance().achievementManager().tmpUnlockAchievementList().size());
+    tap("BackButton");
+    EXPECT_TRUE(shows("StartUI"));
+    EXPECT_TRUE(shows("MainUIButton"));
+    EXPECT_FALSE(paused());
+}
+
+TEST_F(RunScreensTest, DeathWhileTheLevelUpIsOpenClosesItUnderTheResultsAndKeepsThePause) {
+    startRun();
+    raise(GameEvent::GetExp, 4);
+    tickSeconds(0.5f);
+    ASSERT_TRUE(shows("UpgradeUI"));
+    const int before =
+        static_cast<int>(build().getFireManagerInfos().size() + build().getWeaponAssistItemInfos().size());
+    raise(GameEvent::PlayerSubHp, 100000);
+    scene.tick(kFrame);
+    EXPECT_FALSE(shows("UpgradeUI"));
+    EXPECT_TRUE(shows("FailUI"));
+    EXPECT_TRUE(paused());
+    find<UpgradeUI>("UpgradeUI")->click1();
+    EXPECT_EQ(static_cast<int>(build().getFireManagerInfos().size() + build().getWeaponAssistItemInfos().size()),
+              before)
+        << "a late tap on the closed level-up grants nothing";
+    tickSeconds(0.5f);
+    EXPECT_FALSE(shows("UpgradeUI"));
+    EXPECT_TRUE(paused());
+}
+
+} // namespace
+} // namespace cf::menutest
