@@ -212,9 +212,17 @@ TEST_F(PickupsTest, ABoxOnTheHeroOpensOnlyAfterItsFirstSecondAndIsGoneAtOnce) {
 }
 
 TEST_F(PickupsTest, TheExperienceBarAndLevelFollowTheRunAndTheNecklaceFlashes) {
-    ExpManager& bar = *ExpManager::Instance();
+    // A bar of its own (the in-run display's is made by the menus later).
+    eng::GameObject* holder = scene.createObject("expBar");
+    eng::GameObject* fill = scene.createObject("fill", &holder->transform());
+    fill->addComponent<eng::RectTransform>()->setSizeDelta({300.0f, 20.0f});
+    ExpManager& bar = *holder->addComponent<ExpManager>();
+    bar.bar = fill;
+    frames(1);
+    EXPECT_FLOAT_EQ(bar.moveDis, 300.0f);
+    EXPECT_FLOAT_EQ(bar.shownFill(), 0.65f) << "the opening fill";
     EventManager::Instance().TriggerEvent(GameEvent::UpdateExp, 0.5f);
-    EXPECT_FLOAT_EQ(bar.bar->getComponent<eng::RectTransform>()->anchoredPosition().x, -0.5f * bar.moveDis);
+    EXPECT_FLOAT_EQ(fill->getComponent<eng::RectTransform>()->anchoredPosition().x, -150.0f);
     EventManager::Instance().TriggerEvent(GameEvent::UpdatePlayerLevel, int32_t{4});
     EXPECT_EQ(bar.shownLevel(), "4");
 
