@@ -143,13 +143,22 @@ async function checkKeysAndMouse(cdp, page) {
     },
   ];
   for (const leg of legs) {
-    const popup = controlFor(await dump(page), accept, notAccept);
-    if (popup) await tapControl(cdp, page, popup);
-    const before = heroAt(await dump(page));
-    await leg.run();
-    const after = heroAt(await dump(page));
-    const dx = (after.x - before.x) * leg.sign;
-    if (dx < 0.3) fail(`${leg.how} did not move the hero that way (${(after.x - before.x).toFixed(2)} world units in x)`);
+    // A pop-up that comes up during the leg pauses the run: answered, and
+    // the leg tried once more.
+    let dx = 0;
+    for (let attempt = 0; attempt < 2; ++attempt) {
+      const popup = controlFor(await dump(page), accept, notAccept);
+      if (popup) {
+        await tapControl(cdp, page, popup);
+        await page.waitForTimeout(600);
+      }
+      const before = heroAt(await dump(page));
+      await leg.run();
+      const after = heroAt(await dump(page));
+      dx = (after.x - before.x) * leg.sign;
+      if (dx >= 0.3 || !controlFor(await dump(page), accept, notAccept)) break;
+    }
+    if (dx < 0.3) fail(`${leg.how} did not move the hero that way (${dx.toFixed(2)} world units along it)`);
     else note(`${leg.how} moved the hero ${dx.toFixed(1)} world units`);
   }
 }
@@ -203,11 +212,12 @@ async function loseAndRestoreWebGL(page) {
 
 // --- into a run -----------------------------------------------------------
 
-// The words of a control: its name split at capitals and its caption
-// ("StartButton", "START" -> start, button).
+// The words of a control: its name split at capitals and digits, and its
+// caption ("StartButton", "START" -> start, button; "Award1" -> award, 1).
 function wordsOf(e) {
   return `${e.name} ${e.label || ''}`
     .replace(/([a-z0-9])([A-Z])/g, '$1 $2')
+    .replace(/([A-Za-z])([0-9])/g, '$1 $2')
     .toLowerCase()
     .split(/[^a-z0-9]+/)
     .filter(Boolean);
@@ -234,7 +244,7 @@ function controlFor(state, wanted, never) {
 const onwards = ['start', 'play', 'fight', 'go', 'next', 'begin', 'confirm', 'continue', 'ok'];
 const notOnwards = ['back', 'close', 'cancel', 'quit', 'exit', 'reset', 'buy', 'shop', 'setting', 'tab'];
 // What a player taps in a run's pop-ups (first pick, level-up, treasure box).
-const accept = ['take', 'choose', 'select', 'pick', 'open', 'claim', 'collect', 'ok', 'confirm', 'continue'];
+const accept = ['award', 'take', 'choose', 'select', 'pick', 'open', 'claim', 'collect', 'ok', 'confirm', 'continue'];
 const notAccept = ['back', 'close', 'cancel', 'quit', 'exit', 'pause', 'home', 'menu', 'setting', 'tab'];
 
 async function tapControl(cdp, page, control) {
