@@ -324,6 +324,8 @@ async function main() {
       fail(`the canvas is ${screen[0]}x${screen[1]}, not the phone's device pixels`);
 
     report.entered = await enterRun(cdp, page);
+    // Keys and the mouse first, while the hero is fresh; then the phone's way.
+    if (heroAt(await dump(page))) await checkKeysAndMouse(cdp, page);
     const heroBefore = heroAt(await dump(page));
     const centre = { x: phone.viewport.width / 2, y: phone.viewport.height * 0.7 };
     const statsBefore = await page.evaluate(() => Module.cfFrameStats().frames);
@@ -352,7 +354,12 @@ async function main() {
       `${stats.meanMs.toFixed(2)} ms, p95 ${stats.p95Ms.toFixed(2)} ms, max ${stats.maxMs.toFixed(2)} ms`);
     if (report.frames < playSeconds * 5) fail(`only ${report.frames} frames in ${playSeconds} s`);
     // The drags steer the hero: after 20 s of them it stands somewhere else.
-    const heroAfter = heroAt(await dump(page));
+    const afterPlay = await dump(page);
+    const heroAfter = heroAt(afterPlay);
+    if (afterPlay.run) {
+      report.heroHp = `${afterPlay.run.hp}/${afterPlay.run.maxHp}`;
+      report.runLevel = afterPlay.run.level;
+    }
     if (heroBefore && heroAfter) {
       const moved = Math.hypot(heroAfter.x - heroBefore.x, heroAfter.y - heroBefore.y);
       report.heroMoved = +moved.toFixed(2);
@@ -362,7 +369,6 @@ async function main() {
       note('no hero position in the dump: the steering is not checked');
     }
 
-    if (heroBefore) await checkKeysAndMouse(cdp, page);
     await checkHiddenPage(page);
     await loseAndRestoreWebGL(page);
 
