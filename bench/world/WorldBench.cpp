@@ -1,7 +1,7 @@
 // The world's frame cost.
 //
 // BM_CappedArena: the busy arena of a normal run: the 120-monster cap
-// chasing the hero (who walks in circles, unarmed, too tough to die), 100
+// chasing the hero (who paces to and fro, unarmed, too tough to die), 100
 // gems on the ground and 30 firepits, the schedule off so the crowd stays
 // the same. One iteration is one 1/60 s frame of the scene (update, fixed
 // steps with physics and triggers, delayed calls, animation; nothing is
@@ -90,10 +90,12 @@ struct Arena {
             registry.addMonster(*m);
         }
         for (int i = 0; i < gems; ++i) {
-            // Out of the hero's circle, so they stay on the ground.
-            const float a = static_cast<float>(i) * 0.7f, r = 8.0f + 0.1f * static_cast<float>(i);
-            eng::GameObject* gem = scene.instantiate(eng::Resources::load(cf::gemPath(1 + i % 3)),
-                                                     {std::cos(a) * r, std::sin(a) * r, 0.0f}, &registry.transform());
+            // On screen (so they never expire) and out of the pacing hero's
+            // reach (so they stay on the ground): above and below its path.
+            const float x = -1.2f + 2.4f * static_cast<float>(i % 10) / 9.0f;
+            const float y = (i % 20 < 10 ? 1.0f : -1.0f) * (2.6f + 2.0f * static_cast<float>(i / 20) / 4.0f);
+            eng::GameObject* gem =
+                scene.instantiate(eng::Resources::load(cf::gemPath(1 + i % 3)), {x, y, 0.0f}, &registry.transform());
             gem->getComponent<cf::ExpEntity>()->setAmount(1);
         }
         cf::MapItemManager& items = *cf::MapItemManager::Instance();
@@ -110,10 +112,10 @@ struct Arena {
         std::filesystem::remove_all(data, ec);
         eng::setLogEcho(true);
     }
-    // The hero walks a circle of about 3 units so the crowd keeps chasing.
+    // The hero paces two units left and right so the crowd keeps chasing.
     void steer() {
         walked += kFrame;
-        cf::Player::Instance()->AttempMove<cf::Wall>(std::cos(walked * 0.35f), std::sin(walked * 0.35f));
+        cf::Player::Instance()->AttempMove<cf::Wall>(std::cos(walked * 1.5708f) > 0.0f ? 1.0f : -1.0f, 0.0f);
     }
     void frame() {
         steer();
@@ -123,6 +125,7 @@ struct Arena {
 
 void BM_CappedArena(benchmark::State& state) {
     Arena arena(120, 100, 30);
+    state.counters["gemsAtStart"] = static_cast<double>(cf::ExpEntity::list().size());
     for (auto _ : state) arena.frame();
     state.counters["monsters"] = static_cast<double>(cf::MonsterManager::Instance()->getCurMonsterTotal());
     state.counters["gems"] = static_cast<double>(cf::ExpEntity::list().size());
