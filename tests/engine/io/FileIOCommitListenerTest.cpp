@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -17,8 +18,10 @@ void hear(const std::filesystem::path& file) { g_heard.push_back(file); }
 class FileIOCommitListener : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps test runs of several checkouts apart.
         dir = std::filesystem::temp_directory_path() /
-              ("cf-commit-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("cf-commit-" + std::to_string(::getpid()) + "-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         g_heard.clear();
