@@ -54,7 +54,10 @@ bool readScriptLine(std::istream& in, std::string& line) {
     line.clear();
     for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
         if (c == '\n') return true;
-        if (line.size() <= kMaxScriptLineBytes) line += static_cast<char>(c); // one over marks it too long
+        line += static_cast<char>(c);
+        // One byte over marks the line too long; the rest is never read, so
+        // an endless stream without a newline ends here too.
+        if (line.size() > kMaxScriptLineBytes) return true;
     }
     return !line.empty();
 }
@@ -107,7 +110,7 @@ std::optional<ScriptCommand> Script::next(std::string&) {
 
 std::optional<ScriptCommand> StreamScript::next(std::string& error) {
     std::string text;
-    while (std::getline(_in, text)) {
+    while (readScriptLine(_in, text)) {
         ScriptCommand command;
         switch (parseScriptLine(text, ++_line, _name, command, error)) {
         case ScriptLine::Blank:

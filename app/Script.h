@@ -32,9 +32,9 @@ public:
 inline constexpr size_t kMaxScriptBytes = size_t(1) << 20;
 inline constexpr size_t kMaxScriptLineBytes = 4096;
 
-// Reads the next line of `in` without its newline, keeping at most
-// kMaxScriptLineBytes + 1 bytes of it; false at the end. For files and
-// streams alike.
+// Reads the next line of `in` without its newline, stopping after
+// kMaxScriptLineBytes + 1 bytes of it (a line too long); false at the end.
+// For files and streams alike.
 bool readScriptLine(std::istream& in, std::string& line);
 
 // Reads one script line: blank lines and lines starting with '#' give

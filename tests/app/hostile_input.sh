@@ -51,6 +51,12 @@ rc=0
 out="$(timeout 20 "$GAME" --headless --script "" 2>&1)" || rc=$?
 [ "$rc" -eq 2 ] && [[ "$out" == *"needs a file"* ]] || { echo "--script '' gave $rc: $out"; exit 1; }
 
+# A stream with no line end (stdin from /dev/zero) is a bad line, not a
+# process that reads for ever.
+rc=0
+out="$(timeout 20 "$GAME" --headless --data-dir data --script - < /dev/zero 2>&1 >/dev/null)" || rc=$?
+[ "$rc" -eq 2 ] && [[ "$out" == *"longer than 4096 bytes"* ]] || { echo "endless stdin gave $rc: ${out:0:300}"; exit 1; }
+
 # Dumps and screenshots make the folders they are written into.
 printf 'dump %s\nquit\n' "$WORK/new/deeper/state.json" > dump_deep.txt
 "$GAME" --headless --data-dir data --script dump_deep.txt
