@@ -86,6 +86,7 @@ menuUi::ScrollList listSection(GameObject& panel, const char* name, const char* 
 } // namespace
 
 void registerRunScreens() {
+    registerBoxScreen();
     eng::Resources::add(kPausePropertyGridPath, &buildPropertyRow);
     eng::Resources::add(kPauseWeaponGridPath,
                         [](eng::Scene& s) { return buildWeaponCell<PauseWeaponGrid>(s, "PauseWeaponGrid"); });

@@ -9,6 +9,8 @@ namespace cf {
 
 // The cell templates of the pause and results screens.
 void registerRunScreens();
+// The treasure box's cell and spark templates.
+void registerBoxScreen();
 
 void buildGameHud(eng::GameObject& canvas, const MenuLayout& layout);
 void buildUpgradeScreen(eng::GameObject& safeArea, const MenuLayout& layout);
@@ -19,6 +21,7 @@ void buildResultScreen(eng::GameObject& safeArea, const MenuLayout& layout);
 // The pop-ups in their draw order (the results over everything).
 inline void buildRunPopups(eng::GameObject& safeArea, const MenuLayout& layout) {
     buildUpgradeScreen(safeArea, layout);
+    buildBoxScreen(safeArea, layout);
     buildPauseScreen(safeArea, layout);
     buildResultScreen(safeArea, layout);
 }
