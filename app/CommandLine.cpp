@@ -39,6 +39,9 @@ std::string CommandLine::usage() {
            "  --window WxH       screen size in pixels (default 450x975)\n"
            "  --demo NAME        show a demo scene instead of the game: render (the renderer's),\n"
            "                     ui (the interface toolkit's)\n"
+           "  --autoplay         the pilot plays one run through the joystick and the screens'\n"
+           "                     buttons, then the program ends (with --hero NAME, --map NAME,\n"
+           "                     --run-seconds N of game time, --summary FILE for its JSON)\n"
            "  --help             show this help\n";
 }
 
@@ -117,6 +120,25 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.demo = *v;
+        } else if (arg == "--autoplay") {
+            cl.autoplay = true;
+        } else if (arg == "--hero" || arg == "--map" || arg == "--summary") {
+            const std::string* v = value(arg == "--summary" ? "a file" : "a name");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = arg + " needs " + (arg == "--summary" ? "a file" : "a name");
+                return std::nullopt;
+            }
+            (arg == "--hero" ? cl.hero : arg == "--map" ? cl.map : cl.summaryPath) = *v;
+        } else if (arg == "--run-seconds") {
+            const std::string* v = value("a number of seconds");
+            double n = 0;
+            if (!v) return std::nullopt;
+            if (!parseNumber(*v, n) || !(n > 0) || n > 24 * 60 * 60) {
+                error = "--run-seconds needs a number of seconds above 0 and at most a day, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.runSeconds = n;
         } else {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
@@ -124,6 +146,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     }
     if (!cl.screenshotPath.empty() && !cl.draws()) {
         error = "--screenshot needs something drawn: add --render to --headless";
+        return std::nullopt;
+    }
+    if (!cl.autoplay && (cl.runSeconds || !cl.summaryPath.empty() || cl.hero != "Hero1" || cl.map != "Grassland")) {
+        error = "--hero, --map, --run-seconds and --summary need --autoplay";
+        return std::nullopt;
+    }
+    if (cl.autoplay && (!cl.scriptPath.empty() || !cl.demo.empty())) {
+        error = "--autoplay plays alone: leave out --script and --demo";
         return std::nullopt;
     }
     return cl;

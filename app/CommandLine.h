@@ -19,6 +19,12 @@ struct CommandLine {
     int windowWidth = 450;         // --window WxH: the screen in pixels
     int windowHeight = 975;
     std::string demo; // --demo NAME: a built-in scene instead of the game
+    // --autoplay: the pilot plays one run (app/AutoPilot.h).
+    bool autoplay = false;
+    std::string hero = "Hero1";
+    std::string map = "Grassland";
+    std::optional<double> runSeconds; // game seconds before the pilot stops
+    std::string summaryPath;          // the pilot's JSON summary
 
     // A window, or headless with --render: something is drawn.
     bool draws() const { return !headless || render; }

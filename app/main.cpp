@@ -1,5 +1,7 @@
 // cinderfallow: command line, the one scene, and the frame loop.
+#include "AutoPilot.h"
 #include "CommandLine.h"
+#include "RunScriptVerbs.h"
 #include "Script.h"
 #include "ScriptDriver.h"
 #include "demos/RenderDemo.h"
@@ -15,12 +17,14 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/DataFolder.h"
+#include "engine/io/FileIO.h"
 #include "engine/io/TextExcerpt.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/gl/GlBackend.h"
 #include "profile/GameInfo.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
@@ -36,6 +40,10 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::printf("%s", app::CommandLine::usage().c_str());
         return 0;
+    }
+    if (options->autoplay && !app::checkStart({options->hero, options->map}, error)) {
+        std::fprintf(stderr, "cinderfallow: --autoplay: %s\n", error.c_str());
+        return 2;
     }
     std::unique_ptr<app::ScriptSource> script;
     if (options->scriptPath == "-") {
@@ -74,7 +82,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    eng::Random::seed(options->seed.value_or(static_cast<uint32_t>(std::time(nullptr))));
+    const uint32_t seed = options->seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
+    eng::Random::seed(seed);
     if (!options->dataDir.empty()) eng::DataFolder::setOverride(options->dataDir);
 
     cf::ContentLog::setSink([](std::string_view line) { eng::log(line); });
@@ -96,6 +105,10 @@ int main(int argc, char** argv) {
 
     eng::InputScript input;
     app::ScriptDriver driver(std::move(script), scene, input);
+    std::unique_ptr<app::AutoPilot> pilot;
+    if (options->autoplay)
+        pilot = std::make_unique<app::AutoPilot>(
+            app::AutoplayOptions{options->hero, options->map, seed, options->runSeconds}, scene, input);
     long long frame = 0;
     long long pending = 0;
     bool quit = false;
@@ -108,6 +121,10 @@ int main(int argc, char** argv) {
         if (pending == 0 && driver.active()) pending = driver.advance(quit);
         if (quit || eng::Application::quitRequested()) return false;
         if (options->frames && frame >= *options->frames) return false;
+        if (pilot) {
+            pilot->beforeFrame();
+            if (pilot->finished()) return false;
+        }
         // A page's commands never end the game; a script's last line does.
         if (!app::kInBrowser && driver.active() && driver.finished() && pending == 0 && !input.busy() &&
             !options->frames)
@@ -121,7 +138,11 @@ int main(int argc, char** argv) {
         }
         input.advance(dt);
         platform->beginFrame();
+        const auto tickStart = std::chrono::steady_clock::now();
         scene.tick(dt);
+        if (pilot)
+            pilot->afterFrame(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tickStart).count());
         platform->present();
         ++frame;
         if (pending > 0) --pending;
@@ -135,6 +156,17 @@ int main(int argc, char** argv) {
     }
     if (driver.refused()) return 2;
     bool ok = !driver.failed();
+    if (pilot) {
+        const std::string text = pilot->summary().dump(2) + "\n";
+        if (options->summaryPath.empty()) {
+            std::fwrite(text.data(), 1, text.size(), stdout);
+        } else if (!app::prepareOutputFile(options->summaryPath, error) ||
+                   !eng::FileIO::writeAllTextAtomic(options->summaryPath, text)) {
+            std::fprintf(stderr, "cinderfallow: cannot write the summary to %s%s\n",
+                         eng::excerpt(options->summaryPath, 200).c_str(), error.empty() ? "" : (": " + error).c_str());
+            ok = false;
+        }
+    }
     if (!options->screenshotPath.empty() && !app::captureFrame(scene, options->screenshotPath)) ok = false;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,333 @@
+#include "AutoPilot.h"
+
+#include "RunScriptVerbs.h"
+#include "Script.h"
+
+#include "actors/HpManager.h"
+#include "actors/Monster.h"
+#include "actors/Player.h"
+#include "core/GameManager.h"
+#include "core/LevelTimeManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "profile/ProfileDump.h"
+#include "run/PlayerInfo.h"
+#include "run/RunDump.h"
+#include "screens/ScreenDump.h"
+#include "world/ExpEntity.h"
+#include "world/MapItem.h"
+#include "world/MapItemManager.h"
+#include "world/MapPickItem.h"
+#include "world/MonsterManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+namespace app {
+namespace {
+
+constexpr long long kFramesPerSecond = 60;
+// The menu gets this long to load before the pilot starts the run anyway.
+constexpr long long kMenuFrames = 10 * kFramesPerSecond;
+// Screens are looked at every this many frames (a player's reaction), and
+// after a tap the pilot leaves them this long to change.
+constexpr long long kScreenLookFrames = 6;
+constexpr long long kAfterTapFrames = 20;
+// After the run ends the results screen gets this long to show and be pressed.
+constexpr long long kEndingFrames = 2 * kFramesPerSecond;
+// Without --run-seconds the pilot stops a run that outlasts the schedule
+// (30 minutes and its final boss) by this much game time.
+constexpr double kLongestRunSeconds = 31 * 60;
+
+// Where the pilot's thumb rests and how far it pulls the knob, pixels of
+// the 750x1624 reference screen.
+constexpr eng::Vec2 kThumbRest{375, 420};
+constexpr float kPull = 90;
+
+// Steering, world units: monsters nearer than kDanger push the hero away,
+// harder the nearer they are; targets (gems, pick-ups, firepits) nearer
+// than kReach pull it. A pull is damped when a monster stands nearer than
+// kCrowd, so the hero does not walk into a crowd for a gem.
+constexpr float kDanger = 4.5f;
+constexpr float kCrowd = 1.6f;
+constexpr float kReach = 14.0f;
+constexpr float kPushWeight = 3.0f;
+
+// Which control to tap on which screen; a screen not listed gets the
+// first interactable control whose name is none of kNeverTap.
+struct PressRule {
+    std::string_view screen;
+    std::string_view button;
+};
+constexpr PressRule kPressTable[] = {
+    {"FirstChooseUI", "TakeButton"},
+};
+// Controls that leave a screen without its award, or leave the run.
+constexpr std::string_view kNeverTap[] = {"Close", "Pause", "Back", "Home", "Quit", "Exit", "Menu", "Setting"};
+
+bool neverTap(std::string_view name) {
+    return std::any_of(std::begin(kNeverTap), std::end(kNeverTap),
+                       [&](std::string_view word) { return name.find(word) != std::string_view::npos; });
+}
+
+// The control of `screen` (a dumped screen) the pilot taps, or null.
+const nlohmann::json* controlToTap(const nlohmann::json& screen) {
+    const std::string& name = screen["name"].get_ref<const std::string&>();
+    const nlohmann::json& elements = screen["elements"];
+    for (const PressRule& rule : kPressTable) {
+        if (rule.screen != name) continue;
+        for (const nlohmann::json& e : elements)
+            if (e["interactable"].get<bool>() && e["name"].get_ref<const std::string&>() == rule.button) return &e;
+        return nullptr; // its button is not up yet
+    }
+    for (const nlohmann::json& e : elements)
+        if (e["interactable"].get<bool>() && !neverTap(e["name"].get_ref<const std::string&>())) return &e;
+    return nullptr;
+}
+
+eng::Vec2 toScreen(eng::Vec2 reference) {
+    return {reference.x * eng::Screen::width() / eng::kReferenceScreen.x,
+            reference.y * eng::Screen::height() / eng::kReferenceScreen.y};
+}
+
+eng::Vec2 flat(const eng::Vec3& p) { return {p.x, p.y}; }
+
+eng::Vec2 rotated(eng::Vec2 v, float radians) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+bool menuReady() {
+    bool hero = false;
+    for (const nlohmann::json& screen : cf::ScreenDump::capture()) {
+        if (screen["name"] == "LoadingUI") return false;
+        hero = hero || screen["name"] == "HeroUI";
+    }
+    return hero;
+}
+
+bool runEnded() {
+    const cf::PlayerInfo* run = cf::PlayerInfo::current();
+    return run && run->isInitialised() && run->runEnded();
+}
+
+} // namespace
+
+AutoPilot::AutoPilot(AutoplayOptions options, eng::Scene& scene, eng::InputScript& input)
+    : _options(std::move(options)), _scene(scene), _input(input) {}
+
+void AutoPilot::beforeFrame() {
+    ++_frame;
+    ++_phaseFrame;
+    switch (_phase) {
+    case Phase::Menu:
+        // The hero screen's controls are up, and the loading screen gone,
+        // once the menu has loaded.
+        if (_phaseFrame > kMenuFrames || (_phaseFrame % kScreenLookFrames == 0 && menuReady())) startRun();
+        return;
+    case Phase::Run: {
+        if (runEnded()) {
+            snapshotRun();
+            _cause = _clock >= 30 * 60 ? "final boss" : "died";
+            releaseJoystick();
+            _phase = Phase::Ending;
+            _phaseFrame = 0;
+            return;
+        }
+        if (const cf::LevelTimeManager* clock = cf::LevelTimeManager::Instance(); clock && clock->inGame)
+            _clock = clock->getTime();
+        if (_phaseFrame % kFramesPerSecond == 0) snapshotRun();
+        if (_options.runSeconds ? _clock >= *_options.runSeconds : _clock >= kLongestRunSeconds) {
+            finish("time");
+            return;
+        }
+        if (pressScreens()) return;
+        steer();
+        return;
+    }
+    case Phase::Ending:
+        pressScreens();
+        if (_phaseFrame > kEndingFrames) finish(_cause.c_str());
+        return;
+    case Phase::Done:
+        return;
+    }
+}
+
+void AutoPilot::afterFrame(double updateMs) {
+    if (_phase == Phase::Run) _times.add(updateMs);
+}
+
+void AutoPilot::startRun() {
+    _achievedBefore = cf::profileDumpJson().value("unlockAchievementList", nlohmann::json::array());
+    ScriptContext context{_scene, _input};
+    runStart(context, {_options.hero, _options.map});
+    _phase = Phase::Run;
+    _phaseFrame = 0;
+    _screenWait = kAfterTapFrames;
+    if (const cf::Player* hero = cf::Player::Instance()) _lastCheck = flat(hero->transform().position());
+}
+
+bool AutoPilot::pressScreens() {
+    if (_screenWait > 0 || _input.busy()) {
+        --_screenWait;
+        // Mid-tap the joystick stays let go.
+        return _input.busy();
+    }
+    // Screens that want an answer pause the run; the HUD's own controls are
+    // left alone while it runs.
+    const cf::GameManager* gm = cf::GameManager::Instance();
+    if (_phase == Phase::Run && !(gm && gm->isPause())) {
+        _screenWait = 0;
+        return false;
+    }
+    if (_frame % kScreenLookFrames != 0) return true;
+    const nlohmann::json screens = cf::ScreenDump::capture();
+    for (const nlohmann::json& screen : screens) {
+        const nlohmann::json* control = controlToTap(screen);
+        if (!control) continue;
+        // A let-go and a press in one frame would be one pointer's up and
+        // down at once: the tap waits for the next look.
+        if (_holding) {
+            releaseJoystick();
+            return true;
+        }
+        const nlohmann::json& r = (*control)["rect"];
+        const eng::Vec2 centre{r["x"].get<float>() + r["w"].get<float>() / 2,
+                               r["y"].get<float>() + r["h"].get<float>() / 2};
+        _input.tap(toScreen(centre));
+        ++_pressed[screen["name"].get<std::string>()][(*control)["name"].get<std::string>()];
+        _screenWait = kAfterTapFrames;
+        return true;
+    }
+    return true; // paused with nothing to press: wait
+}
+
+eng::Vec2 AutoPilot::steering(eng::Vec2 hero) const {
+    eng::Vec2 push;
+    float nearestMonster = 1e9f;
+    if (const cf::MonsterManager* registry = cf::MonsterManager::Instance()) {
+        for (const cf::Monster* m : registry->list) {
+            if (m->hpManager && m->hpManager->isDead()) continue;
+            const eng::Vec2 away = hero - flat(m->transform().position());
+            const float d = away.length();
+            nearestMonster = std::min(nearestMonster, d);
+            if (d >= kDanger || d < 1e-4f) continue;
+            const float closeness = 1.0f - d / kDanger;
+            push += away / d * (closeness * closeness);
+        }
+    }
+    // The nearest target: a treasure box or pick-up first, then a gem, then a firepit.
+    eng::Vec2 target;
+    float best = kReach;
+    auto consider = [&](eng::Vec2 at, float bias) {
+        const float d = eng::Vec2::distance(hero, at) * bias;
+        if (d < best) {
+            best = d;
+            target = at;
+        }
+    };
+    if (const cf::MapItemManager* items = cf::MapItemManager::Instance()) {
+        if (items->pickItemContent) {
+            std::vector<cf::MapPickItem*> picks;
+            items->pickItemContent->getComponentsInChildren<cf::MapPickItem>(picks);
+            for (const cf::MapPickItem* pick : picks) consider(flat(pick->transform().position()), 0.5f);
+        }
+        for (const cf::MapItem* pit : items->list)
+            if (!pit->destroyed) consider(flat(pit->transform().position()), 1.5f);
+    }
+    for (const cf::ExpEntity* gem : cf::ExpEntity::list()) consider(flat(gem->transform().position()), 1.0f);
+    eng::Vec2 pull;
+    if (best < kReach) {
+        const eng::Vec2 to = target - hero;
+        if (to.length() > 1e-3f) pull = to / to.length();
+        if (nearestMonster < kCrowd) pull *= nearestMonster / kCrowd;
+    }
+    return push * kPushWeight + pull;
+}
+
+void AutoPilot::steer() {
+    const cf::Player* hero = cf::Player::Instance();
+    if (!hero) return;
+    const eng::Vec2 at = flat(hero->transform().position());
+    // Blocked by a wall or the map's edge for a second: turn a quarter for a second.
+    if (_phaseFrame % kFramesPerSecond == 0) {
+        if (_holding && eng::Vec2::distance(at, _lastCheck) < 0.5f && _turnFrames <= 0) {
+            _turn = (_frame / kFramesPerSecond) % 2 == 0 ? 1.5708f : -1.5708f;
+            _turnFrames = kFramesPerSecond;
+        }
+        _lastCheck = at;
+    }
+    eng::Vec2 dir = steering(at);
+    if (_turnFrames > 0) {
+        --_turnFrames;
+        dir = rotated(dir, _turn);
+    }
+    const float len = dir.length();
+    if (len < 0.05f) {
+        releaseJoystick();
+        return;
+    }
+    if (!_holding) {
+        _base = toScreen(kThumbRest);
+        eng::Input::touchDown(kHeldFinger, _base);
+        _holding = true;
+    }
+    eng::Input::touchMove(kHeldFinger, _base + toScreen(dir / len * kPull));
+}
+
+void AutoPilot::releaseJoystick() {
+    if (!_holding) return;
+    eng::Input::touchUp(kHeldFinger, eng::Input::pointerPosition());
+    _holding = false;
+}
+
+void AutoPilot::snapshotRun() {
+    nlohmann::json run = cf::runDumpJson();
+    if (!run.is_null()) _run = std::move(run);
+}
+
+void AutoPilot::finish(const char* cause) {
+    if (_phase == Phase::Run) snapshotRun();
+    _cause = cause;
+    releaseJoystick();
+    _achievedAfter = cf::profileDumpJson().value("unlockAchievementList", nlohmann::json::array());
+    _phase = Phase::Done;
+}
+
+nlohmann::json AutoPilot::summary() const {
+    nlohmann::json s;
+    s["hero"] = _options.hero;
+    s["map"] = _options.map;
+    s["seed"] = _options.seed;
+    s["cause"] = _cause.empty() ? "unfinished" : _cause;
+    // Whole hundredths: the clock's float sum is the same for a seed, its
+    // last digits are not worth reading.
+    s["secondsSurvived"] = std::round(_clock * 100) / 100;
+    const nlohmann::json& run = _run.is_object() ? _run : nlohmann::json::object();
+    s["level"] = run.value("level", 0);
+    s["kills"] = run.value("kills", 0);
+    s["gold"] = run.value("gold", 0);
+    nlohmann::json weapons = nlohmann::json::array();
+    for (const nlohmann::json& w : run.value("weapons", nlohmann::json::array()))
+        weapons.push_back({{"type", w["type"]}, {"level", w["level"]}, {"superWeapon", w["superWeapon"]}});
+    s["weapons"] = weapons;
+    s["items"] = run.value("items", nlohmann::json::array());
+    nlohmann::json met = nlohmann::json::array();
+    for (const nlohmann::json& a : _achievedAfter)
+        if (std::find(_achievedBefore.begin(), _achievedBefore.end(), a) == _achievedBefore.end()) met.push_back(a);
+    s["achievements"] = met;
+    s["pressed"] = _pressed;
+    s["frames"] = _frame;
+    const FrameTimes::Figures f = _times.figures();
+    s["timing"] = {{"updateMsMedian", f.median}, {"updateMsP99", f.p99}, {"updateMsMax", f.max}};
+    return s;
+}
+
+} // namespace app

@@ -1,0 +1,92 @@
+#pragma once
+#include "FrameTimes.h"
+
+#include "engine/core/Vec2.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace eng {
+class InputScript;
+class Scene;
+} // namespace eng
+
+namespace app {
+
+// What --autoplay is asked to play.
+struct AutoplayOptions {
+    std::string hero = "Hero1";
+    std::string map = "Grassland";
+    uint32_t seed = 0;
+    std::optional<double> runSeconds; // stop the run after this much game time
+};
+
+// The autoplay pilot: plays one run as a player would, through the same
+// input a finger gives and the screens' own named buttons, and reads only
+// what the state dump reads (the registries, the run, the profile, the
+// screens), never pixels.
+//
+// Each frame, before the tick: while the menu loads it waits, then starts
+// the run as the script's `start` does; while a screen with controls is up
+// (the first pick, a level-up, a treasure box, the results) it lets the
+// joystick go and taps the control the press table names; otherwise it
+// holds the floating joystick and pulls it along the sum of pushes away
+// from nearby monsters and a pull towards the nearest gem, pick-up or
+// firepit. Cost: one pass over the monsters, gems, firepits and pick-ups a
+// frame, and a screen dump every tenth of a second.
+class AutoPilot {
+public:
+    AutoPilot(AutoplayOptions options, eng::Scene& scene, eng::InputScript& input);
+
+    // Reads the state and feeds this frame's input; call before the tick.
+    void beforeFrame();
+    // The tick's cost in milliseconds; call after the tick.
+    void afterFrame(double updateMs);
+    // The run ended, or its game time ran out.
+    bool finished() const { return _phase == Phase::Done; }
+
+    // The summary: the run's figures and the screens' buttons pressed, with
+    // the time figures under "timing" alone (everything else is the same
+    // for the same seed).
+    nlohmann::json summary() const;
+
+private:
+    enum class Phase { Menu, Run, Ending, Done };
+
+    void startRun();
+    // Taps one control of a visible screen when one wants pressing; true
+    // while the pilot is busy with screens this frame.
+    bool pressScreens();
+    void steer();
+    eng::Vec2 steering(eng::Vec2 hero) const;
+    void releaseJoystick();
+    void snapshotRun();
+    void finish(const char* cause);
+
+    AutoplayOptions _options;
+    eng::Scene& _scene;
+    eng::InputScript& _input;
+    Phase _phase = Phase::Menu;
+    long long _frame = 0;
+    long long _phaseFrame = 0; // frames in this phase
+    long long _screenWait = 0; // frames before the next look at the screens
+    bool _holding = false;     // the joystick finger is down
+    eng::Vec2 _base;           // where it went down, screen pixels
+    // Unsticking: the hero's place a second ago and a turn while blocked.
+    eng::Vec2 _lastCheck;
+    float _turn = 0;
+    long long _turnFrames = 0;
+    double _clock = 0; // the run's clock when last seen, seconds
+    std::string _cause;
+    nlohmann::json _run;            // the run's dump part, last seen
+    nlohmann::json _achievedBefore; // the profile's achievements at the start
+    nlohmann::json _achievedAfter;
+    std::map<std::string, std::map<std::string, int>> _pressed; // screen -> button -> taps
+    FrameTimes _times;
+};
+
+} // namespace app

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The autoplay pilot plays whole runs through the joystick and the screens'
+# buttons: a seed gives the same summary byte for byte but for its time
+# figures, a summary holds the run's figures, and bad pilot options stop
+# with exit code 2 before the game starts.
+#   tests/app/autoplay_runs.sh GAME DEBUG_GAME
+set -euo pipefail
+GAME="$1"
+DEBUG_GAME="$2"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+
+# hero | map | seed: each played twice, by the program and by its debug twin
+# (the debug flag must change nothing when no override is set).
+while IFS='|' read -r hero map seed; do
+  [ -z "$hero" ] && continue
+  for run in a b; do
+    game="$GAME"; [ "$run" = b ] && game="$DEBUG_GAME"
+    rm -rf "$WORK/data"
+    "$game" --headless --autoplay --hero "$hero" --map "$map" --seed "$seed" --run-seconds 150 \
+      --data-dir "$WORK/data" --summary "$WORK/$run.json" 2> "$WORK/log" || {
+      echo "autoplay $hero $map $seed failed"; tail -20 "$WORK/log"; exit 1; }
+  done
+  python3 - "$WORK/a.json" "$WORK/b.json" "$hero" "$map" <<'PY'
+import json, sys
+a, b = (json.load(open(p)) for p in sys.argv[1:3])
+hero, map_ = sys.argv[3:5]
+for s in (a, b):
+    timing = s.pop("timing")
+    assert set(timing) == {"updateMsMedian", "updateMsP99", "updateMsMax"}, timing
+    assert 0 < timing["updateMsMedian"] <= timing["updateMsP99"] <= timing["updateMsMax"], timing
+assert a == b, ("the same seed played differently", a, b)
+assert (a["hero"], a["map"]) == (hero, map_), a
+assert a["cause"] in ("died", "time"), a
+# It played: time passed, monsters fell, the first pick was taken on its screen.
+assert 0 < a["secondsSurvived"] <= 150.1 and a["kills"] > 0 and a["level"] >= 1, a
+assert (a["cause"] == "time") == (a["secondsSurvived"] >= 150), a
+assert a["pressed"].get("FirstChooseUI", {}).get("TakeButton", 0) >= 1, a["pressed"]
+assert a["items"] and a["weapons"] and all(w["level"] >= 1 for w in a["weapons"]), a
+assert a["frames"] > a["secondsSurvived"] * 60, a
+print(hero, map_, "survived", a["secondsSurvived"], "s, kills", a["kills"], "level", a["level"])
+PY
+done <<CASES
+Hero1|Grassland|11
+Hero2|Library|12
+CASES
+
+expect_usage_error() {
+  local out rc=0
+  out="$("$GAME" "$@" 2>&1)" || rc=$?
+  if [ "$rc" -ne 2 ]; then echo "expected exit 2 from: $* (got $rc)"; exit 1; fi
+  case "$out" in *"$EXPECT"*) ;; *) echo "expected '$EXPECT' from: $*, got: ${out:0:300}"; exit 1 ;; esac
+}
+EXPECT="unknown hero" expect_usage_error --headless --autoplay --hero Nobody
+EXPECT="unknown map" expect_usage_error --headless --autoplay --map Moon
+EXPECT="--run-seconds needs" expect_usage_error --headless --autoplay --run-seconds 0
+EXPECT="need --autoplay" expect_usage_error --headless --summary "$WORK/s.json"
+EXPECT="plays alone" expect_usage_error --headless --autoplay --script "$WORK/none.txt"
+echo "autoplay checks passed"
