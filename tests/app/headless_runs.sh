@@ -38,5 +38,5 @@ expect_usage_error --headless --script "$WORK/bad.txt"
 printf 'wait\n' > "$WORK/short.txt"
 expect_usage_error --headless --script "$WORK/short.txt"
 expect_usage_error --headless --script "$WORK/missing.txt"
-"$GAME" --help | grep -q -- "--headless"
+"$GAME" --help | grep -- "--headless" > /dev/null
 echo "app checks passed"

@@ -106,6 +106,6 @@ printf 'wait 4.5\ntap StartButton\ndump %s/never.json\n' "$WORK" > "$WORK/missin
 rc=0
 out="$("$GAME" --headless --seed 5 --data-dir "$WORK/data" --script "$WORK/missing.txt" 2>&1)" || rc=$?
 [ "$rc" -eq 2 ] || { echo "tap of a hidden element: expected exit 2, got $rc: $out"; exit 1; }
-echo "$out" | grep -q "tap StartButton: no visible element of that name" || { echo "no clear line: $out"; exit 1; }
+grep -q "tap StartButton: no visible element of that name" <<< "$out" || { echo "no clear line: $out"; exit 1; }
 [ ! -e "$WORK/never.json" ] || { echo "the script went on after the refused tap"; exit 1; }
 echo "menu runs: ok"

@@ -90,8 +90,8 @@ expect_refusal "$GAME" --headless --script "$WORK/short_tap.txt" > /dev/null
 printf 'drag 0 0 10 10 -1\n' > "$WORK/back_drag.txt"
 expect_refusal "$GAME" --headless --script "$WORK/back_drag.txt" > /dev/null
 printf 'screenshot %s\n' "$WORK/never.png" > "$WORK/shot_only.txt"
-expect_refusal "$GAME" --headless --script "$WORK/shot_only.txt" | grep -q -- "--render"
-expect_refusal "$GAME" --headless --screenshot "$WORK/never.png" | grep -q -- "--render"
+expect_refusal "$GAME" --headless --script "$WORK/shot_only.txt" | grep -- "--render" > /dev/null
+expect_refusal "$GAME" --headless --screenshot "$WORK/never.png" | grep -- "--render" > /dev/null
 expect_refusal "$GAME" --headless --render --window 0x975 > /dev/null
 expect_refusal "$GAME" --headless --render --window big > /dev/null
 expect_refusal "$GAME" --demo nothing --render > /dev/null
@@ -99,11 +99,11 @@ expect_refusal "$GAME" --demo nothing --render > /dev/null
 
 # Without a display and without --headless: one clear line, exit 2.
 msg="$(expect_refusal env -u DISPLAY -u WAYLAND_DISPLAY "$GAME" --frames 1)"
-echo "$msg" | grep -q "no display" || { echo "unclear message: $msg"; exit 1; }
+grep -q "no display" <<< "$msg" || { echo "unclear message: $msg"; exit 1; }
 [ "$(echo "$msg" | wc -l)" -eq 1 ] || { echo "more than one line: $msg"; exit 1; }
 # The same with no video driver named and no runtime folder (a bare shell):
 # no library adds its own complaint.
 msg="$(expect_refusal env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$GAME" --frames 1)"
 [ "$(echo "$msg" | wc -l)" -eq 1 ] || { echo "more than one line: $msg"; exit 1; }
-echo "$msg" | grep -q "no display" || { echo "unclear message: $msg"; exit 1; }
+grep -q "no display" <<< "$msg" || { echo "unclear message: $msg"; exit 1; }
 echo "render checks passed"
