@@ -50,6 +50,12 @@ TEST_F(HealthTest, AMonsterIsKilledCountedAndDroppedOnceAndPooledASecondAfterIts
     EXPECT_EQ(killEvents.count(), 1u);
     EXPECT_EQ(killEvents.sum(), 1);
     EXPECT_EQ(kills(), 1);
+    EXPECT_EQ(GameInfo::Instance()
+                  .achievementManager()
+                  .totalGameAchievementAccumulateStatisticsData()
+                  .getKillMonsterAmountById(MonsterId::Monster2),
+              1)
+        << "and in the lifetime statistics";
     EXPECT_EQ(gems().size(), 1u);
     EXPECT_FALSE(m.boxCollider2D->enabled()) << "a dying body touches nothing";
     EXPECT_EQ(m.anim->timeScale, 0.0f) << "a dying body freezes";

@@ -5,6 +5,7 @@
 #include "game/actors/WorldScene.h"
 
 #include "engine/physics/RigidBody2D.h"
+#include "run/PropertyManager.h"
 
 namespace cf::testworld {
 namespace {
@@ -59,6 +60,25 @@ TEST_F(MovingBodyTest, WallsBlockFromWhenTheyAreMadeUntilTheyAreSwitchedOff) {
     frames(2);
     walk(hero(), {1, 0}, 30);
     EXPECT_GT(heroPos().x, x + 0.4f) << "free again";
+}
+
+// The hero's speed modifier scales the step: 5 units a second with shoes
+// at level 2 (+0.2) is 6.
+TEST_F(MovingBodyTest, TheSpeedModifierScalesTheWalk) {
+    hero().setMoveSpeedMu(5.0f);
+    PropertyManager& stats = hero().playerInfo().propertyManager();
+    struct Case {
+        int shoesLevel;
+        float perSecond;
+    } cases[] = {{0, 5.0f}, {2, 6.0f}};
+    for (const Case& c : cases) {
+        while (stats.getWeaponItemLevelByType(WeaponItemType::PaoXie) < c.shoesLevel)
+            stats.addWeaponItemByType(WeaponItemType::PaoXie);
+        placeHero({0, -3});
+        frames(2);
+        walk(hero(), {0, 1}, 30); // half a second, up the open middle
+        EXPECT_NEAR(heroPos().y + 3.0f, c.perSecond * 0.5f, 0.1f) << "shoes level " << c.shoesLevel;
+    }
 }
 
 TEST_F(MovingBodyTest, AZeroRequestReportsAMoveOfNothing) {
