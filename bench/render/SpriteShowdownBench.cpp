@@ -151,8 +151,9 @@ void BM_SpritesAgainstTestsprite2(benchmark::State& state) {
         eng::Random::seed(7);
         for (int i = 0; i < sprites; ++i) {
             auto* object = scene.createObject("sprite");
-            object->transform().setPosition(
-                {eng::Random::range(0.0f, kWidth - 32.0f), eng::Random::range(0.0f, kHeight - 32.0f), 0.0f});
+            // Whole pixels, as testsprite2 places its sprites.
+            object->transform().setPosition({static_cast<float>(eng::Random::range(0, kWidth - 32)),
+                                             static_cast<float>(eng::Random::range(0, kHeight - 32)), 0.0f});
             object->addComponent<eng::SpriteRenderer>()->sprite = &sprite;
             auto* bouncer = object->addComponent<Bouncer>();
             do {

@@ -32,7 +32,9 @@ varying vec2 v_noise;
 void main() {
     gl_Position = vec4(a_position * u_transform.xy + u_transform.zw, 0.0, 1.0);
     v_uv = a_uv;
-    v_color = a_color;
+    // Premultiplied here, once a corner instead of once a pixel: a quad has
+    // one tint, so every pixel gets exactly this value.
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
     v_edge = a_edge;
     v_params = a_params.xy;
     v_noise = a_noise;
@@ -62,7 +64,7 @@ varying vec4 v_edge;
 varying vec2 v_noise;
 #endif
 void main() {
-    vec4 c = texture2D(u_texture, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a);
+    vec4 c = texture2D(u_texture, v_uv) * v_color;
 #if FILL
     c.rgb = mix(c.rgb, vec3(c.a), v_params.x);
 #endif
