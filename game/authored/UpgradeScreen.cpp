@@ -41,10 +41,13 @@ void awardRow(UpgradeUI& screen, GameObject& panel, int index, float top) {
     label(tipText, "NEW", 24, kCream, UiAlignment::MiddleCenter, true, 2);
     screen.newTipIconList.emplace_back(&tip.gameObject());
 
-    RectTransform& name = place(row.gameObject(), "Name", {0, 1}, {200, -18}, {300, 54});
-    screen.nameList.emplace_back(&label(name, "", 38, kCream, UiAlignment::MiddleLeft, true, 3));
-    RectTransform& level = place(row.gameObject(), "Level", {1, 1}, {-24, -18}, {150, 54});
-    screen.levelList.emplace_back(&label(level, "Lv.1", 32, kFlame, UiAlignment::MiddleRight, true, 2.5f));
+    RectTransform& name = fill(row.gameObject(), "Name", 200, kRowHeight - 18 - 54, 20, 18);
+    eng::Text& nameText = label(name, "", 31, kCream, UiAlignment::MiddleLeft, true, 3);
+    nameText.wrap = false;
+    screen.nameList.emplace_back(&nameText);
+    // The level sits on the foot of the icon's frame.
+    RectTransform& level = place(well.gameObject(), "Level", {0.5f, 0}, {0, -14}, {150, 44});
+    screen.levelList.emplace_back(&label(level, "Lv.1", 32, kFlame, UiAlignment::MiddleCenter, true, 3));
     RectTransform& desc = fill(row.gameObject(), "Desc", 200, 18, 24, 78);
     screen.descList.emplace_back(&label(desc, "", 27, kCreamShade, UiAlignment::UpperLeft, false, 1.5f));
     screen.contentList.emplace_back(&row.gameObject());

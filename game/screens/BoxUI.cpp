@@ -74,6 +74,17 @@ void BoxUI::open(const Payload&) {
         ++_pending;
         return;
     }
+    // Over a level-up (both in one frame) the box waits for the choice.
+    PausingScreens::whenFree(this, [self = eng::Ref<BoxUI>(this)] {
+        if (BoxUI* box = self.get()) box->openNow();
+    });
+}
+
+void BoxUI::openNow() {
+    if (_open) {
+        ++_pending;
+        return;
+    }
     ++_opening;
     _open = true;
     setFace(0);
@@ -85,6 +96,13 @@ void BoxUI::open(const Payload&) {
         }
     }
     _canCreateEffect = false;
+    // The button waits out of sight until the box has landed.
+    if (eng::Button* b = btn.get()) {
+        eng::tween::killTweensOf(b->transform(), true);
+        b->transform().setLocalScale({1, 1, 1});
+        if (eng::Image* face = b->gameObject().getComponent<eng::Image>()) face->color = eng::Color::white();
+        b->gameObject().setActive(false);
+    }
     setStatus(BoxUISataus::BoxDrop);
     gameObject().setActive(true);
     clearEffect();

@@ -74,6 +74,7 @@ public:
     static std::string animName(const char* stem, size_t awardCount);
 
 private:
+    void openNow();
     void setStatus(BoxUISataus v);
     void dropBox();
     void openBox();

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
 #include <vector>
 
 namespace cf {
@@ -17,10 +18,22 @@ public:
     // `screen` no longer holds the run; resumes it when nothing else does.
     static void release(const eng::Component* screen);
     static bool isHeld();
+    // Another screen than `screen` holds the run.
+    static bool heldByOther(const eng::Component* screen);
+    // Runs `show` once no screen holds the run: at once when none does, else
+    // when the last one lets go (instead of resuming). A level-up and a box
+    // arriving in the same frame are shown one after the other, never one
+    // under the other.
+    static void whenFree(const eng::Component* screen, std::function<void()> show);
     // The run is over: nothing holds it any more (no resume).
-    static void clear() { holders().clear(); }
+    static void clear();
 
 private:
+    struct Waiting {
+        eng::Ref<const eng::Component> screen;
+        std::function<void()> show;
+    };
+    static std::vector<Waiting>& waiting();
     // Held weakly: a screen destroyed while open holds nothing.
     static std::vector<eng::Ref<const eng::Component>>& holders();
 };

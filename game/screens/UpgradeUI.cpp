@@ -51,6 +51,13 @@ void UpgradeUI::onDestroy() {
 
 void UpgradeUI::show(const Payload&) {
     eng::log("显示升级界面");
+    // Under a treasure box (both in one frame) the level waits for the box.
+    PausingScreens::whenFree(this, [self = eng::Ref<UpgradeUI>(this)] {
+        if (UpgradeUI* ui = self.get()) ui->showNow();
+    });
+}
+
+void UpgradeUI::showNow() {
     PlayerInfo* run = PlayerInfo::current();
     if (!run || !run->isInitialised() || run->runEnded() || run->isDead()) return;
     setActive(changeBtn, true);

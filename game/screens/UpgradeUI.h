@@ -62,6 +62,7 @@ public:
 
 private:
     void hide(const Payload& o);
+    void showNow();
     void clickAward(size_t k);
     void updateShow();
     void checkNextUpgrade();

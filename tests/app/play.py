@@ -20,10 +20,12 @@ CHOICES = {
 
 
 class Game:
-    def __init__(self, binary, data_dir, seed=5, render=False):
+    def __init__(self, binary, data_dir, seed=5, render=False, window=None):
         args = [binary, "--headless", "--seed", str(seed), "--data-dir", data_dir, "--script", "-"]
         if render:
             args.insert(2, "--render")
+        if window:
+            args[2:2] = ["--window", window]
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True)
 

@@ -41,6 +41,7 @@ TEST_F(BoxScreenTest, TapsDuringTheAnimationsDoNothingAndTheAwardsComeAtTheClose
     ASSERT_TRUE(shows("BoxUI"));
     EXPECT_TRUE(paused());
     EXPECT_EQ(box()->status(), BoxUISataus::BoxDrop);
+    EXPECT_EQ(element("BoxUI", "BoxButton"), nullptr) << "no button while it drops";
     box()->click(); // dropping: ignored
     EXPECT_EQ(box()->status(), BoxUISataus::BoxDrop);
     tickSeconds(1.05f);
