@@ -69,8 +69,8 @@ public:
     void onDisable() override;
 
 private:
-    friend class TrackEntry;
-    friend class SkeletonSystem;
+    friend class TrackEntry;     // TrackEntry is itself the handle: it reads the entry its slot and generation name
+    friend class SkeletonSystem; // the system's list keeps _systemSlot, written on every compaction
 
     struct Entry {
         const AnimationClip* clip = nullptr;

@@ -24,7 +24,7 @@ public:
     TrackEntry& onComplete(std::function<void()> action);
 
 private:
-    friend class SkeletonAnimation;
+    friend class SkeletonAnimation; // the only maker of handles: a handle built elsewhere would name no entry
     TrackEntry(SkeletonAnimation& owner, int slot, uint32_t generation)
         : _owner(&owner), _slot(slot), _generation(generation) {}
 

@@ -69,6 +69,9 @@ public:
     void stopAllRoutines();
 
 private:
+    // The object model and the component's two services keep their
+    // bookkeeping on the component (hook slots, pending calls, live routines),
+    // so that a frame walks plain lists; see GameObject.
     friend class GameObject;
     friend class Invoker;
     friend class RoutineRunner;

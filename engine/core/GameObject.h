@@ -83,6 +83,10 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
 private:
+    // One object model in three classes: the scene runs the lifecycle over the
+    // objects' own flags, a transform refreshes its subtree's activation, and a
+    // component reaches its owner's component list; handles would only add a
+    // lookup to every frame's walk.
     friend class Scene;
     friend class Transform;
     friend class Component;

@@ -28,7 +28,7 @@ public:
     void clear() { _lines.clear(); }
 
 private:
-    friend void logAt(LogLevel, std::string_view);
+    friend void logAt(LogLevel, std::string_view); // the one writer of captured lines
     std::vector<std::string> _lines;
 };
 

@@ -102,8 +102,8 @@ public:
     float fixedAccumulator() const { return _fixedAccumulator; }
 
 private:
-    friend class GameObject;
-    friend class Component;
+    friend class GameObject; // an object wakes, activates and destroys itself through the scene's lists
+    friend class Component;  // a component enables itself and joins the hook lists
 
     void addSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
     void sortSystems();

@@ -57,8 +57,7 @@ public:
     Transform& root();
 
 private:
-    friend class GameObject;
-    friend class Scene;
+    friend class Scene; // the destroy pass unlinks dying subtrees
     void detachChild(Transform* childTransform);
     // Depth is not scaled or turned: the sum of the local depths up the chain.
     float worldDepth() const;

@@ -30,7 +30,7 @@ public:
     bool isPlaying() const;
 
 private:
-    friend class TweenSystem;
+    friend class TweenSystem; // the only maker of handles: a handle built elsewhere would name no record
     Tween(TweenSystem& system, uint64_t systemSerial, uint32_t slot, uint32_t generation)
         : _system(&system), _systemSerial(systemSerial), _slot(slot), _generation(generation) {}
 

@@ -64,7 +64,7 @@ public:
     size_t poolSize() const { return _records.size(); }
 
 private:
-    friend class Tween;
+    friend class Tween; // the handle resolves itself to its record (slot and generation)
 
     enum class Property : uint8_t { Scale, LocalY, Color, Alpha };
 

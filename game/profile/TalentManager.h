@@ -47,7 +47,7 @@ public:
     bool doomsday() const;
 
 private:
-    friend class SaveManager; // restores cost
+    friend class SaveManager; // the loader restores the cost directly: no refund, no save
 
     Talent* findTalent(TalentId id);
     bool hasTalent(TalentId id) const { return getTalent(id) != nullptr; }
