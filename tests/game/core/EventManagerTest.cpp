@@ -150,3 +150,20 @@ TEST_F(EventManagerTest, EntityBusIsPerObjectAndClearedOnDestroy) {
 
 } // namespace
 } // namespace cf
+
+namespace cf {
+namespace {
+
+// A listener that reads its payload as the wrong kind has a programming
+// error: it stops with a message instead of reading garbage.
+TEST(PayloadContract, ReadingAPayloadAsTheWrongKindStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH((void)Payload(0.5f).asInt(), "payload is not an integer");
+    EXPECT_DEATH((void)Payload(3).asFloat(), "payload is not a float");
+    EXPECT_DEATH((void)Payload(3).asEnum<GameEvent>(), "payload is not that enumeration");
+    EXPECT_EQ(Payload(GameEvent::GetExp).asInt(), static_cast<int32_t>(GameEvent::GetExp))
+        << "an enum reads as its int";
+}
+
+} // namespace
+} // namespace cf
