@@ -86,7 +86,7 @@ const AnimationClip* SkeletonAnimation::clipFor(int track, std::string_view name
     auto complain = [&](const std::string& why) {
         logWarning("SkeletonAnimation: " + gameObject().name() + " " + why + " \"" + std::string(name) + "\"");
     };
-    if (track < 0 || track >= maxTracks) {
+    if (track < 0 || track >= kMaxTracks) {
         complain("has no track " + std::to_string(track) + " for");
         return nullptr;
     }
@@ -182,7 +182,7 @@ void SkeletonAnimation::setToSetupPose() {
 }
 
 void SkeletonAnimation::clearTrack(int track) {
-    if (track < 0 || track >= maxTracks) {
+    if (track < 0 || track >= kMaxTracks) {
         logWarning("SkeletonAnimation: " + gameObject().name() + " has no track " + std::to_string(track) +
                    " to clear");
         return;

@@ -37,7 +37,7 @@ struct AnimationClip;
 // nothing.
 class SkeletonAnimation : public Component {
 public:
-    static constexpr int maxTracks = 8;
+    static constexpr int kMaxTracks = 8;
 
     // Editor-set: the clip library (must outlive this component).
     const SkeletonData* skeletonData = nullptr;

@@ -12,9 +12,9 @@ float applyEase(Ease ease, float t) {
         return 1.0f - u * u / 2.0f;
     }
     case Ease::OutBack: {
-        constexpr float overshoot = 1.70158f;
+        constexpr float kOvershoot = 1.70158f;
         float u = t - 1.0f;
-        return 1.0f + (overshoot + 1.0f) * u * u * u + overshoot * u * u;
+        return 1.0f + (kOvershoot + 1.0f) * u * u * u + kOvershoot * u * u;
     }
     case Ease::Linear:
         break;

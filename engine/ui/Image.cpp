@@ -132,8 +132,8 @@ void Image::populateFilled(DrawList& list, const UiDrawContext& ctx, Color color
 }
 
 void Image::populateRadial(DrawList& list, const UiDrawContext& ctx, Color color, Rect box) const {
-    static constexpr float originAngles[4] = {270.0f, 0.0f, 90.0f, 180.0f}; // bottom, right, top, left
-    float start = originAngles[std::clamp(fillOrigin, 0, 3)];
+    static constexpr float kOriginAngles[4] = {270.0f, 0.0f, 90.0f, 180.0f}; // bottom, right, top, left
+    float start = kOriginAngles[std::clamp(fillOrigin, 0, 3)];
     float sweep = std::clamp(fillAmount, 0.0f, 1.0f) * 360.0f;
     float direction = fillClockwise ? -1.0f : 1.0f;
 

@@ -142,7 +142,7 @@ TEST_F(SkeletonFixture, UnknownNamesAndTracksLogOneLineAndChangeNothing) {
     eng::LogCapture log;
     EXPECT_FALSE(anim->setAnimation(0, "dance", true).valid());
     EXPECT_FALSE(anim->addAnimation(0, "dance", false).valid());
-    EXPECT_FALSE(anim->setAnimation(eng::SkeletonAnimation::maxTracks, "once", false).valid());
+    EXPECT_FALSE(anim->setAnimation(eng::SkeletonAnimation::kMaxTracks, "once", false).valid());
     EXPECT_FALSE(anim->setAnimation(-1, "once", false).valid());
     EXPECT_EQ(log.lines().size(), 4u);
     EXPECT_EQ(log.count("\"dance\""), 2u);
