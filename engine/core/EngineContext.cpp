@@ -14,30 +14,37 @@ EngineContext& processDefault() {
     return *context;
 }
 
-EngineContext* g_current = nullptr; // null: the process default
-
 } // namespace
 
 EngineContext::EngineContext() = default;
 
 EngineContext::~EngineContext() {
     ENG_ASSERT(_scenes.empty(), "an engine context destroyed while scenes made in it are alive");
-    ENG_ASSERT(g_current != this, "an engine context destroyed while it is current");
+    ENG_ASSERT(_current != this, "an engine context destroyed while it is current");
     // One at a time, last made first: a service's destructor may still read
     // an older one (the profile takes its listeners off the event bus).
     while (!_services.empty()) {
-        std::unique_ptr<Service> last = std::move(_services.back().second);
+        std::unique_ptr<Service> last = std::move(_services.back().holder);
+        _byId[_services.back().id] = nullptr;
         _services.pop_back();
         last.reset();
     }
 }
 
-EngineContext& EngineContext::current() { return g_current ? *g_current : processDefault(); }
+EngineContext& EngineContext::makeDefaultCurrent() {
+    _current = &processDefault();
+    return *_current;
+}
 
 EngineContext* EngineContext::makeCurrent(EngineContext* context) {
     EngineContext* previous = &current();
-    g_current = context;
+    _current = context ? context : &processDefault();
     return previous;
+}
+
+std::size_t EngineContext::nextServiceId() {
+    static std::size_t next = 0;
+    return next++;
 }
 
 void EngineContext::addScene(Scene& scene) {

@@ -2,11 +2,11 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Template.h"
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -41,7 +41,7 @@ public:
     EngineContext(const EngineContext&) = delete;
     EngineContext& operator=(const EngineContext&) = delete;
 
-    static EngineContext& current();
+    static EngineContext& current() { return _current ? *_current : makeDefaultCurrent(); }
     // Makes `context` current (null: the process default) and returns the
     // context that was current before.
     static EngineContext* makeCurrent(EngineContext* context);
@@ -56,6 +56,7 @@ public:
     // The context's one T, default-made on first use; it lives as long as
     // the context. A T made while another is being made (its constructor
     // asks for it) is made first and dies last.
+    // A lookup is an index into an array: cheap enough for every event raised.
     template <class T>
     T& service() {
         if (T* found = findService<T>()) return *found;
@@ -67,28 +68,42 @@ public:
     T& adoptService(std::unique_ptr<T> made) {
         ENG_ASSERT(!findService<T>(), "a context holds one service of each type");
         T& adopted = *made;
-        _services.emplace_back(std::type_index(typeid(T)), std::make_unique<Holder<T>>(std::move(made)));
+        const std::size_t id = serviceId<T>();
+        if (_byId.size() <= id) _byId.resize(id + 1, nullptr);
+        _byId[id] = made.get();
+        _services.push_back({id, std::make_unique<Holder<T>>(std::move(made))});
         return adopted;
     }
     // Destroys the context's T now (nothing when there is none); the next
     // service<T>() makes a new one. Services made after it stay.
     template <class T>
     void releaseService() {
+        const std::size_t id = serviceId<T>();
         for (auto it = _services.begin(); it != _services.end(); ++it) {
-            if (it->first != std::type_index(typeid(T))) continue;
-            std::unique_ptr<Service> gone = std::move(it->second);
-            _services.erase(it); // out of the list first: its destructor may look services up
+            if (it->id != id) continue;
+            std::unique_ptr<Service> gone = std::move(it->holder);
+            _services.erase(it); // out of the lists first: its destructor may look services up
+            _byId[id] = nullptr;
             return;
         }
     }
     template <class T>
     T* findService() const {
-        for (const auto& [type, holder] : _services)
-            if (type == std::type_index(typeid(T))) return static_cast<Holder<T>&>(*holder).value.get();
-        return nullptr;
+        const std::size_t id = serviceId<T>();
+        return id < _byId.size() ? static_cast<T*>(_byId[id]) : nullptr;
     }
 
 private:
+    static EngineContext& makeDefaultCurrent();
+    // A number per service type, the same in every context (handed out on
+    // first use; it names a type and holds no state of any context).
+    static std::size_t nextServiceId();
+    template <class T>
+    static std::size_t serviceId() {
+        static const std::size_t id = nextServiceId();
+        return id;
+    }
+
     friend class Scene; // a scene enters its context when made and leaves it when destroyed
 
     void addScene(Scene& scene);
@@ -104,10 +119,17 @@ private:
         std::unique_ptr<T> value;
     };
 
+    static inline EngineContext* _current = nullptr; // null until first use: the process default
+
+    struct Entry {
+        std::size_t id;
+        std::unique_ptr<Service> holder;
+    };
     std::vector<Scene*> _scenes; // live scenes, oldest first
     Scene* _activeScene = nullptr;
     TemplateMap _templates;
-    std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> _services; // in order of making
+    std::vector<Entry> _services; // in order of making
+    std::vector<void*> _byId;     // the services by serviceId (null: none)
 };
 
 // A fresh context, current for this object's lifetime; the previous context
