@@ -3,6 +3,7 @@
 #include "content/HeroConfig.h"
 #include "content/PlayerExpConfig.h"
 #include "core/EventManager.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
@@ -13,11 +14,19 @@
 #include <string>
 
 namespace cf {
+namespace {
+struct CurrentRun {
+    PlayerInfo* run = nullptr;
+};
+PlayerInfo*& currentRun() { return eng::EngineContext::current().service<CurrentRun>().run; }
+} // namespace
+
+PlayerInfo* PlayerInfo::current() { return currentRun(); }
 
 PlayerInfo::~PlayerInfo() {
     // The bus holds plain pointers to this object: they must go with it.
     removeEvent();
-    if (_current == this) _current = nullptr;
+    if (currentRun() == this) currentRun() = nullptr;
 }
 
 bool PlayerInfo::init(MapId mapId, HeroId heroId) { return init(mapId, heroId, RunOverrides::fromRunController()); }
@@ -53,7 +62,7 @@ bool PlayerInfo::init(MapId mapId, HeroId heroId, const RunOverrides& overrides)
     _propertyManager->addFireManagerByType(weapon);
     for (int32_t i = 1; i < overrides.defaultWeaponLevel; ++i) _propertyManager->addFireManagerByType(weapon);
 
-    _current = this;
+    currentRun() = this;
     InitShow();
     OnEvent();
     return true;

@@ -39,7 +39,8 @@ public:
     PlayerInfo(const PlayerInfo&) = delete;
     PlayerInfo& operator=(const PlayerInfo&) = delete;
 
-    static PlayerInfo* current() { return _current; }
+    // The run set up last in the current engine context, until it dies.
+    static PlayerInfo* current();
 
     // Sets up the run for the chosen map and hero with the run controller's
     // debug overrides (none in a release build): health, starting weapon,
@@ -98,8 +99,6 @@ private:
     void addKillMonster(const Payload& payload);
     void subHp(const Payload& payload);
     void addHp(const Payload& payload);
-
-    static inline PlayerInfo* _current = nullptr;
 
     std::optional<LevelInfo> _levelInfo;
     int32_t _level = 1;
