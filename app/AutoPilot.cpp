@@ -39,6 +39,7 @@ constexpr long long kMenuFrames = 10 * kFramesPerSecond;
 // after a tap the pilot leaves them this long to change.
 constexpr long long kScreenLookFrames = 6;
 constexpr long long kAfterTapFrames = 20;
+constexpr long long kStuckTaps = 8;
 // After the run ends the results screen gets this long to show and be pressed.
 constexpr long long kEndingFrames = 2 * kFramesPerSecond;
 // Without --run-seconds the pilot stops a run that outlasts the schedule
@@ -50,14 +51,18 @@ constexpr double kLongestRunSeconds = 31 * 60;
 constexpr eng::Vec2 kThumbRest{375, 420};
 constexpr float kPull = 90;
 
-// Steering, world units: monsters nearer than kDanger push the hero away,
-// harder the nearer they are; targets (gems, pick-ups, firepits) nearer
-// than kReach pull it. A pull is damped when a monster stands nearer than
-// kCrowd, so the hero does not walk into a crowd for a gem.
-constexpr float kDanger = 4.5f;
-constexpr float kCrowd = 1.6f;
-constexpr float kReach = 14.0f;
-constexpr float kPushWeight = 3.0f;
+// Steering, world units (the screen is 10 high): monsters within
+// kLookRadius are weighed, nearer than kDanger after a look ahead they
+// count against a heading; targets (gems, pick-ups, firepits) nearer than
+// kReach pull. Look-aheads in seconds.
+constexpr float kLookRadius = 8.0f;
+constexpr float kDanger = 2.5f;
+constexpr float kReach = 12.0f;
+constexpr int kHeadings = 16;
+constexpr float kLookAhead[] = {0.25f, 0.75f};
+constexpr float kMonsterPace = 0.6f;
+constexpr float kTargetWeight = 0.6f;
+constexpr float kKeepWeight = 0.3f;
 
 // Which control to tap on which screen; a screen not listed gets the
 // first interactable control whose name is none of kNeverTap.
@@ -69,7 +74,7 @@ constexpr PressRule kPressTable[] = {
     {"FirstChooseUI", "TakeButton"},
 };
 // Controls that leave a screen without its award, or leave the run.
-constexpr std::string_view kNeverTap[] = {"Close", "Pause", "Back", "Home", "Quit", "Exit", "Menu", "Setting"};
+constexpr std::string_view kNeverTap[] = {"Close", "Pause", "Back", "Home", "Quit", "Exit", "Menu", "Setting", "Leave"};
 
 bool neverTap(std::string_view name) {
     return std::any_of(std::begin(kNeverTap), std::end(kNeverTap),
@@ -120,7 +125,10 @@ bool runEnded() {
 } // namespace
 
 AutoPilot::AutoPilot(AutoplayOptions options, eng::Scene& scene, eng::InputScript& input)
-    : _options(std::move(options)), _scene(scene), _input(input) {}
+    : _options(std::move(options)), _scene(scene), _input(input) {
+    _near.reserve(1024);
+    _picks.reserve(64);
+}
 
 void AutoPilot::beforeFrame() {
     ++_frame;
@@ -189,38 +197,44 @@ bool AutoPilot::pressScreens() {
     }
     if (_frame % kScreenLookFrames != 0) return true;
     const nlohmann::json screens = cf::ScreenDump::capture();
-    for (const nlohmann::json& screen : screens) {
-        const nlohmann::json* control = controlToTap(screen);
-        if (!control) continue;
-        // A let-go and a press in one frame would be one pointer's up and
-        // down at once: the tap waits for the next look.
-        if (_holding) {
-            releaseJoystick();
-            return true;
-        }
-        const nlohmann::json& r = (*control)["rect"];
-        const eng::Vec2 centre{r["x"].get<float>() + r["w"].get<float>() / 2,
-                               r["y"].get<float>() + r["h"].get<float>() / 2};
-        _input.tap(toScreen(centre));
-        ++_pressed[screen["name"].get<std::string>()][(*control)["name"].get<std::string>()];
-        _screenWait = kAfterTapFrames;
+    // The screens' controls to tap, the topmost screen (last in scene
+    // order) first. A tap that changes nothing eight times running (a
+    // screen under another one) makes way for the next candidate.
+    std::vector<std::pair<const nlohmann::json*, const nlohmann::json*>> candidates;
+    for (auto it = screens.rbegin(); it != screens.rend(); ++it)
+        if (const nlohmann::json* control = controlToTap(*it)) candidates.emplace_back(&*it, control);
+    if (candidates.empty()) return true; // paused with nothing to press: wait
+    // A let-go and a press in one frame would be one pointer's up and
+    // down at once: the tap waits for the next look.
+    if (_holding) {
+        releaseJoystick();
         return true;
     }
-    return true; // paused with nothing to press: wait
+    // Counted while the same screens ask: they change once a tap works.
+    std::string asking;
+    for (const auto& [screen, control] : candidates)
+        asking += (*screen)["name"].get<std::string>() + "/" + (*control)["name"].get<std::string>() + " ";
+    _sameTaps = asking == _lastTap ? _sameTaps + 1 : 0;
+    _lastTap = asking;
+    const auto [screen, control] = candidates[(_sameTaps / kStuckTaps) % candidates.size()];
+    const nlohmann::json& r = (*control)["rect"];
+    const eng::Vec2 centre{r["x"].get<float>() + r["w"].get<float>() / 2,
+                           r["y"].get<float>() + r["h"].get<float>() / 2};
+    _input.tap(toScreen(centre));
+    ++_pressed[(*screen)["name"].get<std::string>()][(*control)["name"].get<std::string>()];
+    _screenWait = kAfterTapFrames;
+    return true;
 }
 
 eng::Vec2 AutoPilot::steering(eng::Vec2 hero) const {
-    eng::Vec2 push;
-    float nearestMonster = 1e9f;
+    // The living monsters near enough to matter, into the pilot's own
+    // buffer (reserved once, refilled each frame).
+    _near.clear();
     if (const cf::MonsterManager* registry = cf::MonsterManager::Instance()) {
         for (const cf::Monster* m : registry->list) {
             if (m->hpManager && m->hpManager->isDead()) continue;
-            const eng::Vec2 away = hero - flat(m->transform().position());
-            const float d = away.length();
-            nearestMonster = std::min(nearestMonster, d);
-            if (d >= kDanger || d < 1e-4f) continue;
-            const float closeness = 1.0f - d / kDanger;
-            push += away / d * (closeness * closeness);
+            const eng::Vec2 at = flat(m->transform().position());
+            if ((at - hero).sqrLength() < kLookRadius * kLookRadius) _near.push_back(at);
         }
     }
     // The nearest target: a treasure box or pick-up first, then a gem, then a firepit.
@@ -235,21 +249,45 @@ eng::Vec2 AutoPilot::steering(eng::Vec2 hero) const {
     };
     if (const cf::MapItemManager* items = cf::MapItemManager::Instance()) {
         if (items->pickItemContent) {
-            std::vector<cf::MapPickItem*> picks;
-            items->pickItemContent->getComponentsInChildren<cf::MapPickItem>(picks);
-            for (const cf::MapPickItem* pick : picks) consider(flat(pick->transform().position()), 0.5f);
+            _picks.clear();
+            items->pickItemContent->getComponentsInChildren<cf::MapPickItem>(_picks);
+            for (const cf::MapPickItem* pick : _picks) consider(flat(pick->transform().position()), 0.5f);
         }
         for (const cf::MapItem* pit : items->list)
             if (!pit->destroyed) consider(flat(pit->transform().position()), 1.5f);
     }
     for (const cf::ExpEntity* gem : cf::ExpEntity::list()) consider(flat(gem->transform().position()), 1.0f);
-    eng::Vec2 pull;
-    if (best < kReach) {
-        const eng::Vec2 to = target - hero;
-        if (to.length() > 1e-3f) pull = to / to.length();
-        if (nearestMonster < kCrowd) pull *= nearestMonster / kCrowd;
+    const bool hasTarget = best < kReach;
+
+    // Each of kHeadings directions is scored by where the hero would be
+    // after short looks ahead, with every monster closing in on it at
+    // kMonsterPace of the hero's speed: the nearer the monsters, the worse;
+    // nearer the target, a little better; the last heading, a little
+    // better still (no dithering).
+    eng::Vec2 bestDir;
+    float bestScore = 1e30f;
+    for (int i = 0; i < kHeadings; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
+        const eng::Vec2 dir{std::cos(a), std::sin(a)};
+        float score = 0;
+        for (float ahead : kLookAhead) {
+            const eng::Vec2 there = hero + dir * (_speed * ahead);
+            for (const eng::Vec2& m : _near) {
+                eng::Vec2 gap = there - m;
+                const float d = std::max(gap.length() - _speed * kMonsterPace * ahead, 0.05f);
+                if (d < kDanger) score += (kDanger - d) * (kDanger - d) / d;
+            }
+        }
+        if (hasTarget) score += kTargetWeight * eng::Vec2::distance(hero + dir * (_speed * kLookAhead[0]), target);
+        score -= kKeepWeight * eng::Vec2::dot(dir, _lastDir);
+        if (score < bestScore) {
+            bestScore = score;
+            bestDir = dir;
+        }
     }
-    return push * kPushWeight + pull;
+    // Nothing near and nothing to fetch: stand still.
+    if (_near.empty() && !hasTarget) return {};
+    return bestDir;
 }
 
 void AutoPilot::steer() {
@@ -264,7 +302,14 @@ void AutoPilot::steer() {
         }
         _lastCheck = at;
     }
+    // The hero's pace, world units a second, from how far it went while held.
+    if (_holding && _frame > 1) {
+        const float step = eng::Vec2::distance(at, _lastAt) * kFramesPerSecond;
+        if (step > 0.1f) _speed += (step - _speed) * 0.1f;
+    }
+    _lastAt = at;
     eng::Vec2 dir = steering(at);
+    _lastDir = dir;
     if (_turnFrames > 0) {
         --_turnFrames;
         dir = rotated(dir, _turn);

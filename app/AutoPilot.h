@@ -9,11 +9,16 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
 class InputScript;
 class Scene;
 } // namespace eng
+
+namespace cf {
+class MapPickItem;
+}
 
 namespace app {
 
@@ -80,11 +85,20 @@ private:
     eng::Vec2 _lastCheck;
     float _turn = 0;
     long long _turnFrames = 0;
+    // Steering: the hero's pace (world units a second), its last place and
+    // heading; buffers refilled each frame.
+    float _speed = 3.0f;
+    eng::Vec2 _lastAt;
+    eng::Vec2 _lastDir;
+    mutable std::vector<eng::Vec2> _near;
+    mutable std::vector<cf::MapPickItem*> _picks;
     double _clock = 0; // the run's clock when last seen, seconds
     std::string _cause;
     nlohmann::json _run;            // the run's dump part, last seen
     nlohmann::json _achievedBefore; // the profile's achievements at the start
     nlohmann::json _achievedAfter;
+    std::string _lastTap; // the screens and controls that asked at the last tap
+    long long _sameTaps = 0;
     std::map<std::string, std::map<std::string, int>> _pressed; // screen -> button -> taps
     FrameTimes _times;
 };

@@ -17,6 +17,7 @@ bool prepareOutputFile(const std::string& path, std::string& error) {
         error = "it is a folder";
         return false;
     }
+    ec.clear(); // a file not there yet is what we expect
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     if (ec) error = "cannot make its folder: " + ec.message();
     return !ec;
