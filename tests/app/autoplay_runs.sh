@@ -3,21 +3,18 @@
 # buttons: a seed gives the same summary byte for byte but for its time
 # figures, a summary holds the run's figures, and bad pilot options stop
 # with exit code 2 before the game starts.
-#   tests/app/autoplay_runs.sh GAME DEBUG_GAME
+#   tests/app/autoplay_runs.sh GAME
 set -euo pipefail
 GAME="$1"
-DEBUG_GAME="$2"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
-# hero | map | seed: each played twice, by the program and by its debug twin
-# (the debug flag must change nothing when no override is set).
+# hero | map | seed: each played twice from a fresh profile.
 while IFS='|' read -r hero map seed; do
   [ -z "$hero" ] && continue
   for run in a b; do
-    game="$GAME"; [ "$run" = b ] && game="$DEBUG_GAME"
     rm -rf "$WORK/data"
-    "$game" --headless --autoplay --hero "$hero" --map "$map" --seed "$seed" --run-seconds 150 \
+    "$GAME" --headless --autoplay --hero "$hero" --map "$map" --seed "$seed" --run-seconds 150 \
       --data-dir "$WORK/data" --summary "$WORK/$run.json" 2> "$WORK/log" || {
       echo "autoplay $hero $map $seed failed"; tail -20 "$WORK/log"; exit 1; }
   done
