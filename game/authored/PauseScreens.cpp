@@ -104,14 +104,17 @@ void buildPauseScreen(GameObject& safe, const MenuLayout& layout) {
     screen->weaponGridTemplate = eng::Resources::load(kPauseWeaponGridPath);
 
     const float statsH = 7 * (kPropertyRow.y + 8) + 24;
-    const float panelH = 120 + 50 + statsH + 30 + 50 + 2 * (kWeaponCell.y + 8) + 24 + 170;
+    // Short screens (tablets) show one row of the held cells at a time.
+    const float heldRows = layout.panelHeight < kTallPhoneLayout.panelHeight ? 1 : 2;
+    const float heldH = heldRows * (kWeaponCell.y + 8) + 24;
+    const float panelH = 120 + 50 + statsH + 30 + 50 + heldH + 170;
     RectTransform& panel = place(root.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {700, panelH});
     image(panel, "ui_panel_dark", Image::Type::Sliced);
     ribbon(panel.gameObject(), "PAUSED", -46, layout.ribbonHeight);
     ScrollList stats = listSection(panel.gameObject(), "Stats", "Statistics", 110, statsH, kPropertyRow, 2);
     screen->propertyContent = stats.content;
-    ScrollList held = listSection(panel.gameObject(), "Held", "Weapons and items", 110 + 50 + statsH + 30,
-                                  2 * (kWeaponCell.y + 8) + 24, kWeaponCell, 6);
+    ScrollList held =
+        listSection(panel.gameObject(), "Held", "Weapons and items", 110 + 50 + statsH + 30, heldH, kWeaponCell, 6);
     screen->weaponContent = held.content;
     screen->scrollRect = held.scroll;
 

@@ -160,5 +160,43 @@ TEST_F(RunScreensTest, DeathWhileTheLevelUpIsOpenClosesItUnderTheResultsAndKeeps
     EXPECT_TRUE(paused());
 }
 
+TEST_F(RunScreensTest, ThePauseButtonUnderAnOpenPopUpNeitherPausesAgainNorResumes) {
+    startRun();
+    struct Case {
+        const char* popup;
+        GameEvent open;
+    };
+    const Case cases[] = {{"UpgradeUI", GameEvent::GetExp}, {"BoxUI", GameEvent::OpenBoxUI}};
+    for (const Case& c : cases) {
+        if (c.open == GameEvent::GetExp)
+            raise(c.open, 20);
+        else
+            raise(c.open);
+        tickSeconds(0.6f);
+        ASSERT_TRUE(shows(c.popup)) << c.popup;
+        // The button is under the pop-up's dim: a tap on its place reaches the
+        // pop-up, and the handler itself refuses while the run is paused.
+        GameUI::Instance()->clickPause();
+        EXPECT_FALSE(shows("PauseUI")) << c.popup;
+        EXPECT_TRUE(paused()) << c.popup;
+        EXPECT_TRUE(shows(c.popup)) << c.popup;
+        // Close the pop-up the way a player would.
+        for (int i = 0; i < 80 && shows(c.popup); ++i) {
+            if (c.open == GameEvent::GetExp) {
+                find<UpgradeUI>("UpgradeUI")->click1();
+                tickSeconds(0.7f);
+            } else {
+                if (element("BoxUI", "BoxButton") != nullptr && interactable("BoxUI", "BoxButton")) tap("BoxButton");
+                tickSeconds(0.5f);
+            }
+        }
+        for (int i = 0; i < 20 && paused(); ++i) {
+            if (shows("UpgradeUI")) find<UpgradeUI>("UpgradeUI")->click1();
+            tickSeconds(0.7f);
+        }
+        EXPECT_FALSE(paused()) << c.popup << ": no screen left, no pause left";
+    }
+}
+
 } // namespace
 } // namespace cf::menutest
