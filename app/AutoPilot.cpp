@@ -91,9 +91,15 @@ const nlohmann::json* controlToTap(const nlohmann::json& screen) {
             if (e["interactable"].get<bool>() && e["name"].get_ref<const std::string&>() == rule.button) return &e;
         return nullptr; // its button is not up yet
     }
-    for (const nlohmann::json& e : elements)
-        if (e["interactable"].get<bool>() && !neverTap(e["name"].get_ref<const std::string&>())) return &e;
-    return nullptr;
+    // Awards are told by their labels: "NEW" (a weapon or item not held
+    // yet) before a level of one held, so more weapons fire on their own.
+    const nlohmann::json* first = nullptr;
+    for (const nlohmann::json& e : elements) {
+        if (!e["interactable"].get<bool>() || neverTap(e["name"].get_ref<const std::string&>())) continue;
+        if (e.value("label", "") == "NEW") return &e;
+        if (!first) first = &e;
+    }
+    return first;
 }
 
 eng::Vec2 toScreen(eng::Vec2 reference) {

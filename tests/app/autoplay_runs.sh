@@ -33,6 +33,10 @@ assert a["cause"] in ("died", "time"), a
 assert 0 < a["secondsSurvived"] <= 150.1 and a["kills"] > 0 and a["level"] >= 1, a
 assert (a["cause"] == "time") == (a["secondsSurvived"] >= 150), a
 assert a["pressed"].get("FirstChooseUI", {}).get("TakeButton", 0) >= 1, a["pressed"]
+# Every level-up was answered on its screen (a tap in its first half second
+# does nothing, so there may be more taps than levels).
+awards = sum(n for name, n in a["pressed"].get("UpgradeUI", {}).items() if name.startswith("Award"))
+assert a["level"] >= 2 and awards >= a["level"] - 1, (a["level"], a["pressed"])
 assert a["items"] and a["weapons"] and all(w["level"] >= 1 for w in a["weapons"]), a
 assert a["frames"] > a["secondsSurvived"] * 60, a
 print(hero, map_, "survived", a["secondsSurvived"], "s, kills", a["kills"], "level", a["level"])
