@@ -41,9 +41,7 @@ public:
     virtual void submit(DrawList& list) const = 0;
 
 private:
-    // Not a handle: the system renumbers slots in place when it compacts its
-    // list, which must keep registration order (equal keys draw steadily).
-    friend class RenderSystem;
+    friend class RenderSystem; // renumbers _renderSlot when it compacts its list, kept in registration order
     static constexpr size_t notRegistered = static_cast<size_t>(-1);
     size_t _renderSlot = notRegistered;
 };
