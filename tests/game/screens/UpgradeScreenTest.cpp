@@ -97,6 +97,43 @@ TEST_F(RunScreensTest, ANewWeaponRowShowsLevelOneItsBaseTextAndTheNewMarker) {
     for (size_t i = offer->size(); i < 3; ++i) EXPECT_FALSE(ui->contentList[i]->activeSelf()) << i;
 }
 
+TEST_F(RunScreensTest, AnOfferOfTwoHidesTheThirdRowAndItsTapGrantsNothing) {
+    startRun();
+    // Six weapons, four of them evolved, and six items at their top level:
+    // only the two weapons at level 1 are left to gain.
+    const FireManagerType evolved[] = {FireManagerType::DamascusKnife, FireManagerType::TeslaCoil,
+                                       FireManagerType::LightningRod, FireManagerType::M1911};
+    for (FireManagerType w : evolved)
+        for (int i = 0; i < 9; ++i) build().addFireManagerByType(w);
+    build().addFireManagerByType(FireManagerType::AK47);
+    build().addFireManagerByType(FireManagerType::HandGrenade);
+    for (int t = 1; t <= 6; ++t)
+        for (int i = 0; i < 5; ++i) build().addWeaponItemByType(static_cast<WeaponItemType>(t));
+    ASSERT_EQ(build().getUpgradeAwards().size(), 2u);
+
+    raise(GameEvent::GetExp, 4);
+    tickSeconds(0.5f);
+    ASSERT_TRUE(shows("UpgradeUI"));
+    auto* ui = find<UpgradeUI>("UpgradeUI");
+    ASSERT_NE(ui->curWeaponInfoList(), nullptr);
+    ASSERT_EQ(ui->curWeaponInfoList()->size(), 2u);
+    EXPECT_TRUE(ui->contentList[0]->activeSelf());
+    EXPECT_TRUE(ui->contentList[1]->activeSelf());
+    EXPECT_FALSE(ui->contentList[2]->activeSelf()) << "no third row";
+    EXPECT_EQ(element("UpgradeUI", "Award3"), nullptr);
+
+    const int before = heldLevels();
+    ui->click3();
+    EXPECT_TRUE(shows("UpgradeUI")) << "the hidden row's tap does not close the screen";
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(heldLevels(), before);
+
+    tap("Award2");
+    EXPECT_EQ(heldLevels(), before + 1);
+    EXPECT_FALSE(shows("UpgradeUI"));
+    EXPECT_FALSE(paused());
+}
+
 TEST_F(RunScreensTest, WithNothingLeftToGainTheHealIsCappedAndTheGoldIsExactlyTwenty) {
     startRun();
     // Six weapons at their super form and six items at their top level.
