@@ -3,6 +3,7 @@
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "run/PlayerInfo.h"
 #include "screens/ScreenParts.h"
 #include "screens/SpriteManager.h"
@@ -111,6 +112,11 @@ void GameUI::clickPause() {
     GameManager* gm = GameManager::Instance();
     if (!gm || gm->isPause() || !gm->curGameContent()) return;
     gm->clickPauseBtn();
+}
+
+void GameUI::update(float) {
+    // Only shown during a run; clickPause refuses under a pop-up or a pause.
+    if (eng::Input::focusLost()) clickPause();
 }
 
 void GameUI::showRun(const Payload&) {

@@ -26,6 +26,10 @@ public:
     void awake() override;
     void start() override;
     void onDestroy() override;
+    // Losing focus (a call, the app switched away, a hidden tab) pauses a
+    // playing run as the pause button does, so the player returns to the
+    // pause screen; regaining focus leaves it to the resume button.
+    void update(float dt) override;
 
     // Every slot hidden with no picture (a new run starts empty).
     void ClearImageSprite();
