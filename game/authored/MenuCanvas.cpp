@@ -48,7 +48,8 @@ void buildHeader(GameObject& safe, const MenuLayout& layout) {
     RectTransform& emblem = place(header.gameObject(), "Emblem", {0, 0.5f}, {20, 0}, {h * 0.8f, h * 0.8f});
     picture(emblem, "menu_flame");
     RectTransform& title = place(header.gameObject(), "Title", {0, 0.5f}, {24 + h * 0.8f, 0}, {380, h});
-    label(title, "CINDERFALLOW", h * 0.36f, kFlame, UiAlignment::MiddleLeft, true, 3);
+    // The name is one word: it is never broken across lines.
+    label(title, "CINDERFALLOW", h * 0.36f, kFlame, UiAlignment::MiddleLeft, true, 3).wrap = false;
 
     RectTransform& purse = place(header.gameObject(), "Gold", {1, 0.5f}, {-16, 0}, {250, h * 0.72f});
     image(purse, "ui_panel_dark", Image::Type::Sliced).raycastTarget = false;
