@@ -31,6 +31,7 @@ std::string CommandLine::usage() {
            "                     (wait S, frames N, dump PATH or -, quit, tap X Y,\n"
            "                     drag X1 Y1 X2 Y2 S, key NAME, screenshot PATH, start HERO MAP,\n"
            "                     press X Y, move X Y, release, keydown NAME, keyup NAME,\n"
+           "                     focus lost|gained,\n"
            "                     override NAME VALUE in cinderfallow-debug; positions\n"
            "                     in pixels of the 750x1624 reference screen, origin bottom-left;\n"
            "                     keys by name: w, up, escape, space, left_shift, ...)\n"

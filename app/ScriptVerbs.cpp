@@ -6,6 +6,7 @@
 #include "StateDump.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/FileIO.h"
 #include "engine/io/TextExcerpt.h"
@@ -132,6 +133,16 @@ long long runKey(ScriptContext& context, const ScriptArgs& a) {
     context.input.key(keyName(a[0]));
     return 0;
 }
+// The window losing or regaining focus, as the platform reports it.
+bool focusChange(const ScriptArgs& a, std::string& why) {
+    if (a[0] == "lost" || a[0] == "gained") return true;
+    why = "expected 'focus lost' or 'focus gained', got 'focus " + eng::excerpt(a[0], 40) + "'";
+    return false;
+}
+long long runFocus(ScriptContext&, const ScriptArgs& a) {
+    eng::Input::focusEvent(a[0] == "gained");
+    return 0;
+}
 long long runScreenshot(ScriptContext& context, const ScriptArgs& a) {
     if (!captureFrame(context.scene, a[0])) context.failed = true;
     return 0;
@@ -146,6 +157,7 @@ const ScriptVerb kVerbs[] = {
     {"tap NAME", elementName, runTapName},
     {"drag X1 Y1 X2 Y2 SECONDS", dragShape, runDrag},
     {"key NAME", knownKey, runKey},
+    {"focus lost|gained", focusChange, runFocus},
     {"screenshot PATH", anyWord, runScreenshot, /*draws=*/true},
     // Runs: a run as the start screen makes it, held input, debug overrides.
     {"start HERO MAP", checkStart, runStart},
