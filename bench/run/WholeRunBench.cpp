@@ -89,7 +89,7 @@ void BM_WholeRun(benchmark::State& state) {
         ticks = 0;
         for (size_t m = 0; m < 31; ++m) {
             if (frames[m] < 600) continue; // the last moments at 30:00 are no minute
-            ticks += sum[m];
+            ticks += sum[m] / 1000;        // seconds
             const double mean = sum[m] / static_cast<double>(frames[m]);
             if (mean > busiestMean) {
                 busiestMean = mean;
