@@ -59,6 +59,15 @@ class Game:
         self.send(f"tap {element_name}")
         return True
 
+    def open_run(self):
+        """From the hero screen through the map screen's start to the run's
+        first pick, as a player taps them; returns the dump there."""
+        assert self.tap(self.look(), "HeroUI", "NextButton"), "no hero screen"
+        self.send("wait 0.2")
+        assert self.tap(self.look(), "MapUI", "StartButton"), "no map screen"
+        self.send("wait 0.3")
+        return self.look()
+
     def answer_popups(self, state, taken=None):
         """Takes the first choice of every in-run pop-up shown and interactable;
         returns the names tapped. `taken` collects (screen, control) pairs."""

@@ -45,12 +45,7 @@ game.send("override time 295", "override hp 100000", "override hpMax 100000",
           "override fireManagerLevels 7,7,7", "wait 4.5")
 state = game.look()
 assert names(state) == ["StartUI", "HeroUI", "MainUIButton"], names(state)
-assert game.tap(state, "HeroUI", "NextButton")
-game.send("wait 0.2")
-state = game.look()
-assert game.tap(state, "MapUI", "StartButton")
-game.send("wait 0.3")
-state = game.look()
+state = game.open_run()
 assert names(state) == ["GameUI", "FirstChooseUI"], names(state)
 assert state["world"]["paused"]
 shot("first_pick")
