@@ -43,6 +43,7 @@ std::string CommandLine::usage() {
            "  --autoplay         the pilot plays one run through the joystick and the screens'\n"
            "                     buttons, then the program ends (with --hero NAME, --map NAME,\n"
            "                     --run-seconds N of game time, --summary FILE for its JSON)\n"
+           "  --verbose          also print the diagnostic lines written every frame\n"
            "  --help             show this help\n";
 }
 
@@ -59,6 +60,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
         };
         if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--verbose") {
+            cl.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             cl.help = true;
         } else if (arg == "--frames") {

@@ -10,6 +10,7 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool verbose = false;          // --verbose: the per-frame diagnostic lines go to stderr too
     std::optional<int64_t> frames; // stop after this many frames
     std::optional<uint32_t> seed;  // seed of the one random source
     std::string dataDir;           // overrides the data folder

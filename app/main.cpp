@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cinderfallow: --autoplay: %s\n", error.c_str());
         return 2;
     }
+    if (options->verbose) eng::setDebugEcho(true);
     std::unique_ptr<app::ScriptSource> script;
     if (options->scriptPath == "-") {
         script = std::make_unique<app::StreamScript>(std::cin, "stdin");

@@ -29,7 +29,7 @@ void AchievementManager::removeEvent() {
 void AchievementManager::onUnlockAchievement(const Payload& payload) { add(payload.asEnum<AchievementID>()); }
 
 void AchievementManager::add(AchievementID id) {
-    eng::log("解锁了成就 " + enumToString(id));
+    ENG_LOG_DEBUG("解锁了成就 " + enumToString(id));
     if (!appendUnique(_unlockAchievementList, id)) return;
     checkUnlockItem(id);
     _tmpUnlockAchievementList.push_back(id);
@@ -49,7 +49,7 @@ void AchievementManager::checkUnlockItem(AchievementID id) {
 }
 
 void AchievementManager::resetSingleGameAchievementConditionStatisticsData() {
-    eng::log("重置单次游戏统计数据");
+    ENG_LOG_DEBUG("重置单次游戏统计数据");
     _single.reset();
 }
 

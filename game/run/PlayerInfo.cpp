@@ -50,13 +50,13 @@ bool PlayerInfo::init(MapId mapId, HeroId heroId, const RunOverrides& overrides)
     _heroInfo = hero;
     _maxHp = hero->maxHp;
     _hp = maxHp(); // permanent health talents count from the start
-    eng::log("_hp" + std::to_string(_hp));
+    ENG_LOG_DEBUG("_hp" + std::to_string(_hp));
 
     if (overrides.hpMax != 0) _maxHp = overrides.hpMax; // does not refill _hp
     if (overrides.hp != 0) _hp = overrides.hp;
     if (overrides.level != 0) _level = overrides.level;
 
-    eng::log("添加默认武器");
+    ENG_LOG_DEBUG("添加默认武器");
     const FireManagerType weapon =
         overrides.defaultWeapon != FireManagerType::Non ? overrides.defaultWeapon : hero->defauleFireType;
     _propertyManager->addFireManagerByType(weapon);

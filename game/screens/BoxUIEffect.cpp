@@ -16,7 +16,7 @@ void BoxUIEffect::init(eng::Vec3 pos) {
     if (eng::Image* i = icon.get(); i && !colorList.empty())
         i->color = colorList[eng::Random::range(0, static_cast<int>(colorList.size()))];
     transform().setLocalPosition(pos);
-    eng::log(std::string("Helper.isShortScene()") + (Helper::isShortScene() ? "True" : "False"));
+    ENG_LOG_DEBUG(std::string("Helper.isShortScene()") + (Helper::isShortScene() ? "True" : "False"));
     eng::Ref<BoxUIEffect> self = this;
     eng::tween::moveLocalY(transform(), pos.y + riseHeight, eng::Random::range(0.6f, 1.2f)).onComplete([self] {
         if (BoxUIEffect* e = self.get()) BoxUI::removeEffect(e);

@@ -31,7 +31,7 @@ void FailUI::onDestroy() {
 }
 
 void FailUI::show(const Payload&) {
-    eng::log("显示结算界面");
+    ENG_LOG_DEBUG("显示结算界面");
     screenParts::raise(GameEvent::CloseUpgradeUI);
     _open = true;
     PausingScreens::hold(this);

@@ -50,7 +50,7 @@ void UpgradeUI::onDestroy() {
 }
 
 void UpgradeUI::show(const Payload&) {
-    eng::log("显示升级界面");
+    ENG_LOG_DEBUG("显示升级界面");
     // Under a treasure box (both in one frame) the level waits for the box.
     PausingScreens::whenFree(this, [self = eng::Ref<UpgradeUI>(this)] {
         if (UpgradeUI* ui = self.get()) ui->showNow();

@@ -53,7 +53,7 @@ void FireManagerControl::addDefault(const Payload&) {
     // Parallel lists: a type without a level is added once.
     for (size_t i = 0; i < gm->fireManagerTypes.size(); ++i) {
         FireManagerType type = gm->fireManagerTypes[i];
-        eng::log("type" + std::string(enumName(type)));
+        ENG_LOG_DEBUG("type" + std::string(enumName(type)));
         int32_t times = i < gm->fireManagerLevels.size() ? gm->fireManagerLevels[i] : 1;
         for (int32_t n = 0; n < times; ++n) run->propertyManager().addFireManagerByType(type);
     }

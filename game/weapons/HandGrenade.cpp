@@ -37,7 +37,7 @@ void HandGrenade::onResume() {
 void HandGrenade::setDir(eng::Vec2 v) {
     dir = v;
     setVelocity(v * moveSpeed);
-    eng::log("moveSpeed:: " + std::to_string(moveSpeed));
+    ENG_LOG_DEBUG("moveSpeed:: " + std::to_string(moveSpeed));
 }
 
 void HandGrenade::fixedUpdate(float) {
@@ -58,7 +58,7 @@ void HandGrenade::onTriggerEnter(eng::Collider2D& other) {
         eng::Vec2 k = MovingObject::getRepelDir(WeaponTargets::positionOf(*m).xy(), transform().position().xy());
         WeaponTargets::hit(*m, damage(), true, k);
     } else if (MapItem* item = WeaponTargets::mapItem(other)) {
-        eng::log("地图道具进入攻击范围");
+        ENG_LOG_DEBUG("地图道具进入攻击范围");
         setDir(dir * -1.0f);
         item->boom();
     }
@@ -74,7 +74,7 @@ void HandGrenade::boom() {
     rotationSpeed = 0.0f;
     transform().setLocalScale({damageRadiusM, damageRadiusM, 1});
     transform().setLocalRotation(0.0f);
-    eng::log("boom:::");
+    ENG_LOG_DEBUG("boom:::");
     booming = true;
     if (display) display->setActive(false);
     if (boomDisplay) {

@@ -27,7 +27,7 @@ void MagneticFieldGeneratorFM::fireToNearest() {
         if (!body) continue;
         body->setVelocity({}); // placed on its orbit every frame, never drifting
         body->setFireManager(this);
-        eng::log("angleG ::" + std::to_string(next));
+        ENG_LOG_DEBUG("angleG ::" + std::to_string(next));
         body->angle = getAngle(a);
         bList.emplace_back(body);
         body->updateData();

@@ -58,7 +58,7 @@ void MapPickItem::use() {
     EventManager& bus = EventManager::Instance();
     switch (id) {
     case MapPickItemID::JiTui:
-        eng::log("角色加血");
+        ENG_LOG_DEBUG("角色加血");
         bus.TriggerEvent(GameEvent::PlayerAddHp, int32_t{30});
         bus.TriggerEvent(GameEvent::AddBook, BookId::Exp);
         break;
@@ -79,7 +79,7 @@ void MapPickItem::use() {
         bus.TriggerEvent(GameEvent::AddBook, BookId::Purse);
         break;
     case MapPickItemID::Box:
-        eng::log("捡到怪物宝箱");
+        ENG_LOG_DEBUG("捡到怪物宝箱");
         scene().destroy(&gameObject());
         _arrived = true;
         bus.TriggerEvent(GameEvent::OpenBoxUI);

@@ -60,13 +60,13 @@ void MonsterCreateManager::createMonster(MonsterId id) {
     MonsterManager* registry = MonsterManager::Instance();
     if (!registry) return;
     if (isBoss(id)) {
-        eng::log("创建 boss True");
+        ENG_LOG_DEBUG("创建 boss True");
     } else if (!registry->canCreate() || !canCreate) {
         return;
     }
     Monster* m = takeMonster(id);
     if (!m) return;
-    eng::log("id ::" + enumToString(id));
+    ENG_LOG_DEBUG("id ::" + enumToString(id));
     m->transform().setPosition(near(transform().position()));
     registry->addMonster(*m);
 }
@@ -77,7 +77,7 @@ void MonsterCreateManager::createCircleMonster(MonsterId id, int32_t amount) {
     Player* hero = Player::Instance();
     const eng::Vec3 centre = hero ? hero->transform().position() : eng::Vec3{};
     for (int32_t i = 0; i < amount; ++i) {
-        eng::log("sssssssssss" + std::to_string(i));
+        ENG_LOG_DEBUG("sssssssssss" + std::to_string(i));
         Monster* m = takeMonster(id);
         if (!m) return;
         const float theta = static_cast<float>(i) * 2.0f * std::numbers::pi_v<float> / static_cast<float>(amount);

@@ -161,12 +161,12 @@ Monster* MonsterManager::getInScreen2NearestMonster() const {
 }
 
 std::vector<Monster*> MonsterManager::getMonsterByPosInRadius(eng::Vec2 pos, float radius) const {
-    eng::log("getMonsterByPosInRadius === " + std::to_string(list.size()));
+    ENG_LOG_DEBUG("getMonsterByPosInRadius === " + std::to_string(list.size()));
     std::vector<Monster*> out;
     for (Monster* m : list) {
         if (!m || !m->hpManager || m->hpManager->isDead()) continue;
         const float d = eng::Vec2::distance(m->transform().position().xy(), pos);
-        eng::log("dis=== " + std::to_string(d));
+        ENG_LOG_DEBUG("dis=== " + std::to_string(d));
         if (d < radius) out.push_back(m);
     }
     return out;
