@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputScript.h"
 #include "engine/io/TextExcerpt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
@@ -37,7 +38,12 @@ bool captureFrame(eng::Scene& scene, const std::string& path) {
 
 long long ScriptDriver::advance(bool& quit) {
     while (_source && !_ended) {
-        std::optional<ScriptCommand> command = _source->next(_badLine);
+        std::optional<ScriptCommand> command = _held ? std::move(_held) : _source->next(_badLine);
+        _held.reset();
+        if (command && command->verb->afterQueuedInput && _context.input.busy()) {
+            _held = std::move(command); // a tap's release comes first
+            return 1;
+        }
         if (!command) {
             _ended = true;
             if (!_badLine.empty()) quit = true;

@@ -2,6 +2,7 @@
 #include "Script.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -48,6 +49,8 @@ private:
     ScriptContext _context;
     bool _ended = false;
     std::string _badLine;
+    // A command waiting, frame by frame, for queued input to be delivered.
+    std::optional<ScriptCommand> _held;
 };
 
 } // namespace app

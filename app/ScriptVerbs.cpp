@@ -161,11 +161,11 @@ const ScriptVerb kVerbs[] = {
     {"screenshot PATH", anyWord, runScreenshot, /*draws=*/true},
     // Runs: a run as the start screen makes it, held input, debug overrides.
     {"start HERO MAP", checkStart, runStart},
-    {"press X Y", allNumbers, runPress},
-    {"move X Y", allNumbers, runMove},
-    {"release", noArgs, runRelease},
-    {"keydown NAME", knownKey, runKeyDown},
-    {"keyup NAME", knownKey, runKeyUp},
+    {"press X Y", allNumbers, runPress, /*draws=*/false, /*afterQueuedInput=*/true},
+    {"move X Y", allNumbers, runMove, /*draws=*/false, /*afterQueuedInput=*/true},
+    {"release", noArgs, runRelease, /*draws=*/false, /*afterQueuedInput=*/true},
+    {"keydown NAME", knownKey, runKeyDown, /*draws=*/false, /*afterQueuedInput=*/true},
+    {"keyup NAME", knownKey, runKeyUp, /*draws=*/false, /*afterQueuedInput=*/true},
     {"override NAME VALUE", checkOverride, runOverride},
 };
 

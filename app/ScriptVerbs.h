@@ -37,6 +37,12 @@ struct ScriptVerb {
     long long (*run)(ScriptContext& context, const ScriptArgs& args);
     // True when the verb needs drawn frames (--render or a window).
     bool draws = false;
+    // True when the verb acts on the pointer or keys at once: it waits until
+    // the taps, drags and keys queued before it have been delivered, so
+    // commands take effect in order as a player's do. (Taps queue behind
+    // taps already; `tap NAME` aims at once, so a quick double tap hits the
+    // same control twice.)
+    bool afterQueuedInput = false;
 
     std::string_view name() const;
     size_t argCount() const;
