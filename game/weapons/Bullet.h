@@ -86,6 +86,8 @@ protected:
     static bool runPaused();
 
 private:
+    // Its pool alone takes a bullet back out (clears _inPool); a public setter
+    // would let any weapon mark a live bullet as pooled.
     friend class FireManager;
     void gamePause(const Payload&);
     void gameResume(const Payload&);
