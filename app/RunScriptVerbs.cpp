@@ -10,9 +10,9 @@
 #include "content/MapId.h"
 #include "core/BuildFlags.h"
 #include "core/GameManager.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/io/TextExcerpt.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "screens/StartUI.h"
 

@@ -6,12 +6,12 @@
 #include "StateDump.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/FileIO.h"
 #include "engine/io/TextExcerpt.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "screens/ScreenDump.h"
 

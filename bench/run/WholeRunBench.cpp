@@ -23,10 +23,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/DataFolder.h"
-#include "engine/platform/Screen.h"
 #include "profile/GameInfo.h"
 
 #include <benchmark/benchmark.h>

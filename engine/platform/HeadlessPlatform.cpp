@@ -1,7 +1,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 
 #include <chrono>
 

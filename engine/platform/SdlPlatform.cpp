@@ -1,8 +1,8 @@
 #include "engine/platform/SdlPlatform.h"
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Screen.h"
 
 #include <SDL.h>
 

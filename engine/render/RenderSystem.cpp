@@ -1,7 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/CompactSlots.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"

@@ -1,6 +1,6 @@
 #include "engine/render/Screenshot.h"
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/RenderBackend.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION

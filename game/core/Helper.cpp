@@ -1,6 +1,6 @@
 #include "core/Helper.h"
 
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 
 #include <cmath>
 #include <cstdlib>

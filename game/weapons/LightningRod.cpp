@@ -1,7 +1,7 @@
 #include "weapons/LightningRod.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "weapons/WeaponLook.h"

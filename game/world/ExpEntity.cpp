@@ -5,9 +5,9 @@
 #include "core/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "run/RunMath.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "world/MapItem.h"
 #include "world/MonsterCreateManager.h"

@@ -1,8 +1,8 @@
 #include "engine/platform/web/WebPlatform.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/platform/web/WebSaveFolder.h"
 
 #include <GLES2/gl2.h>

@@ -1,6 +1,6 @@
 #include "engine/platform/Platform.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlBackend.h"
 

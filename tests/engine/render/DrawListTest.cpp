@@ -1,7 +1,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Screen.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"

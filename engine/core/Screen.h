@@ -5,7 +5,9 @@
 
 namespace eng {
 
-// The screen the game is shown on, in pixels, as the platform reports it.
+// The screen the game is shown on, in pixels. The platform (SDL, web or
+// headless) writes it when the window opens or changes; render, ui and the
+// game only read it, so it lives in core rather than with the platform.
 // Headless runs report the default portrait window.
 class Screen {
 public:
