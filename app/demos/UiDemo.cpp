@@ -1,5 +1,7 @@
 #include "demos/UiDemo.h"
 
+#include "authored/MenuUi.h"
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -37,80 +39,24 @@ using eng::Text;
 using eng::UiAlignment;
 using eng::Vec2;
 
-// The interface palette (the art cooker's colours).
-constexpr Color kCharcoalDeep = Color::hex(0x1b1515);
-constexpr Color kInk = Color::hex(0x241714);
-constexpr Color kCream = Color::hex(0xf8ebcf);
-constexpr Color kTan = Color::hex(0xa8845d);
-constexpr Color kFlame = Color::hex(0xffd66b);
-constexpr Color kEmber = Color::hex(0xf27a24);
+// The helpers and palette the menu screens build with, so the demo shows
+// the same elements the game does.
+using cf::menuUi::art;
+using cf::menuUi::button;
+using cf::menuUi::fill;
+using cf::menuUi::kCharcoalDeep;
+using cf::menuUi::kCream;
+using cf::menuUi::kEmber;
+using cf::menuUi::kFlame;
+using cf::menuUi::kTan;
+using cf::menuUi::label;
+using cf::menuUi::place;
 constexpr Color kTealLight = Color::hex(0x5fdcc8);
-
-const eng::Sprite* art(const char* name) { return eng::SpriteAtlas::get(name); }
-
-// A child element placed by anchors; `pivot` defaults to the anchor point.
-RectTransform& place(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 offset, Vec2 size) {
-    GameObject* o = parent.scene().createObject(name, &parent.transform());
-    RectTransform& rt = RectTransform::of(*o);
-    rt.setAnchors(anchor, anchor);
-    rt.setPivot(anchor);
-    rt.setSizeDelta(size);
-    rt.setAnchoredPosition(offset);
-    return rt;
-}
-
-RectTransform& fill(GameObject& parent, const std::string& name, float inset = 0.0f) {
-    GameObject* o = parent.scene().createObject(name, &parent.transform());
-    RectTransform& rt = RectTransform::of(*o);
-    rt.stretchToParent(inset, inset, inset, inset);
-    return rt;
-}
-
-Image& imageOn(RectTransform& rt, const char* sprite, Image::Type type = Image::Type::Simple,
-               Color color = Color::white()) {
-    Image* image = rt.gameObject().addComponent<Image>();
-    image->sprite = art(sprite);
-    image->type = type;
-    image->color = color;
-    return *image;
-}
-
-Text& label(RectTransform& rt, const std::string& text, float size, Color color, UiAlignment alignment,
-            bool bold = false, float outline = 0.0f) {
-    Text* t = rt.gameObject().addComponent<Text>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = color;
-    t->alignment = alignment;
-    t->bold = bold;
-    t->outlineWidth = outline;
-    t->outlineColor = kInk;
-    return *t;
-}
-
-// A button with the cooked face of `colour` ("orange", "teal", "grey"),
-// its pressed and disabled faces as sprite swaps, and a caption.
-eng::Button& button(RectTransform& rt, const std::string& colour, const std::string& caption, float textSize = 40) {
-    Image& face = imageOn(rt, ("ui_button_" + colour).c_str(), Image::Type::Sliced);
-    auto* b = rt.gameObject().addComponent<eng::Button>();
-    b->transition = eng::Selectable::Transition::ColorTintAndSpriteSwap;
-    b->colors.highlighted = Color::hex(0xfff4e6);
-    b->colors.pressed = Color::white();
-    b->colors.disabled = Color::white();
-    b->sprites.pressed = art(("ui_button_" + colour + "_pressed").c_str());
-    b->sprites.disabled = art(("ui_button_" + colour + "_disabled").c_str());
-    b->targetGraphic = &face;
-    RectTransform& text = fill(rt.gameObject(), "Label");
-    text.setSizeDelta({-24, -20});
-    text.setAnchoredPosition({0, 6}); // the face's lip takes the bottom pixels
-    label(text, caption, textSize, kCream, UiAlignment::MiddleCenter, true, 3);
-    return *b;
-}
 
 // A dark panel with a title line.
 RectTransform& panel(GameObject& parent, const std::string& name, float top, float height, const std::string& title) {
     RectTransform& rt = place(parent, name, {0.5f, 1}, {0, -top}, {690, height});
-    imageOn(rt, "ui_panel_dark", Image::Type::Sliced);
+    cf::menuUi::image(rt, "ui_panel_dark", Image::Type::Sliced);
     if (!title.empty()) {
         RectTransform& heading = place(rt.gameObject(), "Title", {0, 1}, {36, -26}, {500, 48});
         label(heading, title, 34, kFlame, UiAlignment::MiddleLeft, true, 2);
@@ -120,27 +66,27 @@ RectTransform& panel(GameObject& parent, const std::string& name, float top, flo
 
 void buildHud(GameObject& safe) {
     RectTransform& bar = place(safe, "ExpBar", {0, 1}, {70, -44}, {380, 48});
-    imageOn(bar, "ui_bar_frame", Image::Type::Sliced);
+    cf::menuUi::image(bar, "ui_bar_frame", Image::Type::Sliced);
     RectTransform& fillRt = fill(bar.gameObject(), "Fill");
     fillRt.stretchToParent(10, 10, 10, 10);
-    Image& expFill = imageOn(fillRt, "ui_bar_fill_exp");
+    Image& expFill = cf::menuUi::image(fillRt, "ui_bar_fill_exp");
     expFill.type = Image::Type::Filled;
     expFill.fillAmount = 0.62f;
     RectTransform& badge = place(safe, "Level", {0, 1}, {20, -28}, {84, 84});
-    imageOn(badge, "ui_button_round");
+    cf::menuUi::image(badge, "ui_button_round");
     RectTransform& levelText = fill(badge.gameObject(), "Text");
     levelText.setAnchoredPosition({0, 3});
     label(levelText, "7", 40, kCream, UiAlignment::MiddleCenter, true, 3);
 
     RectTransform& coin = place(safe, "Coin", {0, 1}, {112, -100}, {44, 44});
-    imageOn(coin, "ui_coin");
+    cf::menuUi::image(coin, "ui_coin");
     RectTransform& gold = place(safe, "Gold", {0, 1}, {164, -96}, {200, 52});
     label(gold, "1,280", 36, kFlame, UiAlignment::MiddleLeft, true, 2.5f);
     RectTransform& kills = place(safe, "Kills", {0, 1}, {320, -96}, {220, 52});
     label(kills, "<color=#a8845d>Kills</color>  342", 32, kCream, UiAlignment::MiddleLeft, true, 2);
 
     RectTransform& pause = place(safe, "Pause", {1, 1}, {-24, -24}, {116, 116});
-    imageOn(pause, "ui_button_pause");
+    cf::menuUi::image(pause, "ui_button_pause");
     pause.gameObject().addComponent<eng::Button>()->colors.pressed = Color::hex(0xc8c0b8);
 }
 
@@ -185,7 +131,7 @@ void buildHero(RectTransform& stage) {
     root.transform().setLocalScale({-1.8f, 1.8f, 1});
     for (const HeroPart& p : parts) {
         RectTransform& rt = place(root.gameObject(), p.sprite, {0.5f, 0.5f}, p.joint * (100.0f / 128.0f), {0, 0});
-        Image& image = imageOn(rt, p.sprite);
+        Image& image = cf::menuUi::image(rt, p.sprite);
         image.raycastTarget = false;
         if (image.sprite) rt.setPivot(image.sprite->pivot);
         image.setNativeSize();
@@ -198,7 +144,7 @@ void buildHero(RectTransform& stage) {
 void buildHeroPanel(GameObject& safe) {
     RectTransform& hero = panel(safe, "HeroPanel", 300, 300, "");
     RectTransform& cell = place(hero.gameObject(), "HeroCell", {0, 0.5f}, {30, 0}, {220, 240});
-    imageOn(cell, "ui_cell_selected", Image::Type::Sliced);
+    cf::menuUi::image(cell, "ui_cell_selected", Image::Type::Sliced);
     buildHero(cell);
 
     RectTransform& name = place(hero.gameObject(), "Name", {0, 1}, {274, -34}, {390, 52});
@@ -215,7 +161,7 @@ void buildHeroPanel(GameObject& safe) {
     row->childAlignment = UiAlignment::MiddleLeft;
     for (int i = 0; i < 5; ++i) {
         RectTransform& pip = place(pips.gameObject(), "Pip" + std::to_string(i), {0, 0}, {}, {40, 40});
-        imageOn(pip, i < 3 ? "ui_pip_on" : "ui_pip_off");
+        cf::menuUi::image(pip, i < 3 ? "ui_pip_on" : "ui_pip_off");
     }
     RectTransform& rank = place(hero.gameObject(), "Rank", {0, 0}, {520, 36}, {140, 40});
     rank.setPivot({0, 0});
@@ -235,7 +181,7 @@ void buildCollection(GameObject& safe) {
 
     // The view: a masked window; the grid scrolls inside it.
     RectTransform& view = place(box.gameObject(), "View", {0, 1}, {30, -90}, {600, 440});
-    imageOn(view, "ui_white", Image::Type::Simple, kCharcoalDeep.withAlpha(0.55f));
+    cf::menuUi::image(view, "ui_white", Image::Type::Simple, kCharcoalDeep.withAlpha(0.55f));
     view.gameObject().addComponent<eng::RectMask>();
     auto* scroll = view.gameObject().addComponent<eng::ScrollRect>();
     scroll->horizontal = false;
@@ -282,11 +228,11 @@ void buildCollection(GameObject& safe) {
     for (const CellLook& look : looks) {
         RectTransform& cell = place(*contentObject, "Cell" + std::to_string(index), {0, 1}, {}, {132, 132});
         bool locked = look.level == 0;
-        Image& face = imageOn(cell,
-                              locked       ? "ui_cell_locked"
-                              : index == 0 ? "ui_cell_selected"
-                                           : "ui_cell",
-                              Image::Type::Sliced);
+        Image& face = cf::menuUi::image(cell,
+                                        locked       ? "ui_cell_locked"
+                                        : index == 0 ? "ui_cell_selected"
+                                                     : "ui_cell",
+                                        Image::Type::Sliced);
         auto* pick = cell.gameObject().addComponent<eng::Button>();
         pick->targetGraphic = &face;
         if (locked) pick->setInteractable(false);
@@ -301,7 +247,7 @@ void buildCollection(GameObject& safe) {
         }
         RectTransform& icon = place(cell.gameObject(), "Icon", {0.5f, 0.5f}, {0, locked ? 0.0f : 8.0f},
                                     locked ? Vec2{64, 64} : Vec2{84, 84});
-        Image& iconImage = imageOn(icon, look.icon, Image::Type::Simple, look.tint);
+        Image& iconImage = cf::menuUi::image(icon, look.icon, Image::Type::Simple, look.tint);
         iconImage.raycastTarget = false;
         iconImage.preserveAspect = true;
         if (!locked) {
@@ -312,11 +258,11 @@ void buildCollection(GameObject& safe) {
     }
 
     RectTransform& track = place(box.gameObject(), "Scrollbar", {1, 1}, {-22, -96}, {24, 428});
-    imageOn(track, "ui_scrollbar_track", Image::Type::Sliced);
+    cf::menuUi::image(track, "ui_scrollbar_track", Image::Type::Sliced);
     auto* bar = track.gameObject().addComponent<eng::Scrollbar>();
     bar->direction = eng::Scrollbar::Direction::BottomToTop;
     RectTransform& handle = fill(track.gameObject(), "Handle");
-    imageOn(handle, "ui_scrollbar_handle", Image::Type::Sliced, kEmber);
+    cf::menuUi::image(handle, "ui_scrollbar_handle", Image::Type::Sliced, kEmber);
     bar->handleRect = &handle;
     bar->targetGraphic = handle.gameObject().getComponent<Image>();
     scroll->setVerticalScrollbar(bar);
@@ -328,9 +274,9 @@ void switchToggle(GameObject& row, const std::string& name, float x, bool on) {
     label(caption, name, 30, kCream, UiAlignment::MiddleLeft, true, 2);
     RectTransform& track = place(row, name, {0, 0.5f}, {x + 150, 0}, {92, 52});
     track.setPivot({0, 0.5f});
-    imageOn(track, "ui_toggle_off");
+    cf::menuUi::image(track, "ui_toggle_off");
     RectTransform& lit = fill(track.gameObject(), "On");
-    Image& litImage = imageOn(lit, "ui_toggle_on");
+    Image& litImage = cf::menuUi::image(lit, "ui_toggle_on");
     litImage.raycastTarget = false;
     auto* toggle = track.gameObject().addComponent<eng::Toggle>();
     toggle->graphic = &litImage;
@@ -338,7 +284,7 @@ void switchToggle(GameObject& row, const std::string& name, float x, bool on) {
     // The knob slides to the lit end.
     RectTransform& knob = place(track.gameObject(), "Knob", {0, 0.5f}, {on ? 40.0f : 0.0f, 0}, {52, 52});
     knob.setPivot({0, 0.5f});
-    imageOn(knob, "ui_toggle_knob").raycastTarget = false;
+    cf::menuUi::image(knob, "ui_toggle_knob").raycastTarget = false;
     eng::Ref<RectTransform> knobRef(&knob);
     toggle->onValueChanged.addListener([knobRef](bool isOn) {
         if (RectTransform* k = knobRef.get()) k->setAnchoredPosition({isOn ? 40.0f : 0.0f, 0});
@@ -379,7 +325,7 @@ struct Tab {
 // The menu's tab bar along the bottom edge; the chosen tab is raised.
 void buildTabBar(GameObject& safe) {
     RectTransform& bar = place(safe, "TabBar", {0.5f, 0}, {0, -16}, {790, 150});
-    imageOn(bar, "ui_panel_dark", Image::Type::Sliced);
+    cf::menuUi::image(bar, "ui_panel_dark", Image::Type::Sliced);
     auto* row = bar.gameObject().addComponent<eng::HorizontalLayoutGroup>();
     row->padding = {40, 40, 14, 28};
     row->childForceExpandWidth = true;
@@ -391,9 +337,9 @@ void buildTabBar(GameObject& safe) {
     auto captions = std::make_shared<std::vector<eng::Ref<Text>>>();
     for (size_t i = 0; i < std::size(tabs); ++i) {
         RectTransform& tab = place(bar.gameObject(), tabs[i].name, {0, 0}, {}, {170, 108});
-        Image& mark = imageOn(tab, "ui_cell_selected", Image::Type::Sliced);
+        Image& mark = cf::menuUi::image(tab, "ui_cell_selected", Image::Type::Sliced);
         RectTransform& icon = place(tab.gameObject(), "Icon", {0.5f, 1}, {0, -6}, {60, 60});
-        Image& iconImage = imageOn(icon, tabs[i].icon);
+        Image& iconImage = cf::menuUi::image(icon, tabs[i].icon);
         iconImage.preserveAspect = true;
         iconImage.raycastTarget = false;
         RectTransform& caption = place(tab.gameObject(), "Caption", {0.5f, 0}, {0, 14}, {160, 34});
@@ -423,7 +369,7 @@ void buildUiDemo(eng::Scene& scene) {
     root->addComponent<eng::Canvas>();
 
     RectTransform& backdrop = fill(*root, "Backdrop");
-    imageOn(backdrop, "ui_white", Image::Type::Simple, kCharcoalDeep).raycastTarget = false;
+    cf::menuUi::image(backdrop, "ui_white", Image::Type::Simple, kCharcoalDeep).raycastTarget = false;
 
     GameObject* safe = scene.createObject("SafeArea", &root->transform());
     safe->addComponent<eng::SafeArea>();
@@ -431,7 +377,7 @@ void buildUiDemo(eng::Scene& scene) {
 
     buildHud(*safe);
     RectTransform& ribbon = place(*safe, "Ribbon", {0.5f, 1}, {0, -168}, {560, 112});
-    imageOn(ribbon, "ui_ribbon", Image::Type::Sliced);
+    cf::menuUi::image(ribbon, "ui_ribbon", Image::Type::Sliced);
     RectTransform& title = fill(ribbon.gameObject(), "Title");
     title.setAnchoredPosition({0, 8});
     label(title, "ARMORY", 50, kCream, UiAlignment::MiddleCenter, true, 3.5f);
