@@ -15,23 +15,20 @@
 // BM_StressFrame the whole frame. The per-monster figures show which part
 // grows faster than the count.
 
-#include "actors/HpManager.h"
 #include "actors/Monster.h"
 #include "actors/PhysicsLayers.h"
 #include "actors/Player.h"
 #include "authored/AuthoredContent.h"
 #include "authored/WorldContent.h"
+#include "bench/support/BenchRun.h"
 #include "content/MonsterId.h"
 #include "core/GameManager.h"
 #include "engine/anim/SkeletonSystem.h"
-#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
-#include "engine/io/DataFolder.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/time/Time.h"
 #include "world/ExpEntity.h"
@@ -42,52 +39,28 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using bench_support::kFrame;
 
 // Kinds that chase (and are not bosses): the crowd cycles through them.
 constexpr cf::MonsterId kChasers[] = {cf::MonsterId::Monster1,  cf::MonsterId::Monster2, cf::MonsterId::Monster3,
                                       cf::MonsterId::Monster4,  cf::MonsterId::Monster7, cf::MonsterId::Monster9,
                                       cf::MonsterId::Monster11, cf::MonsterId::Monster13};
 
-struct Arena {
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "cf-bench-world";
-    eng::ScopedEngineContext context;
-    eng::Scene scene;
+struct Arena : bench_support::BenchRun {
     float walked = 0.0f;
 
-    Arena(int monsters, int gems, size_t firepits) {
-        eng::setLogEcho(false);
-        std::filesystem::create_directories(data);
-        eng::DataFolder::setOverride(data);
-        eng::Random::seed(5);
-        eng::Screen::set(450, 975, 163.0f);
-        cf::registerAuthoredContent();
-        scene.instantiate(eng::Resources::load(cf::kMainScenePath));
-        scene.tick(kFrame);
-        cf::GameManager* gm = cf::GameManager::Instance();
-        gm->hp = gm->hpMax = 100000000; // the hero outlasts the crowd
-        gm->createGame();
-        if (auto* waves = gm->curGameContent()->transform().find("MonsterwaveManager"))
-            waves->gameObject().getComponent<cf::MonsterwaveManager>()->setEnabled(false);
-        scene.tick(kFrame);
-
+    Arena(int monsters, int gems, size_t firepits) : BenchRun("cf-bench-world", 5) {
         cf::MonsterManager& registry = *cf::MonsterManager::Instance();
         registry.maxMonsterAmount = monsters + 1;
         // A disc of radius up to 20 around the hero, like the crowd the
         // spawn points build up, kept inside the walls.
         for (int i = 0; i < monsters; ++i) {
-            cf::Monster* m = registry.getMonsterById(kChasers[i % 8]);
-            m->transform().setParent(&registry.transform(), true);
-            m->resume();
-            m->gameObject().setActive(true);
             const float a = static_cast<float>(i) * 2.3999632f;
             const float r = 1.5f + 18.0f * std::sqrt(static_cast<float>(i) / static_cast<float>(monsters));
-            m->transform().setPosition({std::cos(a) * r, std::sin(a) * r, 0.0f});
-            registry.addMonster(*m);
+            addMonster(registry, kChasers[i % 8], std::cos(a) * r, std::sin(a) * r);
         }
         for (int i = 0; i < gems; ++i) {
             // On screen (so they never expire) and out of the pacing hero's
@@ -101,16 +74,8 @@ struct Arena {
         cf::MapItemManager& items = *cf::MapItemManager::Instance();
         while (items.list.size() < firepits) items.createMapItem();
         scene.tick(kFrame);
-        for (cf::Monster* m : registry.list) { // too tough to die from anything
-            m->hpManager->setHpMax(1 << 30);
-            m->hpManager->setHpValue(1 << 30);
-        }
+        makeCrowdTough(registry); // too tough to die from anything
         for (int i = 0; i < 120; ++i) frame();
-    }
-    ~Arena() {
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-        eng::setLogEcho(true);
     }
     // The hero paces two units left and right so the crowd keeps chasing.
     void steer() {
