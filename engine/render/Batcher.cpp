@@ -56,7 +56,9 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
     // Written through a pointer and trimmed at the end: push_back's
     // capacity checks cost more than the corners themselves.
     _vertices.resize(list.size() * 4);
+    _plainVertices.resize(list.size() * 4);
     Vertex* out = _vertices.data();
+    PlainVertex* plainOut = _plainVertices.data();
     Rect screenView{0, 0, screenSize.x, screenSize.y};
     const DrawList::Entry* entries = list.entries().data();
     const size_t count = list.size();
@@ -79,11 +81,22 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
             continue;
         }
         const PackedLook& look = pack(q.color, q.material);
+        const bool plain = look.family == MaterialFamily::Plain;
         if (_batches.empty() || !sameRun(_batches.back(), e.space, look.family, q.texture, clipped, clip)) {
-            auto first = static_cast<uint32_t>(out - _vertices.data());
+            auto first = static_cast<uint32_t>(plain ? plainOut - _plainVertices.data() : out - _vertices.data());
             _batches.push_back(Batch{e.space, look.family, q.texture, clipped, clip, first, 0});
         }
         ++_batches.back().quadCount;
+        if (plain) {
+            for (int c = 0; c < 4; ++c, ++plainOut) {
+                plainOut->x = q.corners[c].x;
+                plainOut->y = q.corners[c].y;
+                plainOut->u = q.uvs[c].x;
+                plainOut->v = q.uvs[c].y;
+                std::memcpy(plainOut->color, look.bytes, 4);
+            }
+            continue;
+        }
         float noiseScale = 1.0f / (e.space == DrawSpace::World ? worldNoiseTile : screenNoiseTile);
         for (int c = 0; c < 4; ++c, ++out) {
             Vec2 noise = (q.corners[c] - q.corners[0]) * noiseScale;
@@ -93,12 +106,11 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
             out->v = q.uvs[c].y;
             out->noiseX = noise.x;
             out->noiseY = noise.y;
-            std::memcpy(out->color, look.bytes, 4);
-            std::memcpy(out->edgeColor, look.bytes + 4, 4);
-            std::memcpy(out->params, look.bytes + 8, 4);
+            std::memcpy(out->color, look.bytes, 12); // tint, edge colour, params: adjacent in Vertex
         }
     }
     _vertices.resize(static_cast<size_t>(out - _vertices.data()));
+    _plainVertices.resize(static_cast<size_t>(plainOut - _plainVertices.data()));
 }
 
 } // namespace eng

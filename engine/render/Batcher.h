@@ -24,6 +24,20 @@ struct Vertex {
     uint8_t edgeColor[4];
     uint8_t params[4]; // fillPhase, fade, unused, unused
 };
+// A corner of a plain picture (most of a frame's quads): position, texture
+// coordinate and straight-alpha tint, 20 bytes against Vertex's 36. The
+// plain shader reads nothing else.
+struct PlainVertex {
+    // Left unset: the batcher sizes its buffer before writing every field.
+    PlainVertex() {}
+    float x, y;
+    float u, v;
+    uint8_t color[4];
+};
+
+static_assert(offsetof(Vertex, edgeColor) == offsetof(Vertex, color) + 4 &&
+                  offsetof(Vertex, params) == offsetof(Vertex, color) + 8,
+              "the batcher copies the three byte groups at once");
 
 // Which shader a quad needs, from its material bytes: a plain picture, a
 // picture blended towards white (fill phase above 0), or one dissolving
@@ -38,8 +52,8 @@ struct Batch {
     MaterialFamily family;
     const Texture* texture; // null: solid colour
     bool clipped;
-    Rect clip; // screen pixels when clipped
-    uint32_t firstVertex;
+    Rect clip;            // screen pixels when clipped
+    uint32_t firstVertex; // into plainVertices() for the plain family, else into vertices()
     uint32_t quadCount;
 };
 
@@ -53,7 +67,10 @@ public:
     // `worldView` is the camera's view in world units, `screenSize` the
     // screen in pixels.
     void build(const DrawList& sortedList, const Rect& worldView, Vec2 screenSize);
+    // Corners of the fill and dissolve families.
     const std::vector<Vertex>& vertices() const { return _vertices; }
+    // Corners of the plain family.
+    const std::vector<PlainVertex>& plainVertices() const { return _plainVertices; }
     const std::vector<Batch>& batches() const { return _batches; }
     uint32_t culledQuads() const { return _culled; }
 
@@ -79,6 +96,7 @@ private:
 
     PackedLook _look;
     std::vector<Vertex> _vertices;
+    std::vector<PlainVertex> _plainVertices;
     std::vector<Batch> _batches;
     uint32_t _culled = 0;
 };

@@ -8,14 +8,6 @@
 namespace eng {
 namespace {
 
-// The upper 32 bits of an entry's sort key (space, layer, order).
-uint64_t keyPrefix(DrawSpace space, int sortingLayer, int sortingOrder) {
-    uint64_t s = space == DrawSpace::Screen ? 1 : 0;
-    uint64_t layer = static_cast<uint64_t>(std::clamp(sortingLayer, -16384, 16383) + 16384);
-    uint64_t order = static_cast<uint64_t>(std::clamp(sortingOrder, -32768, 32767) + 32768);
-    return s << 63 | layer << 48 | order << 32;
-}
-
 Rect intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.x, b.x);
     float y0 = std::max(a.y, b.y);
@@ -28,31 +20,12 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 void DrawList::clear() {
     _count = 0;
+    _lastSprite.sprite = nullptr; // a sprite may change between frames
     _sortKeys.clear();
     _sorted = false;
     _clips.clear();
     _clipStack.clear();
     setKeys(DrawSpace::World, 0, 0);
-}
-
-void DrawList::setKeys(DrawSpace space, int sortingLayer, int sortingOrder) {
-    _space = space;
-    _layer = sortingLayer;
-    _sortingOrder = sortingOrder;
-    _keyPrefix = keyPrefix(space, sortingLayer, sortingOrder);
-}
-
-Quad& DrawList::emplace() {
-    int clip = _clipStack.empty() ? noClip : _clipStack.back();
-    _sorted = false;
-    _sortKeys.push_back(_keyPrefix | static_cast<uint32_t>(_count));
-    if (_count == _entries.size()) _entries.emplace_back();
-    Entry& e = _entries[_count++];
-    e.space = _space;
-    e.sortingLayer = _layer;
-    e.sortingOrder = _sortingOrder;
-    e.clip = clip;
-    return e.quad;
 }
 
 void DrawList::add(const Quad& quad) { emplace() = quad; }
@@ -81,12 +54,20 @@ UvBox DrawList::uvBox(const Sprite& sprite) {
 
 void DrawList::addSprite(const Sprite& sprite, const Affine2D& transform, Color color,
                          const MaterialProperties& material, bool flipX, bool flipY) {
-    Vec2 size = _space == DrawSpace::World ? sprite.worldSize() : Vec2{sprite.pixels.width, sprite.pixels.height};
-    float x0 = -sprite.pivot.x * size.x;
-    float y0 = -sprite.pivot.y * size.y;
-    float x1 = x0 + size.x;
-    float y1 = y0 + size.y;
-    UvBox uv = uvBox(sprite);
+    // Many quads of a frame show the same sprite (a horde of one monster):
+    // its box and uvs (six divisions) are worked out once per run of it.
+    if (&sprite != _lastSprite.sprite || _space != _lastSprite.space) {
+        Vec2 size = _space == DrawSpace::World ? sprite.worldSize() : Vec2{sprite.pixels.width, sprite.pixels.height};
+        _lastSprite.sprite = &sprite;
+        _lastSprite.space = _space;
+        _lastSprite.x0 = -sprite.pivot.x * size.x;
+        _lastSprite.y0 = -sprite.pivot.y * size.y;
+        _lastSprite.x1 = _lastSprite.x0 + size.x;
+        _lastSprite.y1 = _lastSprite.y0 + size.y;
+        _lastSprite.uv = uvBox(sprite);
+    }
+    const float x0 = _lastSprite.x0, y0 = _lastSprite.y0, x1 = _lastSprite.x1, y1 = _lastSprite.y1;
+    UvBox uv = _lastSprite.uv;
     if (flipX) std::swap(uv.u0, uv.u1);
     if (flipY) std::swap(uv.v0, uv.v1);
     // Written in place: a sprite is most of a frame's quads.

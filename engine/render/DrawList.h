@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <span>
@@ -56,10 +57,11 @@ class DrawList {
 public:
     static constexpr int noClip = -1;
 
+    // 128 bytes: the keys are kept clamped in 16 bits each, as they sort.
     struct Entry {
         DrawSpace space;
-        int sortingLayer;
-        int sortingOrder;
+        int16_t sortingLayer;
+        int16_t sortingOrder;
         int clip; // index into clips(), or noClip
         Quad quad;
     };
@@ -67,7 +69,17 @@ public:
     DrawList() { setKeys(DrawSpace::World, 0, 0); }
     void clear();
     // Sort keys for the quads that follow.
-    void setKeys(DrawSpace space, int sortingLayer, int sortingOrder);
+    // Inline: it runs once per renderer of the frame.
+    void setKeys(DrawSpace space, int sortingLayer, int sortingOrder) {
+        _space = space;
+        _layer = static_cast<int16_t>(std::clamp(sortingLayer, -16384, 16383));
+        _sortingOrder = static_cast<int16_t>(std::clamp(sortingOrder, -32768, 32767));
+        // The upper 32 bits of the sort key: space, layer, order.
+        uint64_t s = space == DrawSpace::Screen ? 1 : 0;
+        auto layer = static_cast<uint64_t>(_layer + 16384);
+        auto order = static_cast<uint64_t>(_sortingOrder + 32768);
+        _keyPrefix = s << 63 | layer << 48 | order << 32;
+    }
     DrawSpace space() const { return _space; }
 
     void add(const Quad& quad);
@@ -110,7 +122,19 @@ public:
 
 private:
     // A new entry with the current keys and clip; the caller fills its quad.
-    Quad& emplace();
+    // Inline: it runs once per quad of the frame.
+    Quad& emplace() {
+        int clip = _clipStack.empty() ? noClip : _clipStack.back();
+        _sorted = false;
+        _sortKeys.push_back(_keyPrefix | static_cast<uint32_t>(_count));
+        if (_count == _entries.size()) _entries.emplace_back();
+        Entry& e = _entries[_count++];
+        e.space = _space;
+        e.sortingLayer = _layer;
+        e.sortingOrder = _sortingOrder;
+        e.clip = clip;
+        return e.quad;
+    }
     void addCell(const Texture* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                  Color color, const MaterialProperties& material);
 
@@ -120,13 +144,23 @@ private:
     size_t _count = 0;
     std::vector<uint64_t> _sortKeys; // sort key with the entry index in the low 32 bits
     std::vector<uint64_t> _sortScratch;
+    // The last sprite placed and its box around the pivot and uvs, in the
+    // space it was placed in. Sprites do not change while a frame is
+    // submitted; clear() forgets it.
+    struct LastSprite {
+        const Sprite* sprite = nullptr;
+        DrawSpace space = DrawSpace::World;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        UvBox uv;
+    };
+    LastSprite _lastSprite;
     std::vector<Rect> _clips;
     std::vector<int> _clipStack;
     DrawSpace _space = DrawSpace::World;
-    int _layer = 0;
-    int _sortingOrder = 0;
-    uint64_t _keyPrefix = 0; // the upper bits of the sort key of the current keys
-    bool _sorted = false;    // no entry added since the last sort()
+    int16_t _layer = 0;        // clamped to the key's range
+    int16_t _sortingOrder = 0; // clamped to the key's range
+    uint64_t _keyPrefix = 0;   // the upper bits of the sort key of the current keys
+    bool _sorted = false;      // no entry added since the last sort()
 };
 
 } // namespace eng

@@ -318,17 +318,22 @@ void GlBackend::bindTexture(const Texture* texture) {
     }
 }
 
-void GlBackend::streamVertices(const std::vector<Vertex>& vertices) {
+void GlBackend::streamVertices(const Batcher& frame) {
     // A ring of buffers, each orphaned before it is written: the driver
     // hands out fresh storage instead of waiting for the GPU to finish
-    // reading what the frame before last drew from it.
+    // reading what the frame before last drew from it. The plain corners
+    // follow the others in the same buffer (36-byte steps keep them aligned).
     _ringCursor = (_ringCursor + 1) % vertexRingSize;
-    auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex));
+    auto fullBytes = static_cast<GLsizeiptr>(frame.vertices().size() * sizeof(Vertex));
+    auto plainBytes = static_cast<GLsizeiptr>(frame.plainVertices().size() * sizeof(PlainVertex));
+    GLsizeiptr bytes = fullBytes + plainBytes;
     std::ptrdiff_t& capacity = _ringCapacity[_ringCursor];
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffers[_ringCursor]);
     if (bytes > capacity) capacity = std::max<std::ptrdiff_t>(bytes, capacity + capacity / 2);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+    if (fullBytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, fullBytes, frame.vertices().data());
+    if (plainBytes > 0) glBufferSubData(GL_ARRAY_BUFFER, fullBytes, plainBytes, frame.plainVertices().data());
+    _plainBase = static_cast<uintptr_t>(fullBytes);
 }
 
 void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
@@ -339,12 +344,11 @@ void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
     glDisable(GL_CULL_FACE);
     glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    const std::vector<Vertex>& vertices = frame.vertices();
-    if (frame.batches().empty() || vertices.empty()) return;
+    if (frame.batches().empty() || (frame.vertices().empty() && frame.plainVertices().empty())) return;
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    streamVertices(vertices);
+    streamVertices(frame);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _noiseTexture);
@@ -392,17 +396,27 @@ void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
         // Offsets into the bound buffer, passed as GL wants them: as pointers.
         // Worked out as integers, since arithmetic on a null pointer is
         // undefined.
-        const uintptr_t base = static_cast<uintptr_t>(b.firstVertex) * sizeof(Vertex);
-        auto at = [base](size_t field) { return reinterpret_cast<const void*>(base + field); };
-        constexpr GLsizei stride = sizeof(Vertex);
-        glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
-        glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
-        glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
-        if (enabled & bit(Params))
-            glVertexAttribPointer(Params, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, params)));
-        if (enabled & bit(Noise)) {
-            glVertexAttribPointer(Noise, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, noiseX)));
-            glVertexAttribPointer(Edge, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, edgeColor)));
+        auto at = [](uintptr_t offset) { return reinterpret_cast<const void*>(offset); };
+        if (b.family == MaterialFamily::Plain) {
+            const uintptr_t base = _plainBase + static_cast<uintptr_t>(b.firstVertex) * sizeof(PlainVertex);
+            constexpr GLsizei stride = sizeof(PlainVertex);
+            glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(PlainVertex, x)));
+            glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(PlainVertex, u)));
+            glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(base + offsetof(PlainVertex, color)));
+        } else {
+            const uintptr_t base = static_cast<uintptr_t>(b.firstVertex) * sizeof(Vertex);
+            constexpr GLsizei stride = sizeof(Vertex);
+            glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(Vertex, x)));
+            glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(Vertex, u)));
+            glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(base + offsetof(Vertex, color)));
+            if (enabled & bit(Params))
+                glVertexAttribPointer(Params, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                      at(base + offsetof(Vertex, params)));
+            if (enabled & bit(Noise)) {
+                glVertexAttribPointer(Noise, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(Vertex, noiseX)));
+                glVertexAttribPointer(Edge, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                                      at(base + offsetof(Vertex, edgeColor)));
+            }
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
         ++_drawCalls;

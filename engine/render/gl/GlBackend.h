@@ -42,12 +42,13 @@ private:
     bool init(std::string* error);
     bool buildProgram(MaterialFamily family, std::string* error);
     void bindTexture(const Texture* texture);
-    void streamVertices(const std::vector<Vertex>& vertices);
+    void streamVertices(const Batcher& frame);
 
     Program _programs[materialFamilyCount];
     uint32_t _vertexBuffers[vertexRingSize] = {};
     std::ptrdiff_t _ringCapacity[vertexRingSize] = {}; // bytes
     size_t _ringCursor = 0;
+    uintptr_t _plainBase = 0; // byte offset of the plain corners in this frame's buffer
     uint32_t _indexBuffer = 0;
     uint32_t _noiseTexture = 0;
     std::unique_ptr<Texture> _white;

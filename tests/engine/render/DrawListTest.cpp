@@ -170,7 +170,7 @@ TEST(Batcher, OneBatchPerRunOfTextureSpaceAndClip) {
     EXPECT_EQ(batches[1].texture, &atlasB);
     EXPECT_EQ(batches[3].space, DrawSpace::Screen);
     EXPECT_TRUE(batches[4].clipped);
-    EXPECT_EQ(batcher.vertices().size(), 8u * 4u);
+    EXPECT_EQ(batcher.vertices().size() + batcher.plainVertices().size(), 8u * 4u);
 }
 
 // Each material family has its own shader, so a run of one texture breaks
