@@ -178,11 +178,17 @@ void DrawList::sort() {
     // layer, order) need sorting, and a stable sort keeps submission order.
     // Least significant byte first, one counting pass per byte, and none for
     // a byte that all keys share (a frame uses a few layers and orders).
-    // A frame drawn in submission order costs one look.
-    if (std::is_sorted(_sortKeys.begin(), _sortKeys.end())) return;
+    // A frame drawn in submission order moves nothing; whether it is one is
+    // seen in the counting pass, so the keys are read once.
     uint32_t counts[4][256] = {};
-    for (uint64_t key : _sortKeys)
+    uint64_t previous = 0;
+    bool inOrder = true;
+    for (uint64_t key : _sortKeys) {
+        inOrder &= previous <= key;
+        previous = key;
         for (int d = 0; d < 4; ++d) ++counts[d][(key >> (32 + 8 * d)) & 0xff];
+    }
+    if (inOrder) return;
     _sortScratch.resize(n);
     for (int d = 0; d < 4; ++d) {
         uint32_t* count = counts[d];
