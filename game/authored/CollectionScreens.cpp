@@ -31,14 +31,12 @@ constexpr Vec2 kBookCell{126, 126};
 constexpr int kTalentMarks = 5; // the largest maxLevel of the talent table
 
 GameObject* buildTalentGrid(eng::Scene& scene) {
-    GameObject* root = scene.createObject("TalentGrid");
-    RectTransform& rt = RectTransform::of(*root);
-    rt.setSizeDelta(kTalentCell);
-    auto* cell = root->addComponent<TalentGrid>();
-    Image& bg = image(rt, "ui_cell", Image::Type::Sliced);
-    cell->bg = &bg;
+    const CellFrame<TalentGrid> frame = cellFrame<TalentGrid>(scene, "TalentGrid", kTalentCell);
+    GameObject* root = frame.root;
+    TalentGrid* cell = frame.cell;
+    cell->bg = frame.bg;
     cell->bgStateSpriteList = {art("ui_cell"), art("ui_cell_selected")};
-    cell->btn = &cellButton(rt, bg);
+    cell->btn = frame.button;
     cell->btn->onClick.addListener(cell, &TalentGrid::click);
     RectTransform& icon = place(*root, "Icon", {0.5f, 1}, {0, -10}, {96, 96});
     cell->icon = &picture(icon);
@@ -67,14 +65,12 @@ GameObject* buildTalentGrid(eng::Scene& scene) {
 }
 
 GameObject* buildAchievementGrid(eng::Scene& scene) {
-    GameObject* root = scene.createObject("AchievementGrid");
-    RectTransform& rt = RectTransform::of(*root);
-    rt.setSizeDelta(kAchievementRow);
-    auto* cell = root->addComponent<AchievementGrid>();
-    Image& bg = image(rt, "ui_cell", Image::Type::Sliced);
-    cell->bg = &bg;
+    const CellFrame<AchievementGrid> frame = cellFrame<AchievementGrid>(scene, "AchievementGrid", kAchievementRow);
+    GameObject* root = frame.root;
+    AchievementGrid* cell = frame.cell;
+    cell->bg = frame.bg;
     cell->bgStateSpriteList = cellLooks();
-    cellButton(rt, bg).onClick.addListener(cell, &AchievementGrid::click);
+    frame.button->onClick.addListener(cell, &AchievementGrid::click);
     RectTransform& badge = place(*root, "Icon", {0, 0.5f}, {16, 0}, {100, 100});
     cell->icon = &picture(badge);
     RectTransform& desc = fill(*root, "Desc", 132, 14, 140, 14);
@@ -92,14 +88,12 @@ GameObject* buildAchievementGrid(eng::Scene& scene) {
 }
 
 GameObject* buildBookGrid(eng::Scene& scene) {
-    GameObject* root = scene.createObject("BookGrid");
-    RectTransform& rt = RectTransform::of(*root);
-    rt.setSizeDelta(kBookCell);
-    auto* cell = root->addComponent<BookGrid>();
-    Image& bg = image(rt, "ui_cell", Image::Type::Sliced);
-    cell->bg = &bg;
+    const CellFrame<BookGrid> frame = cellFrame<BookGrid>(scene, "BookGrid", kBookCell);
+    GameObject* root = frame.root;
+    BookGrid* cell = frame.cell;
+    cell->bg = frame.bg;
     cell->bgStateSpriteList = cellLooks();
-    cellButton(rt, bg).onClick.addListener(cell, &BookGrid::click);
+    frame.button->onClick.addListener(cell, &BookGrid::click);
     RectTransform& icon = place(*root, "Icon", {0.5f, 0.5f}, {0, 3}, {88, 88});
     cell->icon = &picture(icon);
     return root;

@@ -33,14 +33,12 @@ void nameColours(eng::Color& normal, eng::Color& normalLine, eng::Color& choose,
 }
 
 GameObject* buildHeroGrid(eng::Scene& scene) {
-    GameObject* root = scene.createObject("HeroGrid");
-    RectTransform& rt = RectTransform::of(*root);
-    rt.setSizeDelta(kHeroCell);
-    auto* cell = root->addComponent<HeroGrid>();
-    Image& bg = image(rt, "ui_cell", Image::Type::Sliced);
-    cell->heroBg = &bg;
+    const CellFrame<HeroGrid> frame = cellFrame<HeroGrid>(scene, "HeroGrid", kHeroCell);
+    GameObject* root = frame.root;
+    HeroGrid* cell = frame.cell;
+    cell->heroBg = frame.bg;
     cell->heroBgStateSpriteList = cellLooks();
-    cellButton(rt, bg).onClick.addListener(cell, &HeroGrid::click);
+    frame.button->onClick.addListener(cell, &HeroGrid::click);
     RectTransform& portrait = place(*root, "HeroIcon", {0.5f, 1}, {0, -14}, {136, 136});
     cell->heroIcon = &picture(portrait);
     RectTransform& badge = place(*root, "WeaponBg", {1, 1}, {-6, -100}, {62, 62});
@@ -57,14 +55,12 @@ GameObject* buildHeroGrid(eng::Scene& scene) {
 }
 
 GameObject* buildMapGrid(eng::Scene& scene) {
-    GameObject* root = scene.createObject("MapGrid");
-    RectTransform& rt = RectTransform::of(*root);
-    rt.setSizeDelta(kMapCell);
-    auto* cell = root->addComponent<MapGrid>();
-    Image& bg = image(rt, "ui_cell", Image::Type::Sliced);
-    cell->bg = &bg;
+    const CellFrame<MapGrid> frame = cellFrame<MapGrid>(scene, "MapGrid", kMapCell);
+    GameObject* root = frame.root;
+    MapGrid* cell = frame.cell;
+    cell->bg = frame.bg;
     cell->bgStateSpriteList = cellLooks();
-    cell->clickBtn = &cellButton(rt, bg);
+    cell->clickBtn = frame.button;
     cell->clickBtn->onClick.addListener(cell, &MapGrid::click);
     RectTransform& picture_ = place(*root, "MapIcon", {0.5f, 1}, {0, -16}, {188, 118});
     cell->mapIcon = &picture(picture_);

@@ -4,6 +4,7 @@
 // the 750x1624 reference screen.
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Vec2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -78,6 +79,25 @@ eng::Scrollbar& verticalScrollbar(eng::GameObject& parent, float top, float bott
 
 // Content of every menu screen: a column this wide at the centre of its room.
 inline constexpr float kColumnWidth = 710;
+
+// A list cell: an object `size` big holding the cell component T, drawn on
+// the sliced cell frame with an invisible button over its whole box.
+template <class T>
+struct CellFrame {
+    eng::GameObject* root;
+    T* cell;
+    eng::Image* bg;
+    eng::Button* button;
+};
+template <class T>
+CellFrame<T> cellFrame(eng::Scene& scene, const char* name, eng::Vec2 size) {
+    eng::GameObject* root = scene.createObject(name);
+    eng::RectTransform& rt = eng::RectTransform::of(*root);
+    rt.setSizeDelta(size);
+    T* cell = root->addComponent<T>();
+    eng::Image& bg = image(rt, "ui_cell", eng::Image::Type::Sliced);
+    return {root, cell, &bg, &cellButton(rt, bg)};
+}
 
 // The three cell looks: normal, chosen, locked.
 std::vector<const eng::Sprite*> cellLooks();
