@@ -33,7 +33,9 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -98,6 +100,9 @@ void BM_WholeRun(benchmark::State& state) {
             }
         }
         timing = pilot.summary();
+        // CF_WHOLE_RUN_SUMMARY=FILE keeps the run's summary, so that two
+        // builds can be shown to play the same thirty minutes.
+        if (const char* keep = std::getenv("CF_WHOLE_RUN_SUMMARY")) std::ofstream(keep) << timing.dump(2) << '\n';
         if (timing.value("secondsSurvived", 0.0) < kRunSeconds - 1) state.SkipWithError("the run ended before 30:00");
     }
     eng::setLogEcho(true);

@@ -33,6 +33,14 @@ bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 Collider2D* colliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer); }
 
+// A line cast's answer: the segment from `from` along `segment` enters the
+// fixture at `fraction` through a side facing `normal`.
+RaycastHit2D hitOf(b2Fixture* fixture, Vec2 from, Vec2 segment, float fraction, Vec2 normal) {
+    Collider2D* collider = colliderOf(fixture);
+    return RaycastHit2D{collider, &collider->gameObject(),    from + segment * fraction, normal,
+                        fraction, fraction * segment.length()};
+}
+
 // A transform seen as a body: the body sits at the transform's world
 // position with its world rotation; what is left of the world matrix (the
 // scale) is the linear map from local units into that unscaled frame.
@@ -830,10 +838,7 @@ std::optional<RaycastHit2D> PhysicsWorld::lineCast(Vec2 from, Vec2 to, uint32_t 
         around.lowerBound = toB2(from - Vec2{kMinQueryHalfExtent, kMinQueryHalfExtent});
         around.upperBound = toB2(from + Vec2{kMinQueryHalfExtent, kMinQueryHalfExtent});
         _world->QueryAABB(&probe, around);
-        if (probe.found) {
-            Collider2D* collider = colliderOf(probe.found);
-            return RaycastHit2D{collider, &collider->gameObject(), from, -segment.normalized(), 0.0f, 0.0f};
-        }
+        if (probe.found) return hitOf(probe.found, from, segment, 0.0f, -segment.normalized());
     }
     if (segment.sqrLength() <= 0.0f) return std::nullopt; // Box2D cannot cast a point
     const b2BroadPhase& broadPhase = _world->GetContactManager().m_broadPhase;
@@ -844,13 +849,32 @@ std::optional<RaycastHit2D> PhysicsWorld::lineCast(Vec2 from, Vec2 to, uint32_t 
     input.maxFraction = 1.0f;
     broadPhase.RayCast(&nearest, input);
     if (!nearest.fixture_) return std::nullopt;
-    Collider2D* collider = colliderOf(nearest.fixture_);
-    return RaycastHit2D{collider,
-                        &collider->gameObject(),
-                        from + segment * nearest.fraction_,
-                        fromB2(nearest.normal_),
-                        nearest.fraction_,
-                        nearest.fraction_ * segment.length()};
+    return hitOf(nearest.fixture_, from, segment, nearest.fraction_, fromB2(nearest.normal_));
+}
+
+std::optional<RaycastHit2D> PhysicsWorld::lineCast(const Collider2D& collider, Vec2 from, Vec2 to,
+                                                   uint32_t mask) const {
+    if (collider.colliderId().world != this || !LayerMask::contains(mask, collider.layer())) return std::nullopt;
+    b2Fixture* fixture = record(collider.colliderId()).fixture;
+    if (!fixture || !fixture->GetBody()->IsEnabled()) return std::nullopt;
+    Vec2 segment = to - from;
+    if (_queriesStartInColliders && fixture->TestPoint(toB2(from)))
+        return hitOf(fixture, from, segment, 0.0f, -segment.normalized());
+    if (segment.sqrLength() <= 0.0f) return std::nullopt;
+    b2RayCastInput input;
+    input.p1 = toB2(from);
+    input.p2 = toB2(to);
+    input.maxFraction = 1.0f;
+    b2RayCastOutput output, nearest;
+    bool hit = false;
+    for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+        if (!fixture->RayCast(&output, input, child)) continue;
+        nearest = output;
+        input.maxFraction = output.fraction; // only nearer children from now on
+        hit = true;
+    }
+    if (!hit) return std::nullopt;
+    return hitOf(fixture, from, segment, nearest.fraction, fromB2(nearest.normal));
 }
 
 size_t PhysicsWorld::overlapCircle(Vec2 center, float radius, uint32_t mask, std::vector<Collider2D*>& out) const {

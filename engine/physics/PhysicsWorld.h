@@ -75,6 +75,13 @@ public:
     // fraction 0, with the normal pointing back along the segment (which of
     // several is unspecified). A zero-length segment hits only in that mode.
     std::optional<RaycastHit2D> lineCast(Vec2 from, Vec2 to, uint32_t mask = LayerMask::all) const;
+    // The same segment against one collider alone, by the same rules: what
+    // lineCast would report if the world held nothing else (no hit when the
+    // collider is not in this world or its layer is not in `mask`). Costs
+    // one shape test instead of a walk of the whole tree, for callers that
+    // keep their own short list of candidates (the game's walls).
+    std::optional<RaycastHit2D> lineCast(const Collider2D& collider, Vec2 from, Vec2 to,
+                                         uint32_t mask = LayerMask::all) const;
     bool queriesStartInColliders() const { return _queriesStartInColliders; }
     void setQueriesStartInColliders(bool value) { _queriesStartInColliders = value; }
 

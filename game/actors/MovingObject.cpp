@@ -75,10 +75,9 @@ void MovingObject::setPhysicsEable(bool v) {
     if (!v && rb2D) rb2D->setVelocity({});
 }
 
-// A probe line: no cast at all when no wall stands near it (see Wall).
+// A probe line: cast against the walls near it alone (see Wall).
 std::optional<eng::RaycastHit2D> MovingObject::probe(eng::Vec2 from, eng::Vec2 to, uint32_t mask) const {
-    if ((mask & ~Wall::indexedLayers()) == 0 && !Wall::mayBlock(from, to, mask)) return std::nullopt;
-    return scene().system<eng::PhysicsWorld>().lineCast(from, to, mask);
+    return Wall::lineCast(scene().system<eng::PhysicsWorld>(), from, to, mask);
 }
 
 bool MovingObject::Move(float xDir, float yDir, std::optional<eng::RaycastHit2D>& hit) {

@@ -3,6 +3,7 @@
 #include "actors/PhysicsLayers.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +17,13 @@ std::vector<Wall::Entry>& Wall::index() {
 
 uint32_t Wall::indexedLayers() { return PhysicsLayers::blocking | PhysicsLayers::blocking2; }
 
-void Wall::onEnable() { index().push_back({this, {}, 0, false}); }
+void Wall::onEnable() { index().push_back({this, {}, 0, false, {}}); }
 
 void Wall::measure(Entry& e) {
     e.measured = true;
     e.layer = e.wall->gameObject().layer();
-    const auto* box = e.wall->gameObject().getComponent<eng::BoxCollider2D>();
+    auto* box = e.wall->gameObject().getComponent<eng::BoxCollider2D>();
+    e.collider = box;
     if (!box) {
         e.box = {0, 0, -1, -1}; // meets nothing
         return;
@@ -49,15 +51,22 @@ void Wall::onDisable() {
                 walls.end());
 }
 
-bool Wall::mayBlock(eng::Vec2 from, eng::Vec2 to, uint32_t mask) {
+std::optional<eng::RaycastHit2D> Wall::lineCast(const eng::PhysicsWorld& physics, eng::Vec2 from, eng::Vec2 to,
+                                                uint32_t mask) {
+    if ((mask & ~indexedLayers()) != 0) return physics.lineCast(from, to, mask);
     const float x0 = std::min(from.x, to.x), x1 = std::max(from.x, to.x);
     const float y0 = std::min(from.y, to.y), y1 = std::max(from.y, to.y);
+    std::optional<eng::RaycastHit2D> nearest;
     for (Entry& e : index()) {
         if (!e.measured) measure(e);
         if (!eng::LayerMask::contains(mask, e.layer)) continue;
-        if (x1 >= e.box.x && x0 <= e.box.xMax() && y1 >= e.box.y && y0 <= e.box.yMax()) return true;
+        if (!(x1 >= e.box.x && x0 <= e.box.xMax() && y1 >= e.box.y && y0 <= e.box.yMax())) continue;
+        const eng::BoxCollider2D* box = e.collider.get();
+        if (!box) continue;
+        std::optional<eng::RaycastHit2D> hit = physics.lineCast(*box, from, to, mask);
+        if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
     }
-    return false;
+    return nearest;
 }
 
 } // namespace cf

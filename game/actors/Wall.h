@@ -1,10 +1,18 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
+#include "engine/physics/RaycastHit2D.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+namespace eng {
+class BoxCollider2D;
+class PhysicsWorld;
+} // namespace eng
 
 namespace cf {
 
@@ -12,23 +20,27 @@ namespace cf {
 // OnCantMove.
 //
 // Walls also keep an index of where they stand, for the probe lines: a
-// probe that comes near no wall needs no line cast at all. A cast walks the
-// physics world's one tree of every collider, and in a crowd of thousands
-// of monsters that walk costs more than all the rest of a monster's frame;
-// the index holds the twenty-odd walls of a map. It covers the blocking
-// layers (PhysicsLayers::Wall and MonsterBlock), so everything on those
-// layers carries a Wall, and walls stand still (their box and layer are
-// taken at the first probe after they are switched on).
+// probe is cast against the few walls near it, one shape test each, and a
+// probe that comes near no wall costs a walk of the twenty-odd boxes. A
+// cast through the physics world walks its one tree of every collider,
+// and where the crowd presses against a wall that walk visits every
+// monster there: it cost more than all the rest of a monster's frame. The
+// index covers the blocking layers (PhysicsLayers::Wall and MonsterBlock),
+// so everything on those layers carries a Wall, and walls stand still
+// (their box and layer are taken at the first probe after they are
+// switched on).
 class Wall : public eng::Component {
 public:
     void onEnable() override;
     void onDisable() override;
 
-    // Whether a wall on a layer of `mask` lies near the segment (its box
-    // meets the segment's bounding box). Only meaningful for masks within
-    // indexedLayers(); other layers are not indexed.
-    static bool mayBlock(eng::Vec2 from, eng::Vec2 to, uint32_t mask);
     static uint32_t indexedLayers();
+    // The physics world's lineCast(from, to, mask), answered from the index
+    // when `mask` holds indexed layers only: whether and where the segment
+    // enters a wall is the same; of two walls entered at exactly the same
+    // point either may be named. Other masks go to the world.
+    static std::optional<eng::RaycastHit2D> lineCast(const eng::PhysicsWorld& physics, eng::Vec2 from, eng::Vec2 to,
+                                                     uint32_t mask);
 
 private:
     struct Entry {
@@ -36,6 +48,7 @@ private:
         eng::Rect box; // world units
         int layer;
         bool measured; // box and layer taken
+        eng::Ref<eng::BoxCollider2D> collider;
     };
     static std::vector<Entry>& index();
     static void measure(Entry& e);

@@ -1,6 +1,7 @@
 #include "world/MonsterwaveManager.h"
 
 #include "actors/Player.h"
+#include "actors/Wall.h"
 #include "content/MinuteGenMonsterInfo.h"
 #include "core/GameManager.h"
 #include "engine/core/GameObject.h"
@@ -121,7 +122,7 @@ void MonsterwaveManager::updateMCPos() {
             const eng::Vec2 world = camera->screenToWorld(screenOf(static_cast<float>(i), n));
             const eng::Vec3 at = point->transform().position();
             // Judged where the point stood before this move.
-            point->setOutMap(physics.lineCast(at.xy(), heroPos, blockingLayer).has_value());
+            point->setOutMap(Wall::lineCast(physics, at.xy(), heroPos, blockingLayer).has_value());
             point->transform().setPosition({world.x, world.y, at.z});
         }
     };

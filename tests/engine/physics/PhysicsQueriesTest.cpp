@@ -29,13 +29,26 @@ void PrintTo(const CastCase& c, std::ostream* out) { *out << c.name; }
 
 class PhysicsLineCast : public ::testing::TestWithParam<CastCase> {};
 
-// Two walls on the x axis: "near" (layer 1) spans x 2.5..3.5, "far" (layer 2) 4.5..5.5.
+// Two walls on the x axis: "near" (layer 1) spans x 2.5..3.5, "far" (layer 2)
+// 4.5..5.5. Each case is cast through the world, and against each wall alone
+// keeping the nearer hit (the walls' own index does that): both must agree.
 TEST_P(PhysicsLineCast, ReportsTheNearestColliderOnTheMaskedLayers) {
     const CastCase& c = GetParam();
     PhysicsScene s;
-    s.wall("near", {3, 0}, {1, 1}, 1);
-    s.wall("far", {5, 0}, {1, 1}, 2);
+    eng::GameObject* walls[] = {s.wall("near", {3, 0}, {1, 1}, 1), s.wall("far", {5, 0}, {1, 1}, 2)};
     std::optional<eng::RaycastHit2D> hit = s.physics().lineCast(c.from, c.to, c.mask);
+    std::optional<eng::RaycastHit2D> alone;
+    for (eng::GameObject* wall : walls) {
+        auto one = s.physics().lineCast(*wall->getComponent<eng::Collider2D>(), c.from, c.to, c.mask);
+        if (one && (!alone || one->fraction < alone->fraction)) alone = one;
+    }
+    ASSERT_EQ(alone.has_value(), hit.has_value());
+    if (hit) {
+        EXPECT_EQ(alone->collider, hit->collider);
+        EXPECT_EQ(alone->point, hit->point);
+        EXPECT_EQ(alone->normal, hit->normal);
+        EXPECT_EQ(alone->fraction, hit->fraction);
+    }
     if (!c.hit) {
         EXPECT_FALSE(hit) << "hit " << hit->object->name();
         return;
@@ -87,6 +100,30 @@ TEST(PhysicsLineCastFromInside, ReportsTheContainingColliderWhenAskedTo) {
     ASSERT_TRUE(maskedOut);
     EXPECT_EQ(maskedOut->object->name(), "far");
     EXPECT_EQ(maskedOut->point, (Vec2{4.5f, 0}));
+}
+
+// A collider that a world cast would not see is not seen alone either.
+TEST(PhysicsLineCastAgainstOneCollider, SeesOnlyWhatTheWorldWouldSee) {
+    PhysicsScene s;
+    eng::GameObject* wall = s.wall("wall", {3, 0}, {1, 1}, 1);
+    auto& collider = *wall->getComponent<eng::Collider2D>();
+    PhysicsScene other;
+    eng::GameObject* elsewhere = other.wall("elsewhere", {3, 0}, {1, 1}, 1);
+    EXPECT_TRUE(s.physics().lineCast(collider, {0, 0}, {10, 0}));
+    EXPECT_FALSE(s.physics().lineCast(*elsewhere->getComponent<eng::Collider2D>(), {0, 0}, {10, 0}))
+        << "a collider of another world";
+    EXPECT_FALSE(s.physics().lineCast(collider, {0, 0}, {10, 0}, LayerMask::of(2))) << "masked out";
+    collider.setEnabled(false);
+    EXPECT_FALSE(s.physics().lineCast(collider, {0, 0}, {10, 0})) << "disabled";
+    collider.setEnabled(true);
+    wall->setActive(false);
+    EXPECT_FALSE(s.physics().lineCast(collider, {0, 0}, {10, 0})) << "object inactive";
+    wall->setActive(true);
+    s.physics().setQueriesStartInColliders(true);
+    auto inside = s.physics().lineCast(collider, {3, 0}, {10, 0});
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->fraction, 0.0f);
+    EXPECT_EQ(inside->normal, (Vec2{-1, 0}));
 }
 
 TEST(PhysicsLineCastTargets, IncludeTriggersOnMovingBodiesAndRoundColliders) {

@@ -4,6 +4,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/actors/WorldScene.h"
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody2D.h"
 #include "run/PropertyManager.h"
 
@@ -60,6 +61,50 @@ TEST_F(MovingBodyTest, WallsBlockFromWhenTheyAreMadeUntilTheyAreSwitchedOff) {
     frames(2);
     walk(hero(), {1, 0}, 30);
     EXPECT_GT(heroPos().x, x + 0.4f) << "free again";
+}
+
+// Probes are answered from the walls' own index; in a crowd pressed against
+// two walls (one turned) the answer must be the world's, segment by segment:
+// blocked or not, where, and which wall.
+TEST_F(MovingBodyTest, TheWallIndexAnswersProbesAsTheWorldDoes) {
+    eng::GameObject& straight = wall({3, 0}, {0.4f, 6.0f});
+    eng::GameObject& turned = wall({-3, 2}, {0.5f, 3.0f}, PhysicsLayers::MonsterBlock);
+    turned.transform().setLocalRotation(30.0f);
+    for (int i = 0; i < 40; ++i)
+        spawn(MonsterId::Monster1, {2.6f - 0.05f * static_cast<float>(i % 8), -2.0f + 0.1f * static_cast<float>(i)});
+    frames(3);
+    const auto& physics = scene.system<eng::PhysicsWorld>();
+    struct Case {
+        const char* why;
+        eng::Vec2 from, to;
+        uint32_t mask;
+    };
+    const Case cases[] = {
+        {"a probe into the straight wall through the crowd", {2.7f, 0.3f}, {2.85f, 0.3f}, PhysicsLayers::blocking},
+        {"a probe that stops short of it", {2.6f, 0.3f}, {2.7f, 0.3f}, PhysicsLayers::blocking},
+        {"a probe from inside a wall is not blocked by it", {3.0f, 0.0f}, {3.1f, 0.0f}, PhysicsLayers::blocking},
+        {"the turned wall on the second layer", {-4.0f, 2.0f}, {-2.0f, 2.0f}, PhysicsLayers::blocking2},
+        {"the turned wall is not on the first layer", {-4.0f, 2.0f}, {-2.0f, 2.0f}, PhysicsLayers::blocking},
+        {"a spawn point's long line across both",
+         {-8.0f, 1.5f},
+         {8.0f, 0.5f},
+         PhysicsLayers::blocking | PhysicsLayers::blocking2},
+        {"a line past the ends", {-8.0f, 6.0f}, {8.0f, 6.0f}, PhysicsLayers::blocking | PhysicsLayers::blocking2},
+        {"a mask beyond the walls goes to the world",
+         {0.0f, 0.0f},
+         {2.7f, 0.3f},
+         PhysicsLayers::blocking | eng::LayerMask::of(PhysicsLayers::Monster)},
+    };
+    for (const Case& c : cases) {
+        auto world = physics.lineCast(c.from, c.to, c.mask);
+        auto index = Wall::lineCast(physics, c.from, c.to, c.mask);
+        ASSERT_EQ(index.has_value(), world.has_value()) << c.why;
+        if (!world) continue;
+        EXPECT_EQ(index->object, world->object) << c.why;
+        EXPECT_EQ(index->point, world->point) << c.why;
+        EXPECT_EQ(index->fraction, world->fraction) << c.why;
+    }
+    EXPECT_TRUE(Wall::lineCast(physics, {2.7f, 0.3f}, {2.85f, 0.3f}, PhysicsLayers::blocking)->object == &straight);
 }
 
 // The hero's speed modifier scales the step: 5 units a second with shoes
