@@ -23,14 +23,7 @@ Vec2 scaleAlongAxes(const Affine2D& m, float degrees) {
 
 } // namespace
 
-Affine2D Transform::localToWorld() const {
-    Affine2D local = localMatrix();
-    return _parent ? _parent->localToWorld() * local : local;
-}
-
-Affine2D Transform::localMatrix() const {
-    return Affine2D::trs(_localPosition.xy(), _localRotation, {_localScale.x, _localScale.y});
-}
+Affine2D Transform::parentToWorld() const { return _parent->localToWorld(); }
 
 float Transform::worldDepth() const { return _parent ? _localPosition.z + _parent->worldDepth() : _localPosition.z; }
 

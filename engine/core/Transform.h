@@ -36,9 +36,13 @@ public:
     // that is stretched unevenly and turned against this object).
     Vec2 lossyScale() const;
 
-    Affine2D localToWorld() const;
+    // Inline for the parentless object (most of them): the renderers ask once
+    // per object per frame.
+    Affine2D localToWorld() const { return _parent ? parentToWorld() * localMatrix() : localMatrix(); }
     // Local position, rotation and scale as one matrix (into the parent's space).
-    Affine2D localMatrix() const;
+    Affine2D localMatrix() const {
+        return Affine2D::trs(_localPosition.xy(), _localRotation, {_localScale.x, _localScale.y});
+    }
     Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
     Vec2 inverseTransformPoint(Vec2 world) const { return localToWorld().inverse().apply(world); }
     Vec2 right() const;
@@ -59,6 +63,8 @@ public:
 private:
     friend class Scene; // the destroy pass unlinks dying subtrees
     void detachChild(Transform* childTransform);
+    // The parent's localToWorld (out of line: the chain recurses).
+    Affine2D parentToWorld() const;
     // Depth is not scaled or turned: the sum of the local depths up the chain.
     float worldDepth() const;
 

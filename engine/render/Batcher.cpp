@@ -59,9 +59,10 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
     _plainVertices.resize(list.size() * 4);
     Vertex* out = _vertices.data();
     PlainVertex* plainOut = _plainVertices.data();
-    Rect screenView{0, 0, screenSize.x, screenSize.y};
+    const Rect screenView{0, 0, screenSize.x, screenSize.y};
     const DrawList::Entry* entries = list.entries().data();
     const size_t count = list.size();
+    Batch* run = nullptr; // the batch being added to: _batches.back()
     // Entries are read in drawing order, which jumps between runs of
     // submission order: ask for the ones a few steps ahead early.
     constexpr size_t lookAhead = 8;
@@ -73,26 +74,30 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
         }
         const DrawList::Entry& e = entries[list.sortedIndex(i)];
         const Quad& q = e.quad;
-        bool clipped = e.clip != DrawList::noClip;
-        Rect clip = clipped ? list.clips()[static_cast<size_t>(e.clip)] : Rect{};
-        const Rect& view = e.space == DrawSpace::World ? worldView : (clipped ? clip : screenView);
-        if (q.color.a <= 0.0f || q.material.fade <= 0.0f || !overlaps(q, view)) {
+        if (q.color.a <= 0.0f || q.material.fade <= 0.0f) {
+            ++_culled;
+            continue;
+        }
+        const bool clipped = e.clip != DrawList::noClip;
+        const Rect* clip = clipped ? &list.clips()[static_cast<size_t>(e.clip)] : nullptr;
+        const Rect& view = e.space == DrawSpace::World ? worldView : (clipped ? *clip : screenView);
+        if (!overlaps(q, view)) {
             ++_culled;
             continue;
         }
         const PackedLook& look = pack(q.color, q.material);
         const bool plain = look.family == MaterialFamily::Plain;
-        if (_batches.empty() || !sameRun(_batches.back(), e.space, look.family, q.texture, clipped, clip)) {
+        if (!run || !sameRun(*run, e.space, look.family, q.texture, clipped, clipped ? *clip : Rect{})) {
             auto first = static_cast<uint32_t>(plain ? plainOut - _plainVertices.data() : out - _vertices.data());
-            _batches.push_back(Batch{e.space, look.family, q.texture, clipped, clip, first, 0});
+            _batches.push_back(Batch{e.space, look.family, q.texture, clipped, clipped ? *clip : Rect{}, first, 0});
+            run = &_batches.back();
         }
-        ++_batches.back().quadCount;
+        ++run->quadCount;
         if (plain) {
+            // Position and uv as 8-byte moves: PlainVertex lays them out as Quad does.
             for (int c = 0; c < 4; ++c, ++plainOut) {
-                plainOut->x = q.corners[c].x;
-                plainOut->y = q.corners[c].y;
-                plainOut->u = q.uvs[c].x;
-                plainOut->v = q.uvs[c].y;
+                std::memcpy(&plainOut->x, &q.corners[c], sizeof(Vec2));
+                std::memcpy(&plainOut->u, &q.uvs[c], sizeof(Vec2));
                 std::memcpy(plainOut->color, look.bytes, 4);
             }
             continue;

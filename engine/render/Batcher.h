@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace eng {
@@ -35,6 +36,10 @@ struct PlainVertex {
     uint8_t color[4];
 };
 
+static_assert(sizeof(Color) == 4 * sizeof(float) && sizeof(MaterialProperties) == 6 * sizeof(float),
+              "looks are compared as bytes: no padding");
+static_assert(offsetof(PlainVertex, u) == offsetof(PlainVertex, x) + sizeof(Vec2),
+              "the batcher copies a corner's position and uv as pairs");
 static_assert(offsetof(Vertex, edgeColor) == offsetof(Vertex, color) + 4 &&
                   offsetof(Vertex, params) == offsetof(Vertex, color) + 8,
               "the batcher copies the three byte groups at once");
@@ -84,11 +89,10 @@ private:
         MaterialFamily family = MaterialFamily::Plain;
     };
     const PackedLook& pack(const Color& color, const MaterialProperties& material) {
-        const MaterialProperties& m = _look.material;
-        if (color.r == _look.color.r && color.g == _look.color.g && color.b == _look.color.b &&
-            color.a == _look.color.a && material.fillPhase == m.fillPhase && material.fade == m.fade &&
-            material.fadeEdgeColor.r == m.fadeEdgeColor.r && material.fadeEdgeColor.g == m.fadeEdgeColor.g &&
-            material.fadeEdgeColor.b == m.fadeEdgeColor.b && material.fadeEdgeColor.a == m.fadeEdgeColor.a)
+        // Compared as bits, not as floats: ten float compares cost more than
+        // the corners they guard, and equal bits always pack alike.
+        if (std::memcmp(&color, &_look.color, sizeof(Color)) == 0 &&
+            std::memcmp(&material, &_look.material, sizeof(MaterialProperties)) == 0)
             return _look;
         return repack(color, material);
     }

@@ -21,10 +21,10 @@ Rect intersect(const Rect& a, const Rect& b) {
 void DrawList::clear() {
     _count = 0;
     _lastSprite.sprite = nullptr; // a sprite may change between frames
-    _sortKeys.clear();
     _sorted = false;
     _clips.clear();
     _clipStack.clear();
+    _clip = noClip;
     setKeys(DrawSpace::World, 0, 0);
 }
 
@@ -52,27 +52,20 @@ UvBox DrawList::uvBox(const Sprite& sprite) {
     return {sprite.pixels.x / w, sprite.pixels.y / h, sprite.pixels.xMax() / w, sprite.pixels.yMax() / h};
 }
 
-void DrawList::addSprite(const Sprite& sprite, const Affine2D& transform, Color color,
-                         const MaterialProperties& material, bool flipX, bool flipY) {
-    // Many quads of a frame show the same sprite (a horde of one monster):
-    // its box and uvs (six divisions) are worked out once per run of it.
-    if (&sprite != _lastSprite.sprite || _space != _lastSprite.space) {
-        Vec2 size = _space == DrawSpace::World ? sprite.worldSize() : Vec2{sprite.pixels.width, sprite.pixels.height};
-        _lastSprite.sprite = &sprite;
-        _lastSprite.space = _space;
-        _lastSprite.x0 = -sprite.pivot.x * size.x;
-        _lastSprite.y0 = -sprite.pivot.y * size.y;
-        _lastSprite.x1 = _lastSprite.x0 + size.x;
-        _lastSprite.y1 = _lastSprite.y0 + size.y;
-        _lastSprite.uv = uvBox(sprite);
-    }
-    const float x0 = _lastSprite.x0, y0 = _lastSprite.y0, x1 = _lastSprite.x1, y1 = _lastSprite.y1;
-    UvBox uv = _lastSprite.uv;
-    if (flipX) std::swap(uv.u0, uv.u1);
-    if (flipY) std::swap(uv.v0, uv.v1);
-    // Written in place: a sprite is most of a frame's quads.
-    fillQuad(emplace(), transform.apply({x0, y0}), transform.apply({x1, y0}), transform.apply({x1, y1}),
-             transform.apply({x0, y1}), uv, color, material, sprite.texture);
+void DrawList::rememberSprite(const Sprite& sprite) {
+    Vec2 size = _space == DrawSpace::World ? sprite.worldSize() : Vec2{sprite.pixels.width, sprite.pixels.height};
+    _lastSprite.sprite = &sprite;
+    _lastSprite.space = _space;
+    _lastSprite.x0 = -sprite.pivot.x * size.x;
+    _lastSprite.y0 = -sprite.pivot.y * size.y;
+    _lastSprite.x1 = _lastSprite.x0 + size.x;
+    _lastSprite.y1 = _lastSprite.y0 + size.y;
+    _lastSprite.uv = uvBox(sprite);
+}
+
+void DrawList::grow() {
+    _entries.resize(std::max<size_t>(64, _entries.size() * 2));
+    _sortKeys.resize(_entries.size());
 }
 
 Quad makeQuad(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv, Color color,
@@ -80,21 +73,6 @@ Quad makeQuad(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, co
     Quad q;
     fillQuad(q, bottomLeft, bottomRight, topRight, topLeft, uv, color, material, texture);
     return q;
-}
-
-void fillQuad(Quad& q, Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv, Color color,
-              const MaterialProperties& material, const Texture* texture) {
-    q.corners[0] = bottomLeft;
-    q.corners[1] = bottomRight;
-    q.corners[2] = topRight;
-    q.corners[3] = topLeft;
-    q.uvs[0] = {uv.u0, uv.v1};
-    q.uvs[1] = {uv.u1, uv.v1};
-    q.uvs[2] = {uv.u1, uv.v0};
-    q.uvs[3] = {uv.u0, uv.v0};
-    q.color = color;
-    q.material = material;
-    q.texture = texture;
 }
 
 void DrawList::addCell(const Texture* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
@@ -162,11 +140,13 @@ void DrawList::pushClip(const Rect& screenPixels) {
         _clipStack.empty() ? screenPixels : intersect(_clips[static_cast<size_t>(_clipStack.back())], screenPixels);
     _clips.push_back(clip);
     _clipStack.push_back(static_cast<int>(_clips.size() - 1));
+    _clip = _clipStack.back();
 }
 
 void DrawList::popClip() {
     assert(!_clipStack.empty() && "DrawList::popClip without a matching pushClip");
     if (!_clipStack.empty()) _clipStack.pop_back();
+    _clip = _clipStack.empty() ? noClip : _clipStack.back();
 }
 
 void DrawList::sort() {
@@ -178,30 +158,37 @@ void DrawList::sort() {
     // layer, order) need sorting, and a stable sort keeps submission order.
     // Least significant byte first, one counting pass per byte, and none for
     // a byte that all keys share (a frame uses a few layers and orders).
-    // A frame drawn in submission order moves nothing; whether it is one is
-    // seen in the counting pass, so the keys are read once.
-    uint32_t counts[4][256] = {};
-    uint64_t previous = 0;
+    // One pass tells both whether the frame is drawn in submission order
+    // (then nothing moves) and which bytes differ between keys.
+    uint64_t* keys = _sortKeys.data();
+    const uint64_t first = keys[0];
+    uint64_t previous = 0, differ = 0;
     bool inOrder = true;
-    for (uint64_t key : _sortKeys) {
+    for (size_t i = 0; i < n; ++i) {
+        uint64_t key = keys[i];
         inOrder &= previous <= key;
         previous = key;
-        for (int d = 0; d < 4; ++d) ++counts[d][(key >> (32 + 8 * d)) & 0xff];
+        differ |= key ^ first;
     }
     if (inOrder) return;
-    _sortScratch.resize(n);
-    for (int d = 0; d < 4; ++d) {
-        uint32_t* count = counts[d];
-        if (count[(_sortKeys[0] >> (32 + 8 * d)) & 0xff] == n) continue; // one value: nothing to move
+    // As long as the keys: the two vectors swap roles below.
+    _sortScratch.resize(_sortKeys.size());
+    uint64_t* from = keys;
+    uint64_t* to = _sortScratch.data();
+    for (int shift = 32; shift < 64; shift += 8) {
+        if (((differ >> shift) & 0xff) == 0) continue;
+        uint32_t count[256] = {};
+        for (size_t i = 0; i < n; ++i) ++count[(from[i] >> shift) & 0xff];
         uint32_t offset = 0;
-        for (int b = 0; b < 256; ++b) {
-            uint32_t c = count[b];
-            count[b] = offset;
-            offset += c;
+        for (uint32_t& c : count) {
+            uint32_t here = c;
+            c = offset;
+            offset += here;
         }
-        for (uint64_t key : _sortKeys) _sortScratch[count[(key >> (32 + 8 * d)) & 0xff]++] = key;
-        _sortKeys.swap(_sortScratch);
+        for (size_t i = 0; i < n; ++i) to[count[(from[i] >> shift) & 0xff]++] = from[i];
+        std::swap(from, to);
     }
+    if (from != keys) _sortKeys.swap(_sortScratch); // the sorted keys ended in the scratch
 }
 
 } // namespace eng

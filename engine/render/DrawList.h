@@ -41,8 +41,20 @@ struct UvBox {
 Quad makeQuad(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv, Color color,
               const MaterialProperties& material, const Texture* texture);
 // The same, written into an existing quad.
-void fillQuad(Quad& q, Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv, Color color,
-              const MaterialProperties& material, const Texture* texture);
+inline void fillQuad(Quad& q, Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv,
+                     const Color& color, const MaterialProperties& material, const Texture* texture) {
+    q.corners[0] = bottomLeft;
+    q.corners[1] = bottomRight;
+    q.corners[2] = topRight;
+    q.corners[3] = topLeft;
+    q.uvs[0] = {uv.u0, uv.v1};
+    q.uvs[1] = {uv.u1, uv.v1};
+    q.uvs[2] = {uv.u1, uv.v0};
+    q.uvs[3] = {uv.u0, uv.v0};
+    q.color = color;
+    q.material = material;
+    q.texture = texture;
+}
 
 // The colour of a tinted picture: component-wise product.
 constexpr Color tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -88,8 +100,21 @@ public:
     // A sprite placed by `transform` (its pivot at the map's origin), sized
     // by the sprite's world size in World space and by its pixel size in
     // Screen space.
-    void addSprite(const Sprite& sprite, const Affine2D& transform, Color color,
-                   const MaterialProperties& material = {}, bool flipX = false, bool flipY = false);
+    // Inline: it runs once per sprite of the frame, most of a frame's quads.
+    void addSprite(const Sprite& sprite, const Affine2D& transform, const Color& color,
+                   const MaterialProperties& material = {}, bool flipX = false, bool flipY = false) {
+        // Many quads of a frame show the same sprite (a horde of one
+        // monster): its box and uvs (six divisions) are worked out once per
+        // run of it.
+        if (&sprite != _lastSprite.sprite || _space != _lastSprite.space) rememberSprite(sprite);
+        const float x0 = _lastSprite.x0, y0 = _lastSprite.y0, x1 = _lastSprite.x1, y1 = _lastSprite.y1;
+        UvBox uv = _lastSprite.uv;
+        if (flipX) std::swap(uv.u0, uv.u1);
+        if (flipY) std::swap(uv.v0, uv.v1);
+        // Written in place.
+        fillQuad(emplace(), transform.apply({x0, y0}), transform.apply({x1, y0}), transform.apply({x1, y1}),
+                 transform.apply({x0, y1}), uv, color, material, sprite.texture);
+    }
     // A sprite stretched over a rectangle given in the current space; a sliced
     // sprite keeps its borders at `borderScale` times their pixel size
     // (shrunk together when the rectangle is smaller than the borders).
@@ -124,17 +149,20 @@ private:
     // A new entry with the current keys and clip; the caller fills its quad.
     // Inline: it runs once per quad of the frame.
     Quad& emplace() {
-        int clip = _clipStack.empty() ? noClip : _clipStack.back();
         _sorted = false;
-        _sortKeys.push_back(_keyPrefix | static_cast<uint32_t>(_count));
-        if (_count == _entries.size()) _entries.emplace_back();
+        if (_count == _entries.size()) grow();
+        _sortKeys[_count] = _keyPrefix | static_cast<uint32_t>(_count);
         Entry& e = _entries[_count++];
         e.space = _space;
         e.sortingLayer = _layer;
         e.sortingOrder = _sortingOrder;
-        e.clip = clip;
+        e.clip = _clip;
         return e.quad;
     }
+    // Room for more entries (and their keys), kept for later frames.
+    void grow();
+    // Works out the box and uvs of a sprite other than the last one placed.
+    void rememberSprite(const Sprite& sprite);
     void addCell(const Texture* texture, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                  Color color, const MaterialProperties& material);
 
@@ -142,7 +170,9 @@ private:
     // the next ones are added: a frame does not construct its quads twice.
     std::vector<Entry> _entries;
     size_t _count = 0;
-    std::vector<uint64_t> _sortKeys; // sort key with the entry index in the low 32 bits
+    // Sort key with the entry index in the low 32 bits; as long as _entries,
+    // the first _count in use.
+    std::vector<uint64_t> _sortKeys;
     std::vector<uint64_t> _sortScratch;
     // The last sprite placed and its box around the pivot and uvs, in the
     // space it was placed in. Sprites do not change while a frame is
@@ -156,6 +186,7 @@ private:
     LastSprite _lastSprite;
     std::vector<Rect> _clips;
     std::vector<int> _clipStack;
+    int _clip = noClip; // the innermost pushed clip: the top of _clipStack
     DrawSpace _space = DrawSpace::World;
     int16_t _layer = 0;        // clamped to the key's range
     int16_t _sortingOrder = 0; // clamped to the key's range

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/core/CompactSlots.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderBackend.h"
@@ -65,7 +66,8 @@ void RenderSystem::buildFrame() {
     compactRenderers();
     _list.clear();
     for (Renderer* r : _renderers) {
-        if (!r || !r->isActiveAndEnabled()) continue;
+        // isActiveAndEnabled, inline: it runs once per renderer.
+        if (!r || !r->enabled() || !r->gameObject().activeInHierarchy()) continue;
         _list.setKeys(DrawSpace::World, r->sortingLayer, r->sortingOrder);
         r->submit(_list);
     }

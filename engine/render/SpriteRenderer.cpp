@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
@@ -8,7 +9,8 @@ namespace eng {
 
 void SpriteRenderer::submit(DrawList& list) const {
     if (!sprite || color.a <= 0.0f) return;
-    list.addSprite(*sprite, transform().localToWorld(), color, material, flipX, flipY);
+    // Through the object: Component::transform() is out of line.
+    list.addSprite(*sprite, gameObject().transform().localToWorld(), color, material, flipX, flipY);
 }
 
 } // namespace eng
