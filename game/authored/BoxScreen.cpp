@@ -85,15 +85,25 @@ const eng::SkeletonData& boxData() {
     return data;
 }
 
-// The coins jumping out ("jump"), the count's flash ("coineffect") and the
-// flash over a new award cell ("awardeffect").
-const eng::SkeletonData& flashData() {
+// The coins jumping out ("jump"), on the coin's own rig: a skeleton binds
+// every part its clips name, and the flashes below have no coin.
+const eng::SkeletonData& coinJumpData() {
     static const eng::SkeletonData data = [] {
-        eng::SkeletonData d("box_flash");
+        eng::SkeletonData d("box_coin_jump");
         AnimationClip jump = clip("jump", 0.7f);
         jump.timeline("Coin").position.keys = {{0.0f, {0, -40}}, {0.3f, {0, 80}}, {0.7f, {0, 0}}};
         jump.timeline("Coin").rotation.keys = {{0.0f, 0}, {0.7f, 360}};
         d.addClip(std::move(jump));
+        return d;
+    }();
+    return data;
+}
+
+// The count's flash ("coineffect") and the flash over a new award cell
+// ("awardeffect").
+const eng::SkeletonData& flashData() {
+    static const eng::SkeletonData data = [] {
+        eng::SkeletonData d("box_flash");
         for (const char* name : {"coineffect", "awardeffect"}) {
             AnimationClip flash = clip(name, 0.5f);
             flash.timeline("Flash").scale.keys = {{0.0f, {0.4f, 0.4f}}, {0.5f, {1.6f, 1.6f}}};
@@ -183,7 +193,7 @@ void buildBoxScreen(GameObject& safe, const MenuLayout& layout) {
     RectTransform& coin = place(coins.gameObject(), "Coin", {0.5f, 0.5f}, {0, 0}, {90, 90});
     picture(coin, "ui_coin");
     screen->goldAnim = coins.gameObject().addComponent<eng::SkeletonAnimation>();
-    screen->goldAnim->skeletonData = &flashData();
+    screen->goldAnim->skeletonData = &coinJumpData();
     RectTransform& goldRow = place(root.gameObject(), "Gold", {0.5f, 0.5f}, {0, -300}, {300, 80});
     RectTransform& goldIcon = place(goldRow.gameObject(), "Icon", {0, 0.5f}, {10, 0}, {64, 64});
     screen->goldIcon = &picture(goldIcon, "ui_coin");

@@ -1,7 +1,10 @@
 #include "RunScreensFixture.h"
 
 #include "content/BookId.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "profile/BookManager.h"
 #include "profile/UnlockManager.h"
 #include "screens/BoxUI.h"
@@ -75,6 +78,27 @@ TEST_F(BoxScreenTest, TapsDuringTheAnimationsDoNothingAndTheAwardsComeAtTheClose
     EXPECT_EQ(run()->gold(), gold + boxGold);
     box()->click();
     EXPECT_EQ(heldLevels(), before + static_cast<int>(n)) << "a tap after closing grants nothing";
+}
+
+// Each of the screen's rigs holds every part its clips move: a clip naming a
+// missing part logs a warning at every start and animates nothing.
+TEST_F(BoxScreenTest, TheCoinJumpsAndTheFlashesFlashOnRigsThatHoldTheirParts) {
+    eng::LogCapture log;
+    startRun();
+    openBox(1);
+    tickSeconds(1.05f);
+    tap("BoxButton");
+    tickSeconds(6.0f);
+    EXPECT_EQ(log.count("has no part"), 0u) << (log.lines().empty() ? "" : log.lines().front());
+
+    eng::SkeletonAnimation* coins = box()->goldAnim.get();
+    ASSERT_NE(coins, nullptr);
+    eng::Transform* coin = coins->transform().find("Coin");
+    ASSERT_NE(coin, nullptr);
+    coins->gameObject().setActive(true);
+    coins->setAnimation(0, "jump", false);
+    tickSeconds(0.3f);
+    EXPECT_GT(coin->localPosition().y, 40.0f) << "the coin is at the top of its jump";
 }
 
 TEST_F(BoxScreenTest, CellsOfThreeAndFiveSitAtTheirPositionsTheMiddleOnesLater) {
