@@ -1,16 +1,13 @@
 #include "AutoPilot.h"
 
+#include "AwardChoice.h"
 #include "RunScriptVerbs.h"
 #include "Script.h"
 
-#include "actors/HpManager.h"
-#include "actors/Monster.h"
 #include "actors/Player.h"
 #include "core/GameManager.h"
 #include "core/LevelTimeManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Canvas.h"
@@ -18,11 +15,6 @@
 #include "run/PlayerInfo.h"
 #include "run/RunDump.h"
 #include "screens/ScreenDump.h"
-#include "world/ExpEntity.h"
-#include "world/MapItem.h"
-#include "world/MapItemManager.h"
-#include "world/MapPickItem.h"
-#include "world/MonsterManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,19 +43,6 @@ constexpr double kLongestRunSeconds = 31 * 60;
 constexpr eng::Vec2 kThumbRest{375, 420};
 constexpr float kPull = 90;
 
-// Steering, world units (the screen is 10 high): monsters within
-// kLookRadius are weighed, nearer than kDanger after a look ahead they
-// count against a heading; targets (gems, pick-ups, firepits) nearer than
-// kReach pull. Look-aheads in seconds.
-constexpr float kLookRadius = 8.0f;
-constexpr float kDanger = 2.5f;
-constexpr float kReach = 12.0f;
-constexpr int kHeadings = 16;
-constexpr float kLookAhead[] = {0.25f, 0.75f};
-constexpr float kMonsterPace = 0.6f;
-constexpr float kTargetWeight = 0.6f;
-constexpr float kKeepWeight = 0.3f;
-
 // Which control to tap on which screen; a screen not listed gets the
 // first interactable control whose name is none of kNeverTap.
 struct PressRule {
@@ -81,6 +60,11 @@ bool neverTap(std::string_view name) {
                        [&](std::string_view word) { return name.find(word) != std::string_view::npos; });
 }
 
+int weaponsHeld() {
+    const cf::PlayerInfo* run = cf::PlayerInfo::current();
+    return run && run->isInitialised() ? static_cast<int>(run->propertyManager().getFireManagerInfos().size()) : 0;
+}
+
 // The control of `screen` (a dumped screen) the pilot taps, or null.
 const nlohmann::json* controlToTap(const nlohmann::json& screen) {
     const std::string& name = screen["name"].get_ref<const std::string&>();
@@ -91,27 +75,17 @@ const nlohmann::json* controlToTap(const nlohmann::json& screen) {
             if (e["interactable"].get<bool>() && e["name"].get_ref<const std::string&>() == rule.button) return &e;
         return nullptr; // its button is not up yet
     }
-    // Awards are told by their labels: "NEW" (a weapon or item not held
-    // yet) before a level of one held, so more weapons fire on their own.
-    const nlohmann::json* first = nullptr;
-    for (const nlohmann::json& e : elements) {
-        if (!e["interactable"].get<bool>() || neverTap(e["name"].get_ref<const std::string&>())) continue;
-        if (e.value("label", "") == "NEW") return &e;
-        if (!first) first = &e;
-    }
-    return first;
+    // A level-up offer is weighed row by row.
+    if (name == "UpgradeUI")
+        if (const nlohmann::json* award = chooseAward(screen, weaponsHeld())) return award;
+    for (const nlohmann::json& e : elements)
+        if (e["interactable"].get<bool>() && !neverTap(e["name"].get_ref<const std::string&>())) return &e;
+    return nullptr;
 }
 
 eng::Vec2 toScreen(eng::Vec2 reference) {
     return {reference.x * eng::Screen::width() / eng::kReferenceScreen.x,
             reference.y * eng::Screen::height() / eng::kReferenceScreen.y};
-}
-
-eng::Vec2 flat(const eng::Vec3& p) { return {p.x, p.y}; }
-
-eng::Vec2 rotated(eng::Vec2 v, float radians) {
-    const float c = std::cos(radians), s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
 bool menuReady() {
@@ -131,10 +105,7 @@ bool runEnded() {
 } // namespace
 
 AutoPilot::AutoPilot(AutoplayOptions options, eng::Scene& scene, eng::InputScript& input)
-    : _options(std::move(options)), _scene(scene), _input(input) {
-    _near.reserve(1024);
-    _picks.reserve(64);
-}
+    : _options(std::move(options)), _scene(scene), _input(input) {}
 
 void AutoPilot::beforeFrame() {
     ++_frame;
@@ -185,7 +156,7 @@ void AutoPilot::startRun() {
     _phase = Phase::Run;
     _phaseFrame = 0;
     _screenWait = kAfterTapFrames;
-    if (const cf::Player* hero = cf::Player::Instance()) _lastCheck = flat(hero->transform().position());
+    _steering.reset();
 }
 
 bool AutoPilot::pressScreens() {
@@ -232,105 +203,19 @@ bool AutoPilot::pressScreens() {
     return true;
 }
 
-eng::Vec2 AutoPilot::steering(eng::Vec2 hero) const {
-    // The living monsters near enough to matter, into the pilot's own
-    // buffer (reserved once, refilled each frame).
-    _near.clear();
-    if (const cf::MonsterManager* registry = cf::MonsterManager::Instance()) {
-        for (const cf::Monster* m : registry->list) {
-            if (m->hpManager && m->hpManager->isDead()) continue;
-            const eng::Vec2 at = flat(m->transform().position());
-            if ((at - hero).sqrLength() < kLookRadius * kLookRadius) _near.push_back(at);
-        }
-    }
-    // The nearest target: a treasure box or pick-up first, then a gem, then a firepit.
-    eng::Vec2 target;
-    float best = kReach;
-    auto consider = [&](eng::Vec2 at, float bias) {
-        const float d = eng::Vec2::distance(hero, at) * bias;
-        if (d < best) {
-            best = d;
-            target = at;
-        }
-    };
-    if (const cf::MapItemManager* items = cf::MapItemManager::Instance()) {
-        if (items->pickItemContent) {
-            _picks.clear();
-            items->pickItemContent->getComponentsInChildren<cf::MapPickItem>(_picks);
-            for (const cf::MapPickItem* pick : _picks) consider(flat(pick->transform().position()), 0.5f);
-        }
-        for (const cf::MapItem* pit : items->list)
-            if (!pit->destroyed) consider(flat(pit->transform().position()), 1.5f);
-    }
-    for (const cf::ExpEntity* gem : cf::ExpEntity::list()) consider(flat(gem->transform().position()), 1.0f);
-    const bool hasTarget = best < kReach;
-
-    // Each of kHeadings directions is scored by where the hero would be
-    // after short looks ahead, with every monster closing in on it at
-    // kMonsterPace of the hero's speed: the nearer the monsters, the worse;
-    // nearer the target, a little better; the last heading, a little
-    // better still (no dithering).
-    eng::Vec2 bestDir;
-    float bestScore = 1e30f;
-    for (int i = 0; i < kHeadings; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
-        const eng::Vec2 dir{std::cos(a), std::sin(a)};
-        float score = 0;
-        for (float ahead : kLookAhead) {
-            const eng::Vec2 there = hero + dir * (_speed * ahead);
-            for (const eng::Vec2& m : _near) {
-                eng::Vec2 gap = there - m;
-                const float d = std::max(gap.length() - _speed * kMonsterPace * ahead, 0.05f);
-                if (d < kDanger) score += (kDanger - d) * (kDanger - d) / d;
-            }
-        }
-        if (hasTarget) score += kTargetWeight * eng::Vec2::distance(hero + dir * (_speed * kLookAhead[0]), target);
-        score -= kKeepWeight * eng::Vec2::dot(dir, _lastDir);
-        if (score < bestScore) {
-            bestScore = score;
-            bestDir = dir;
-        }
-    }
-    // Nothing near and nothing to fetch: stand still.
-    if (_near.empty() && !hasTarget) return {};
-    return bestDir;
-}
-
 void AutoPilot::steer() {
-    const cf::Player* hero = cf::Player::Instance();
-    if (!hero) return;
-    const eng::Vec2 at = flat(hero->transform().position());
-    // Blocked by a wall or the map's edge for a second: turn a quarter for a second.
-    if (_phaseFrame % kFramesPerSecond == 0) {
-        if (_holding && eng::Vec2::distance(at, _lastCheck) < 0.5f && _turnFrames <= 0) {
-            _turn = (_frame / kFramesPerSecond) % 2 == 0 ? 1.5708f : -1.5708f;
-            _turnFrames = kFramesPerSecond;
-        }
-        _lastCheck = at;
-    }
-    // The hero's pace, world units a second, from how far it went while held.
-    if (_holding && _frame > 1) {
-        const float step = eng::Vec2::distance(at, _lastAt) * kFramesPerSecond;
-        if (step > 0.1f) _speed += (step - _speed) * 0.1f;
-    }
-    _lastAt = at;
-    eng::Vec2 dir = steering(at);
-    _lastDir = dir;
-    if (_turnFrames > 0) {
-        --_turnFrames;
-        dir = rotated(dir, _turn);
-    }
-    const float len = dir.length();
-    if (len < 0.05f) {
-        releaseJoystick();
-        return;
-    }
+    const eng::Vec2 dir = _steering.direction(_frame);
+    // The joystick's base goes where the finger is on the press's first
+    // frame: a pull in that same frame would carry the base along, so the
+    // finger goes down still and pulls from the next frame on. Standing
+    // still keeps the finger down on the base.
     if (!_holding) {
         _base = toScreen(kThumbRest);
         eng::Input::touchDown(kHeldFinger, _base);
         _holding = true;
+        return;
     }
-    eng::Input::touchMove(kHeldFinger, _base + toScreen(dir / len * kPull));
+    eng::Input::touchMove(kHeldFinger, _base + toScreen(dir * kPull));
 }
 
 void AutoPilot::releaseJoystick() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "FrameTimes.h"
+#include "PilotSteering.h"
 
 #include "engine/core/Vec2.h"
 
@@ -15,10 +16,6 @@ namespace eng {
 class InputScript;
 class Scene;
 } // namespace eng
-
-namespace cf {
-class MapPickItem;
-}
 
 namespace app {
 
@@ -38,11 +35,10 @@ struct AutoplayOptions {
 // Each frame, before the tick: while the menu loads it waits, then starts
 // the run as the script's `start` does; while a screen with controls is up
 // (the first pick, a level-up, a treasure box, the results) it lets the
-// joystick go and taps the control the press table names; otherwise it
-// holds the floating joystick and pulls it along the sum of pushes away
-// from nearby monsters and a pull towards the nearest gem, pick-up or
-// firepit. Cost: one pass over the monsters, gems, firepits and pick-ups a
-// frame, and a screen dump every tenth of a second.
+// joystick go and taps the control the press table names, or the award
+// AwardChoice weighs best; otherwise it holds the floating joystick and
+// pulls it the way PilotSteering plans. Cost: PilotSteering's plan every
+// other frame, and a screen dump every tenth of a second while paused.
 class AutoPilot {
 public:
     AutoPilot(AutoplayOptions options, eng::Scene& scene, eng::InputScript& input);
@@ -67,7 +63,6 @@ private:
     // while the pilot is busy with screens this frame.
     bool pressScreens();
     void steer();
-    eng::Vec2 steering(eng::Vec2 hero) const;
     void releaseJoystick();
     void snapshotRun();
     void finish(const char* cause);
@@ -81,17 +76,7 @@ private:
     long long _screenWait = 0; // frames before the next look at the screens
     bool _holding = false;     // the joystick finger is down
     eng::Vec2 _base;           // where it went down, screen pixels
-    // Unsticking: the hero's place a second ago and a turn while blocked.
-    eng::Vec2 _lastCheck;
-    float _turn = 0;
-    long long _turnFrames = 0;
-    // Steering: the hero's pace (world units a second), its last place and
-    // heading; buffers refilled each frame.
-    float _speed = 3.0f;
-    eng::Vec2 _lastAt;
-    eng::Vec2 _lastDir;
-    mutable std::vector<eng::Vec2> _near;
-    mutable std::vector<cf::MapPickItem*> _picks;
+    PilotSteering _steering;
     double _clock = 0; // the run's clock when last seen, seconds
     std::string _cause;
     nlohmann::json _run;            // the run's dump part, last seen

@@ -1,0 +1,409 @@
+#include "PilotSteering.h"
+
+#include "actors/EmbraceMonster.h"
+#include "actors/HpManager.h"
+#include "actors/LinearMoveOutScreenFadeOutMonster.h"
+#include "actors/Monster.h"
+#include "actors/PhysicsLayers.h"
+#include "actors/Player.h"
+#include "actors/Wall.h"
+#include "content/MonsterInfo.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "run/FireManagerInfo.h"
+#include "run/PlayerInfo.h"
+#include "run/PropertyManager.h"
+#include "weapons/FireManager.h"
+#include "weapons/FireManagerControl.h"
+#include "weapons/WeaponHero.h"
+#include "world/ExpEntity.h"
+#include "world/MapItem.h"
+#include "world/MapItemManager.h"
+#include "world/MapPickItem.h"
+#include "world/MonsterManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+namespace {
+
+constexpr long long kFramesPerSecond = 60;
+// A fresh plan every this many frames (a player's glance is slower).
+constexpr long long kPlanFrames = 2;
+constexpr int kHeadings = 24;
+// Monsters nearer than kSense are weighed, the nearest kMaxThreats of them.
+constexpr float kSense = 6.5f;
+constexpr size_t kMaxThreats = 48;
+// The look ahead, seconds, and how much each moment counts.
+constexpr float kSteps[] = {0.2f, 0.45f, 0.8f, 1.2f};
+constexpr float kStepWeight[] = {1.0f, 0.8f, 0.55f, 0.35f};
+// Walls are looked for this far ahead (world units); a heading that meets
+// one nearer costs up to kWallCost.
+constexpr float kWallLook = 2.5f;
+constexpr float kWallCost = 6.0f;
+// Keeping the last heading: no dithering between near-equal ones.
+constexpr float kKeep = 0.6f;
+// Pull towards the target, per world unit of progress in 0.45 s.
+constexpr float kTargetPull = 2.5f;
+constexpr float kRingPull = 6.0f;
+// Targets further than this are not fetched.
+constexpr float kReach = 10.0f;
+// A harmless monster (armour covers its touch) still counts this much: it
+// hides what walks behind it.
+constexpr float kHarmless = 0.03f;
+
+eng::Vec2 flat(const eng::Vec3& p) { return {p.x, p.y}; }
+
+// Nearness of two boxes: the gap between them, negative when they overlap.
+float boxGap(eng::Vec2 delta, eng::Vec2 reach) {
+    const float gx = std::fabs(delta.x) - reach.x;
+    const float gy = std::fabs(delta.y) - reach.y;
+    if (gx > 0 && gy > 0) return std::sqrt(gx * gx + gy * gy);
+    return std::max(gx, gy);
+}
+
+// How much a gap hurts: 1 at touching, more the deeper, falling off over
+// a few tenths of a unit.
+float hurt(float gap) {
+    if (gap <= 0) return 1.0f - 3.0f * gap;
+    const float g = gap / 0.3f;
+    return 1.0f / (1.0f + g * g);
+}
+
+bool sweeps(const cf::Monster& m) {
+    return dynamic_cast<const cf::EmbraceMonster*>(&m) ||
+           dynamic_cast<const cf::LinearMoveOutScreenFadeOutMonster*>(&m);
+}
+
+bool ringKind(cf::MonsterId id) { return id == cf::MonsterId::Monster20 || id == cf::MonsterId::Monster21; }
+
+void boxOf(const eng::BoxCollider2D* box, eng::Vec2& half, eng::Vec2& offset, eng::Vec2 fallback) {
+    if (box) {
+        half = box->size() * 0.5f;
+        offset = box->offset();
+    } else {
+        half = fallback;
+        offset = {};
+    }
+}
+
+const cf::FireManager* heldKnife() {
+    const cf::FireManagerControl* slots = cf::FireManagerControl::Instance();
+    if (!slots) return nullptr;
+    for (const eng::Ref<cf::FireManager>& fm : slots->getFireManagerList())
+        if (fm && fm->type == cf::FireManagerType::DamascusKnife) return fm.get();
+    return nullptr;
+}
+
+} // namespace
+
+PilotSteering::PilotSteering() {
+    _threats.reserve(256);
+    _picks.reserve(64);
+}
+
+void PilotSteering::reset() {
+    _held = {};
+    _lastDir = {};
+    _blockedUntil = 0;
+}
+
+eng::Vec2 PilotSteering::direction(long long frame) {
+    _frame = frame;
+    const cf::Player* hero = cf::Player::Instance();
+    if (!hero || !hero->playerInfo().isInitialised()) return {};
+    const eng::Vec2 at = flat(hero->transform().position());
+    // A heading held for a second that moved the hero less than a fifth of
+    // the way is avoided for the next second (a corner the lines missed).
+    if (frame % kFramesPerSecond == 0) {
+        if (_held != eng::Vec2{} && eng::Vec2::distance(at, _lastCheck) < 0.2f * _heroSpeed) {
+            _blockedDir = _held;
+            _blockedUntil = frame + kFramesPerSecond;
+        }
+        _lastCheck = at;
+    }
+    if (frame % kPlanFrames == 0) {
+        const cf::PropertyManager& stats = hero->playerInfo().propertyManager();
+        _heroSpeed = hero->moveSpeedMu() * (1.0f + stats.moveSpeedPercentIncrease());
+        _armour = static_cast<int>(stats.def());
+        _hpMissing = static_cast<float>(hero->playerInfo().maxHp() - hero->playerInfo().hp());
+        boxOf(hero->boxCollider2D, _heroHalf, _heroOffset, {0.2f, 0.35f});
+        _held = plan(at);
+    }
+    return _held;
+}
+
+void PilotSteering::gatherThreats(eng::Vec2 hero) {
+    _threats.clear();
+    const cf::MonsterManager* registry = cf::MonsterManager::Instance();
+    const cf::Player* player = cf::Player::Instance();
+    if (!registry || !player) return;
+    const float dooms = player->playerInfo().propertyManager().doomsMoveSpeed();
+    for (const cf::Monster* m : registry->list) {
+        if (m->hpManager && m->hpManager->isDead()) continue;
+        const eng::Vec2 at = flat(m->transform().position());
+        const float d = eng::Vec2::distance(at, hero);
+        if (d > kSense) continue;
+        Threat t;
+        t.at = at;
+        eng::Vec2 half, offset;
+        boxOf(m->boxCollider2D, half, offset, {0.25f, 0.25f});
+        t.offset = offset - _heroOffset;
+        t.reach = half + _heroHalf;
+        t.speed = m->moveSpeedMu() * (1.0f + dooms);
+        t.sweep = {};
+        if (sweeps(*m)) t.sweep = m->initMoveDired ? m->alwaysMoveDir : (hero - at).normalized();
+        const cf::MonsterInfo* row = m->info();
+        const int damage = row ? row->damageAmount : 1;
+        t.weight = damage > _armour ? static_cast<float>(damage - _armour) : kHarmless;
+        t.rank = d - 0.08f * t.weight;
+        _threats.push_back(t);
+    }
+    if (_threats.size() > kMaxThreats) {
+        std::nth_element(_threats.begin(), _threats.begin() + kMaxThreats, _threats.end(),
+                         [](const Threat& a, const Threat& b) { return a.rank < b.rank; });
+        _threats.resize(kMaxThreats);
+    }
+}
+
+void PilotSteering::findRing() {
+    _ring = {};
+    const cf::MonsterManager* registry = cf::MonsterManager::Instance();
+    if (!registry) return;
+    eng::Vec2 sum;
+    for (const cf::Monster* m : registry->list) {
+        if (!ringKind(m->id) || (m->hpManager && m->hpManager->isDead())) continue;
+        sum += flat(m->transform().position());
+        ++_ring.count;
+    }
+    // A ring is worth walking out of while most of it stands.
+    if (_ring.count < 12) {
+        _ring.count = 0;
+        return;
+    }
+    _ring.centre = sum / static_cast<float>(_ring.count);
+    float r = 0;
+    for (const cf::Monster* m : registry->list) {
+        if (!ringKind(m->id) || (m->hpManager && m->hpManager->isDead())) continue;
+        r += eng::Vec2::distance(flat(m->transform().position()), _ring.centre);
+    }
+    _ring.radius = r / static_cast<float>(_ring.count);
+}
+
+// The way out of the ring: of kHeadings points just beyond it, the one
+// with the fewest ring monsters near it and the least else in the way.
+bool PilotSteering::ringExit(eng::Vec2 hero, eng::Vec2& exit) const {
+    if (_ring.count == 0 || _ring.radius < 2.0f) return false;
+    if (eng::Vec2::distance(hero, _ring.centre) > _ring.radius - 0.3f) return false;
+    const cf::MonsterManager* registry = cf::MonsterManager::Instance();
+    float best = 1e30f;
+    for (int i = 0; i < kHeadings; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
+        const eng::Vec2 dir{std::cos(a), std::sin(a)};
+        const eng::Vec2 gate = _ring.centre + dir * _ring.radius;
+        float crowd = 0;
+        for (const cf::Monster* m : registry->list) {
+            if (!ringKind(m->id) || (m->hpManager && m->hpManager->isDead())) continue;
+            const float d = eng::Vec2::distance(flat(m->transform().position()), gate);
+            crowd += 1.0f / (0.2f + d * d);
+        }
+        // Walls beyond the gate close it; the far side costs walking.
+        const float open = wallReach(gate, dir, 3.0f);
+        const float score =
+            crowd + 0.15f * eng::Vec2::distance(hero, gate) + dangerNear(gate) * 0.2f + (3.0f - open) * 2.0f;
+        if (score < best) {
+            best = score;
+            exit = gate + dir * 2.0f;
+        }
+    }
+    return true;
+}
+
+float PilotSteering::dangerNear(eng::Vec2 at) const {
+    float sum = 0;
+    for (const Threat& t : _threats) {
+        if (t.weight <= kHarmless) continue;
+        const float d = eng::Vec2::distance(t.at, at);
+        sum += t.weight / (1.0f + d * d);
+    }
+    return sum;
+}
+
+bool PilotSteering::findTarget(eng::Vec2 hero, eng::Vec2& target) const {
+    float best = 0;
+    auto consider = [&](eng::Vec2 at, float value) {
+        const float d = eng::Vec2::distance(hero, at);
+        if (d > kReach || value <= 0) return;
+        // Inside a ring the hero is walking out: nothing across it pulls.
+        if (_ring.count > 0 && (eng::Vec2::distance(at, _ring.centre) < _ring.radius + 0.5f) !=
+                                   (eng::Vec2::distance(hero, _ring.centre) < _ring.radius + 0.5f))
+            return;
+        const float score = value / (d + 1.5f) / (1.0f + 0.15f * dangerNear(at));
+        if (score > best) {
+            best = score;
+            target = at;
+        }
+    };
+    const float hurtShare = std::min(_hpMissing / 30.0f, 1.0f);
+    if (const cf::MapItemManager* items = cf::MapItemManager::Instance()) {
+        if (items->pickItemContent) {
+            _picks.clear();
+            items->pickItemContent->getComponentsInChildren<cf::MapPickItem>(_picks);
+            for (const cf::MapPickItem* pick : _picks) {
+                if (pick->flight.startMove || pick->flight.moveToTarget) continue;
+                float value = 1.0f;
+                switch (pick->id) {
+                case cf::MapPickItemID::Box:
+                    value = 12.0f;
+                    break;
+                case cf::MapPickItemID::JiTui:
+                    value = 0.5f + 9.0f * hurtShare;
+                    break;
+                case cf::MapPickItemID::XiYinQi:
+                    value = 5.0f;
+                    break;
+                case cf::MapPickItemID::XiangLian:
+                    value = 5.0f;
+                    break;
+                default:
+                    value = 1.0f;
+                    break;
+                }
+                consider(flat(pick->transform().position()), value);
+            }
+        }
+        // A firepit is broken from beside it, where the knife slashes.
+        for (const cf::MapItem* pit : items->list) {
+            if (pit->destroyed) continue;
+            const eng::Vec2 at = flat(pit->transform().position());
+            const float side = hero.x < at.x ? -0.8f : 0.8f;
+            consider(at + eng::Vec2{side, -0.3f}, 2.0f + 2.0f * hurtShare);
+        }
+    }
+    for (const cf::ExpEntity* gem : cf::ExpEntity::list()) {
+        if (gem->flight.startMove || gem->flight.moveToTarget) continue;
+        consider(flat(gem->transform().position()), 1.0f + 0.1f * static_cast<float>(gem->amount()));
+    }
+    return best > 0;
+}
+
+int PilotSteering::knifeSide(eng::Vec2 hero) const {
+    const cf::FireManager* knife = heldKnife();
+    if (!knife || knife->level() >= 2 || !knife->finished) return 0;
+    const cf::FireManagerInfo* record = knife->info();
+    if (!record) return 0;
+    // Only just before the slash: the rest of the time the feet are free.
+    if (record->cd() - knife->time > 4.0f / kFramesPerSecond) return 0;
+    const float r = record->attackRange();
+    const eng::Vec2 half{0.7f * r, 0.35f * r};
+    float left = 0, right = 0;
+    auto count = [&](eng::Vec2 at, eng::Vec2 reach, float value) {
+        for (float side : {-1.0f, 1.0f}) {
+            const eng::Vec2 centre = hero + eng::Vec2{side * 0.75f * r, 0.35f};
+            if (boxGap(at - centre, reach + half) < 0) (side < 0 ? left : right) += value;
+        }
+    };
+    for (const Threat& t : _threats) count(t.at + t.offset + _heroOffset, t.reach - _heroHalf, 1.0f);
+    if (const cf::MapItemManager* items = cf::MapItemManager::Instance())
+        for (const cf::MapItem* pit : items->list)
+            if (!pit->destroyed) count(flat(pit->transform().position()), {0.3f, 0.3f}, 2.0f);
+    const bool facingLeft = cf::WeaponHero::displayScaleX() > 0;
+    if (facingLeft && right > left) return 1;
+    if (!facingLeft && left > right) return -1;
+    return 0;
+}
+
+float PilotSteering::wallReach(eng::Vec2 from, eng::Vec2 dir, float look) const {
+    const cf::Player* hero = cf::Player::Instance();
+    if (!hero) return look;
+    const eng::Vec2 to = from + dir * look;
+    const uint32_t mask = cf::PhysicsLayers::blocking;
+    if (!cf::Wall::mayBlock(from, to, mask)) return look;
+    const auto hit = hero->scene().system<eng::PhysicsWorld>().lineCast(from, to, mask);
+    return hit ? eng::Vec2::distance(from, hit->point) : look;
+}
+
+// The sum, over the look-ahead moments, of how near each threat would come
+// to a hero walking `dir` (at most `travel` units).
+float PilotSteering::danger(eng::Vec2 hero, eng::Vec2 dir, float travel) const {
+    float cost = 0;
+    for (size_t k = 0; k < std::size(kSteps); ++k) {
+        const float t = kSteps[k];
+        const eng::Vec2 h = hero + dir * std::min(_heroSpeed * t, travel);
+        float sum = 0;
+        for (const Threat& m : _threats) {
+            eng::Vec2 at;
+            if (m.sweep != eng::Vec2{}) {
+                at = m.at + m.sweep * (m.speed * t);
+            } else {
+                const eng::Vec2 to = h - m.at;
+                const float d = to.length();
+                const float step = std::min(m.speed * t, d);
+                at = d > 0 ? m.at + to * (step / d) : m.at;
+            }
+            sum += m.weight * hurt(boxGap(at + m.offset - h, m.reach));
+        }
+        cost += kStepWeight[k] * sum;
+    }
+    return cost;
+}
+
+eng::Vec2 PilotSteering::plan(eng::Vec2 hero) {
+    gatherThreats(hero);
+    findRing();
+    eng::Vec2 target;
+    eng::Vec2 exit;
+    const bool leaving = ringExit(hero, exit);
+    const bool hasTarget = !leaving && findTarget(hero, target);
+    const int side = knifeSide(hero);
+    const bool inRing = _ring.count > 0 && eng::Vec2::distance(hero, _ring.centre) < _ring.radius + 0.3f;
+
+    eng::Vec2 bestDir, bestSided;
+    float best = 1e30f, bestSidedCost = 1e30f;
+    const float look = _heroSpeed * kSteps[std::size(kSteps) - 1];
+    for (int i = 0; i <= kHeadings; ++i) {
+        eng::Vec2 dir; // i == kHeadings: stand still
+        if (i < kHeadings) {
+            const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
+            dir = {std::cos(a), std::sin(a)};
+        }
+        float travel = 0;
+        float cost = 0;
+        if (i < kHeadings) {
+            const float reach = wallReach(hero, dir, std::max(kWallLook, look + 0.5f));
+            travel = std::max(reach - 0.35f, 0.0f);
+            if (reach < kWallLook) {
+                const float closed = 1.0f - reach / kWallLook;
+                cost += kWallCost * closed * closed;
+            }
+            if (_frame < _blockedUntil && eng::Vec2::dot(dir, _blockedDir) > 0.7f) cost += kWallCost;
+        }
+        cost += danger(hero, dir, travel);
+        cost += kKeep * (1.0f - eng::Vec2::dot(dir, _lastDir));
+        const eng::Vec2 soon = hero + dir * std::min(_heroSpeed * kSteps[1], travel);
+        if (leaving)
+            cost += kRingPull * (eng::Vec2::distance(soon, exit) - eng::Vec2::distance(hero, exit));
+        else if (hasTarget)
+            cost += kTargetPull * (eng::Vec2::distance(soon, target) - eng::Vec2::distance(hero, target));
+        // Out of a ring, stepping back into it costs like a monster's touch.
+        if (_ring.count > 0 && !inRing && eng::Vec2::distance(soon, _ring.centre) < _ring.radius + 0.3f) cost += 5.0f;
+        if (cost < best) {
+            best = cost;
+            bestDir = dir;
+        }
+        if (side != 0 && dir.x * static_cast<float>(side) > 0.1f && cost < bestSidedCost) {
+            bestSidedCost = cost;
+            bestSided = dir;
+        }
+    }
+    // Turning for the slash is worth a little danger, not much.
+    if (side != 0 && bestSidedCost < best + 2.0f) bestDir = bestSided;
+    _lastDir = bestDir;
+    return bestDir;
+}
+
+} // namespace app
