@@ -320,10 +320,8 @@ int PilotSteering::knifeSide(eng::Vec2 hero) const {
 float PilotSteering::wallReach(eng::Vec2 from, eng::Vec2 dir, float look) const {
     const cf::Player* hero = cf::Player::Instance();
     if (!hero) return look;
-    const eng::Vec2 to = from + dir * look;
-    const uint32_t mask = cf::PhysicsLayers::blocking;
-    if (!cf::Wall::mayBlock(from, to, mask)) return look;
-    const auto hit = hero->scene().system<eng::PhysicsWorld>().lineCast(from, to, mask);
+    const auto hit = cf::Wall::lineCast(hero->scene().system<eng::PhysicsWorld>(), from, from + dir * look,
+                                        cf::PhysicsLayers::blocking);
     return hit ? eng::Vec2::distance(from, hit->point) : look;
 }
 
