@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/CachedCast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -54,7 +55,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : _components)
-            if (auto* hit = dynamic_cast<T*>(c.get())) return hit;
+            if (auto* hit = cachedCast<T>(c.get())) return hit;
         return nullptr;
     }
     // Depth first, this object first; inactive objects only when asked.
@@ -70,7 +71,7 @@ public:
     void getComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !_activeInHierarchy) return;
         for (const auto& c : _components)
-            if (auto* hit = dynamic_cast<T*>(c.get())) out.push_back(hit);
+            if (auto* hit = cachedCast<T>(c.get())) out.push_back(hit);
         for (Transform* child : _transform.children())
             child->gameObject().getComponentsInChildren<T>(out, includeInactive);
     }

@@ -83,7 +83,7 @@ constexpr float kLongestDrivenMove = 1.0f;
 RigidBody2D* findBody(const Collider2D& collider, const RigidBody2D* exclude) {
     for (const Transform* t = &collider.transform(); t; t = t->parent())
         for (const auto& component : t->gameObject().components())
-            if (auto* body = dynamic_cast<RigidBody2D*>(component.get()); body && body != exclude) return body;
+            if (auto* body = cachedCast<RigidBody2D>(component.get()); body && body != exclude) return body;
     return nullptr;
 }
 

@@ -40,7 +40,7 @@ void drawNode(Transform& node, const Affine2D& parentToScreen, float alpha, Draw
         context.axisAligned =
             std::fabs(toScreen.b) < 1e-5f && std::fabs(toScreen.c) < 1e-5f && toScreen.a > 0 && toScreen.d > 0;
         for (size_t i = 0; i < object.components().size(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(object.components()[i].get());
+            auto* graphic = cachedCast<Graphic>(object.components()[i].get());
             if (graphic && graphic->enabled()) graphic->populate(list, context);
         }
         if (auto* mask = object.getComponent<RectMask>(); mask && mask->enabled()) {

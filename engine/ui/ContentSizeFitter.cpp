@@ -10,7 +10,7 @@ namespace {
 const LayoutSizeSource* sourceOf(const GameObject& object) {
     if (auto* group = object.getComponent<LayoutGroup>(); group && group->enabled()) return group;
     for (const auto& component : object.components()) {
-        auto* source = dynamic_cast<const LayoutSizeSource*>(component.get());
+        auto* source = cachedCast<const LayoutSizeSource>(component.get());
         if (source && component->enabled()) return source;
     }
     return nullptr;

@@ -48,7 +48,7 @@ float LayoutGroup::childSize(const RectTransform& child, int axis, bool controll
         if (auto* group = object.getComponent<LayoutGroup>(); group && group->enabled())
             return axisOf(group->preferredSize(), axis);
         for (const auto& component : object.components()) {
-            auto* source = dynamic_cast<const LayoutSizeSource*>(component.get());
+            auto* source = cachedCast<const LayoutSizeSource>(component.get());
             if (source && component->enabled()) return axisOf(source->preferredSize(), axis);
         }
     }

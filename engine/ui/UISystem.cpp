@@ -29,7 +29,7 @@ bool usable(const Component* c) { return c && c->isActiveAndEnabled(); }
 template <class Handler>
 bool hasHandler(const GameObject& object) {
     for (const auto& c : object.components())
-        if (usable(c.get()) && dynamic_cast<const Handler*>(c.get())) return true;
+        if (usable(c.get()) && cachedCast<const Handler>(c.get())) return true;
     return false;
 }
 
@@ -49,7 +49,7 @@ void execute(GameObject* object, Call call) {
     for (size_t i = 0; i < object->components().size(); ++i) {
         Component* c = object->components()[i].get();
         if (!usable(c)) continue;
-        if (auto* handler = dynamic_cast<Handler*>(c)) call(*handler);
+        if (auto* handler = cachedCast<Handler>(c)) call(*handler);
     }
 }
 
@@ -62,7 +62,7 @@ void hitNode(Transform& node, const Affine2D& parentToScreen, Vec2 point, GameOb
     if (auto* rt = object.getComponent<RectTransform>()) {
         Vec2 local = toScreen.inverse().apply(point);
         for (const auto& c : object.components()) {
-            auto* graphic = dynamic_cast<const Graphic*>(c.get());
+            auto* graphic = cachedCast<const Graphic>(c.get());
             if (graphic && graphic->enabled() && graphic->raycastTarget && graphic->hitTest(local)) {
                 hit = &object;
                 break;

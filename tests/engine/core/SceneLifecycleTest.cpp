@@ -53,6 +53,53 @@ TEST(SceneLifecycle, StartRunsBeforeTheFirstUpdateAndHooksKeepTheirOrder) {
               (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:late", "p:update", "p:late"}));
 }
 
+// Lookups by type are remembered per class; the answers must stay those of
+// dynamic_cast for every object of every class, asked in any order: an
+// interface that sits past the start of the object (a second base), a class
+// that is not the one asked for, a derived class of it, and the same class
+// on many objects.
+struct Named {
+    virtual ~Named() = default;
+    virtual const char* label() const = 0;
+    int padding[3] = {};
+};
+class Plain : public eng::Component {};
+class Tagged : public eng::Component, public Named {
+public:
+    const char* label() const override { return "tagged"; }
+};
+class MoreTagged : public Tagged {
+public:
+    const char* label() const override { return "more"; }
+    double extra = 0;
+};
+
+TEST(ComponentLookup, FindsByClassAndByInterfaceAsDynamicCastDoes) {
+    eng::Scene scene;
+    std::vector<eng::GameObject*> objects;
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* o = scene.createObject("o" + std::to_string(i));
+        o->addComponent<Plain>();
+        if (i % 2)
+            o->addComponent<MoreTagged>();
+        else
+            o->addComponent<Tagged>();
+        objects.push_back(o);
+    }
+    for (int round = 0; round < 2; ++round) { // the second round reads what the first remembered
+        for (eng::GameObject* o : objects) {
+            const auto& parts = o->components();
+            EXPECT_EQ(o->getComponent<Named>(), dynamic_cast<Named*>(parts[1].get())) << o->name();
+            EXPECT_NE(static_cast<void*>(o->getComponent<Named>()), static_cast<void*>(parts[1].get()))
+                << "the interface sits past the start of the object";
+            EXPECT_EQ(o->getComponent<Tagged>(), parts[1].get());
+            EXPECT_EQ(o->getComponent<MoreTagged>(), dynamic_cast<MoreTagged*>(parts[1].get())) << o->name();
+            EXPECT_EQ(o->getComponent<Plain>(), parts[0].get());
+            EXPECT_STREQ(o->getComponent<Named>()->label(), o->name() == "o1" || o->name() == "o3" ? "more" : "tagged");
+        }
+    }
+}
+
 TEST(SceneLifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndTakesTheChildren) {
     std::vector<std::string> journal;
     eng::Scene scene;
