@@ -4,6 +4,7 @@
 #include "RunScriptVerbs.h"
 #include "Script.h"
 #include "ScriptDriver.h"
+#include "WindowPace.h"
 #include "demos/RenderDemo.h"
 #include "demos/UiDemo.h"
 #include "web/BrowserLoop.h"
@@ -22,6 +23,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/time/Time.h"
 #include "profile/GameInfo.h"
 
 #include <chrono>
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
     long long pending = 0;
     bool quit = false;
     double lastFrameTime = 0;
+    app::WindowPace pace;
     // One frame; false once the program should end.
     auto step = [&]() -> bool {
         if constexpr (app::kInBrowser)
@@ -136,6 +139,7 @@ int main(int argc, char** argv) {
             double now = platform->seconds();
             if (lastFrameTime > 0) dt = static_cast<float>(now - lastFrameTime);
             lastFrameTime = now;
+            pace.frameStarted(now);
         }
         input.advance(dt);
         platform->beginFrame();
@@ -158,7 +162,9 @@ int main(int argc, char** argv) {
     if (driver.refused()) return 2;
     bool ok = !driver.failed();
     if (pilot) {
-        const std::string text = pilot->summary().dump(2) + "\n";
+        nlohmann::json summary = pilot->summary();
+        if (!options->headless) pace.addFigures(summary["timing"], eng::Time::time());
+        const std::string text = summary.dump(2) + "\n";
         if (options->summaryPath.empty()) {
             std::fwrite(text.data(), 1, text.size(), stdout);
         } else if (!app::prepareOutputFile(options->summaryPath, error) ||

@@ -1,5 +1,6 @@
 #pragma once
-#include <functional>
+#include "engine/core/GraphicsHooks.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,17 +11,6 @@ enum class PlatformKind {
     Headless,         // no window, nothing drawn
     HeadlessRendered, // no window; drawn offscreen (SDL's offscreen driver, EGL)
     Window,           // a desktop window with an OpenGL ES 2 context
-};
-
-// What runs on the graphics context a platform makes: the render backend,
-// handed in from above (GlBackend::hooks()) so that the platform knows no
-// renderer. `open` runs once the context is current (again after a lost
-// context comes back) and says why it cannot draw; `close` runs while the
-// context still exists, before it goes (or once it is lost). Empty hooks:
-// nothing is drawn.
-struct GraphicsHooks {
-    std::function<bool(std::string& error)> open;
-    std::function<void()> close;
 };
 
 struct PlatformConfig {

@@ -1,5 +1,6 @@
 #include "engine/platform/SdlPlatform.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -8,8 +9,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <thread>
 
 namespace eng {
 namespace {
@@ -123,7 +127,7 @@ bool SdlPlatform::open(const PlatformConfig& config, std::string& error) {
     if (_graphics.open && !_graphics.open(error)) return false;
     _graphicsOpen = static_cast<bool>(_graphics.open);
     refreshScreen();
-    _lastPresent = seconds();
+    if (window) refreshPace();
     return true;
 }
 
@@ -139,6 +143,19 @@ void SdlPlatform::refreshScreen() {
     SDL_GL_GetDrawableSize(_window, &w, &h);
     if (w <= 0 || h <= 0) SDL_GetWindowSize(_window, &w, &h);
     Screen::set(std::max(w, 1), std::max(h, 1), Screen::desktopDpi(std::max(w, 1), std::max(h, 1)));
+}
+
+void SdlPlatform::refreshPace() {
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    SDL_DisplayMode mode;
+    const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    const double period = FramePacer::periodFor(hz, Application::targetFrameRate());
+    if (period == _pacer.period()) return;
+    _pacer.setPeriod(period);
+    log(std::string("window: ") +
+        (hz > 0 ? "the display refreshes at " + std::to_string(hz) + " Hz" : "the display does not say its rate") +
+        "; frames paced at " + std::to_string(period > 0 ? static_cast<int>(std::lround(1.0 / period)) : 0) +
+        " a second, vsync " + (_vsync ? "on" : "off"));
 }
 
 void SdlPlatform::pumpEvents() {
@@ -164,6 +181,20 @@ void SdlPlatform::pumpEvents() {
                 Input::focusEvent(true);
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                 Input::focusEvent(false);
+            else if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED)
+                refreshPace();
+            break;
+        // A phone sends these when the app is switched away or back (a
+        // call, the home button) and may send no window focus event at all:
+        // they are focus, so a run pauses the same way. Input ignores the
+        // second of a pair (will, then did).
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            Input::focusEvent(false);
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            Input::focusEvent(true);
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -207,14 +238,10 @@ void SdlPlatform::beginFrame() {
 void SdlPlatform::present() {
     SDL_GL_SwapWindow(_window);
     if (_kind != PlatformKind::Window) return;
-    // Without vsync (or when the driver ignores it) keep to the target rate.
-    int fps = Application::targetFrameRate();
-    if (fps > 0) {
-        double period = 1.0 / fps;
-        double wait = _lastPresent + period - seconds();
-        if (wait > 0.001 && (!_vsync || wait > period * 0.5)) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-    }
-    _lastPresent = seconds();
+    // A sleep to the microsecond (SDL_Delay rounds to whole milliseconds);
+    // the pacer's fixed slots absorb what the system oversleeps.
+    const double wait = _pacer.afterSwap(seconds(), _vsync);
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 double SdlPlatform::seconds() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 
 #include <memory>
@@ -25,6 +26,9 @@ private:
     bool open(const PlatformConfig& config, std::string& error);
     void refreshScreen();
     void pumpEvents();
+    // The pace from the display the window is on (its mode's refresh rate
+    // when the system gives one, else Application::targetFrameRate()).
+    void refreshPace();
 
     PlatformKind _kind = PlatformKind::HeadlessRendered;
     SDL_Window* _window = nullptr;
@@ -33,7 +37,7 @@ private:
     bool _graphicsOpen = false;
     bool _sdlStarted = false;
     bool _vsync = false;
-    double _lastPresent = 0.0;
+    FramePacer _pacer;
 };
 
 } // namespace eng

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/Platform.h"
+#include "engine/core/GraphicsHooks.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/RenderBackend.h"
 

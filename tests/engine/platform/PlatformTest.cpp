@@ -4,11 +4,13 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlBackend.h"
 
+#include <SDL.h>
 #include <cmath>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,70 @@ TEST_F(PlatformTest, RenderedHeadlessHasABackendForItsLifetime) {
     EXPECT_GE(platform->seconds(), t0);
     platform.reset();
     EXPECT_EQ(eng::RenderBackend::current(), nullptr);
+}
+
+// A phone switching the app away may send only its application events, no
+// window focus: each must reach Input as focus, as the window's own events
+// do (the run pauses on focus loss; Input lets go of held keys then).
+TEST_F(PlatformTest, AppBackgroundEventsAreFocusLikeTheWindowsOwn) {
+    std::string error;
+    auto platform = eng::Platform::create(configFor(eng::PlatformKind::HeadlessRendered, 320, 640), error);
+    if (!platform) GTEST_SKIP() << "no offscreen OpenGL ES context: " << error;
+    auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); };
+    auto appEvent = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    auto windowEvent = [](SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = static_cast<Uint8>(id);
+        return e;
+    };
+    struct Case {
+        const char* why;
+        std::vector<SDL_Event> away, back;
+    };
+    const Case cases[] = {
+        {"the window's own focus events",
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)},
+         {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}},
+        {"a phone's will-enter pair alone",
+         {appEvent(SDL_APP_WILLENTERBACKGROUND)},
+         {appEvent(SDL_APP_WILLENTERFOREGROUND)}},
+        {"a phone's did-enter pair alone",
+         {appEvent(SDL_APP_DIDENTERBACKGROUND)},
+         {appEvent(SDL_APP_DIDENTERFOREGROUND)}},
+        {"will then did: one loss and one gain",
+         {appEvent(SDL_APP_WILLENTERBACKGROUND), appEvent(SDL_APP_DIDENTERBACKGROUND)},
+         {appEvent(SDL_APP_WILLENTERFOREGROUND), appEvent(SDL_APP_DIDENTERFOREGROUND)}},
+        {"the app events and the window's together",
+         {appEvent(SDL_APP_WILLENTERBACKGROUND), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+          appEvent(SDL_APP_DIDENTERBACKGROUND)},
+         {appEvent(SDL_APP_DIDENTERFOREGROUND), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        eng::Input::keyEvent("w", true);
+        platform->beginFrame();
+        ASSERT_TRUE(eng::Input::key("w"));
+
+        for (const SDL_Event& e : c.away) push(e);
+        platform->beginFrame();
+        EXPECT_TRUE(eng::Input::focusLost());
+        EXPECT_FALSE(eng::Input::hasFocus());
+        EXPECT_TRUE(eng::Input::keyUp("w")); // let go: its release would never arrive
+        platform->beginFrame();
+        EXPECT_FALSE(eng::Input::focusLost()) << "a second loss for the same switch";
+
+        for (const SDL_Event& e : c.back) push(e);
+        platform->beginFrame();
+        EXPECT_TRUE(eng::Input::focusGained());
+        EXPECT_TRUE(eng::Input::hasFocus());
+        platform->beginFrame();
+        EXPECT_FALSE(eng::Input::focusGained()) << "a second gain for the same switch";
+    }
 }
 
 TEST_F(PlatformTest, BadSizesAreRefusedWithAReason) {

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The pilot in a real window (an X display from Xvfb, phone-shaped): the
+# display shows the run (not a black window), the run is played to its end
+# (no pause from a focus the window never lost), frames keep to the
+# display's rate (Xvfb gives none, so the game's own 60 a second) and the
+# game's clock follows real time. Bounds are loose on purpose: this is a
+# pace, not a speed figure, and it must hold on a busy two-core machine
+# and in the sanitized build.
+#   tests/app/window_pace.sh GAME
+set -euo pipefail
+GAME="$1"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+command -v xvfb-run >/dev/null && command -v xwd >/dev/null || {
+  echo "window_pace: xvfb-run and xwd are missing: run scripts/setup"; exit 1; }
+
+# Inside the display: the pilot plays; the screen is grabbed every second
+# while it runs, into three files in turn.
+cat > "$WORK/inside.sh" <<'SH'
+set -u
+GAME="$1"; WORK="$2"
+"$GAME" --autoplay --hero Hero1 --seed 1 --run-seconds 8 --data-dir "$WORK/data" \
+  --summary "$WORK/summary.json" 2> "$WORK/log" &
+pid=$!
+grabs=0
+while kill -0 "$pid" 2>/dev/null; do
+  sleep 1
+  xwd -root -silent -out "$WORK/grab$((grabs % 3)).xwd" 2>/dev/null && grabs=$((grabs + 1))
+done
+echo "$grabs" > "$WORK/grabs"
+wait "$pid"
+SH
+# The game's tests run on the offscreen driver; this one wants X. A random
+# first display number keeps parallel suites from racing for the same one.
+rc=0
+env -u SDL_VIDEODRIVER xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 540x1170x24 -nolisten tcp" \
+  bash "$WORK/inside.sh" "$GAME" "$WORK" || rc=$?
+if [ "$rc" -ne 0 ]; then echo "the windowed run failed (exit $rc)"; tail -20 "$WORK/log"; exit 1; fi
+
+python3 - "$WORK" <<'PY'
+import json, os, struct, sys
+work = sys.argv[1]
+s = json.load(open(os.path.join(work, "summary.json")))
+t = s["timing"]
+print("window pace:", {k: round(v, 3) for k, v in t.items()}, "frames", s["frames"])
+
+# The run was played to its end in the window.
+assert s["cause"] == "time" and s["secondsSurvived"] >= 8, s
+
+# The game's clock follows real time: a window feeds the scene the real
+# time between frames (a fixed 1/60 s a frame would lag on a slow machine
+# and race on a fast one; only a stall past the scene's clamp loses time).
+ratio = t["gameSeconds"] / t["wallSeconds"]
+assert 0.8 <= ratio <= 1.02, ("game time against real time", ratio, t)
+
+# Frames keep to the display's rate: Xvfb says none, so 60 a second. Not
+# faster (an unpaced loop runs at hundreds), and most frames one period
+# apart (a pacer that waited twice would sit at 30 a second); a busy
+# machine may drop some, hence the low bound of the rate.
+rate = 60.0
+per_game_second = s["frames"] / t["gameSeconds"]
+assert 0.6 * rate <= per_game_second <= 1.05 * rate, ("frames per game second", per_game_second, t)
+assert 0.95 * 1000 / rate <= t["frameMsMedian"] <= 1.5 * 1000 / rate, ("median frame", t)
+
+# The display showed the run: a grab two seconds before the end (the
+# window still open) is mostly drawn and not one flat colour.
+grabs = int(open(os.path.join(work, "grabs")).read())
+assert grabs >= 3, ("too few screen grabs", grabs)
+data = open(os.path.join(work, "grab%d.xwd" % ((grabs - 2) % 3)), "rb").read()
+(header, version, fmt, depth, w, h) = struct.unpack(">6I", data[:24])
+bpp, bpl, ncolors = struct.unpack(">I", data[44:48])[0], struct.unpack(">I", data[48:52])[0], struct.unpack(">I", data[76:80])[0]
+assert version == 7 and fmt == 2 and bpp in (24, 32), (version, fmt, bpp)
+pixels = data[header + 12 * ncolors:]
+step = bpp // 8
+drawn, colours = 0, set()
+for y in range(0, h, 4):
+    row = pixels[y * bpl: y * bpl + w * step]
+    for x in range(0, w * step, 4 * step):
+        px = row[x: x + 3]
+        if sum(px) > 40:
+            drawn += 1
+        colours.add(px)
+samples = ((h + 3) // 4) * ((w + 3) // 4)
+# The 450 x 975 window covers 69 % of the 540 x 1170 screen.
+assert drawn > 0.5 * samples, ("the window shows little but black", drawn, samples)
+assert len(colours) > 100, ("the window is nearly one colour", len(colours))
+print("window pace checks passed: %.1f frames a game second, game/real %.3f, %d%% of the screen drawn"
+      % (per_game_second, ratio, 100 * drawn // samples))
+PY
