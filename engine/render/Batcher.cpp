@@ -10,13 +10,11 @@ namespace {
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 bool overlaps(const Quad& q, const Rect& view) {
-    float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, q.corners[i].x);
-        x1 = std::max(x1, q.corners[i].x);
-        y0 = std::min(y0, q.corners[i].y);
-        y1 = std::max(y1, q.corners[i].y);
-    }
+    const Vec2* p = q.corners;
+    float x0 = std::min(std::min(p[0].x, p[1].x), std::min(p[2].x, p[3].x));
+    float x1 = std::max(std::max(p[0].x, p[1].x), std::max(p[2].x, p[3].x));
+    float y0 = std::min(std::min(p[0].y, p[1].y), std::min(p[2].y, p[3].y));
+    float y1 = std::max(std::max(p[0].y, p[1].y), std::max(p[2].y, p[3].y));
     return x1 >= view.x && x0 <= view.xMax() && y1 >= view.y && y0 <= view.yMax();
 }
 
@@ -28,10 +26,10 @@ bool overlaps(const Quad& q, const Rect& view) {
 constexpr float worldNoiseTile = 1.28f;
 constexpr float screenNoiseTile = 128.0f;
 
-bool sameRun(const Batch& b, DrawSpace space, MaterialFamily family, const Texture* texture, bool clipped,
-             const Rect& clip) {
-    return b.space == space && b.family == family && b.texture == texture && b.clipped == clipped &&
-           (!clipped || b.clip == clip) && b.quadCount < Batcher::maxQuadsPerBatch;
+// `clip` is null for an unclipped quad.
+bool sameRun(const Batch& b, DrawSpace space, MaterialFamily family, const Texture* texture, const Rect* clip) {
+    return b.space == space && b.family == family && b.texture == texture && b.clipped == (clip != nullptr) &&
+           (!clip || b.clip == *clip) && b.quadCount < Batcher::maxQuadsPerBatch;
 }
 
 } // namespace
@@ -87,7 +85,7 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
         }
         const PackedLook& look = pack(q.color, q.material);
         const bool plain = look.family == MaterialFamily::Plain;
-        if (!run || !sameRun(*run, e.space, look.family, q.texture, clipped, clipped ? *clip : Rect{})) {
+        if (!run || !sameRun(*run, e.space, look.family, q.texture, clip)) {
             auto first = static_cast<uint32_t>(plain ? plainOut - _plainVertices.data() : out - _vertices.data());
             _batches.push_back(Batch{e.space, look.family, q.texture, clipped, clipped ? *clip : Rect{}, first, 0});
             run = &_batches.back();

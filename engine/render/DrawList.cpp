@@ -61,6 +61,9 @@ void DrawList::rememberSprite(const Sprite& sprite) {
     _lastSprite.x1 = _lastSprite.x0 + size.x;
     _lastSprite.y1 = _lastSprite.y0 + size.y;
     _lastSprite.uv = uvBox(sprite);
+    Quad upright;
+    setUvs(upright, _lastSprite.uv);
+    std::copy(upright.uvs, upright.uvs + 4, _lastSprite.uvs);
 }
 
 void DrawList::grow() {
@@ -71,7 +74,14 @@ void DrawList::grow() {
 Quad makeQuad(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv, Color color,
               const MaterialProperties& material, const Texture* texture) {
     Quad q;
-    fillQuad(q, bottomLeft, bottomRight, topRight, topLeft, uv, color, material, texture);
+    q.corners[0] = bottomLeft;
+    q.corners[1] = bottomRight;
+    q.corners[2] = topRight;
+    q.corners[3] = topLeft;
+    setUvs(q, uv);
+    q.color = color;
+    q.material = material;
+    q.texture = texture;
     return q;
 }
 

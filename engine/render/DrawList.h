@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -40,20 +41,14 @@ struct UvBox {
 // top-left) showing the whole of `uv` upright.
 Quad makeQuad(Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv, Color color,
               const MaterialProperties& material, const Texture* texture);
-// The same, written into an existing quad.
-inline void fillQuad(Quad& q, Vec2 bottomLeft, Vec2 bottomRight, Vec2 topRight, Vec2 topLeft, const UvBox& uv,
-                     const Color& color, const MaterialProperties& material, const Texture* texture) {
-    q.corners[0] = bottomLeft;
-    q.corners[1] = bottomRight;
-    q.corners[2] = topRight;
-    q.corners[3] = topLeft;
+// The uvs of a quad showing `uv` upright, or flipped.
+inline void setUvs(Quad& q, UvBox uv, bool flipX = false, bool flipY = false) {
+    if (flipX) std::swap(uv.u0, uv.u1);
+    if (flipY) std::swap(uv.v0, uv.v1);
     q.uvs[0] = {uv.u0, uv.v1};
     q.uvs[1] = {uv.u1, uv.v1};
     q.uvs[2] = {uv.u1, uv.v0};
     q.uvs[3] = {uv.u0, uv.v0};
-    q.color = color;
-    q.material = material;
-    q.texture = texture;
 }
 
 // The colour of a tinted picture: component-wise product.
@@ -107,13 +102,24 @@ public:
         // monster): its box and uvs (six divisions) are worked out once per
         // run of it.
         if (&sprite != _lastSprite.sprite || _space != _lastSprite.space) rememberSprite(sprite);
-        const float x0 = _lastSprite.x0, y0 = _lastSprite.y0, x1 = _lastSprite.x1, y1 = _lastSprite.y1;
-        UvBox uv = _lastSprite.uv;
-        if (flipX) std::swap(uv.u0, uv.u1);
-        if (flipY) std::swap(uv.v0, uv.v1);
-        // Written in place.
-        fillQuad(emplace(), transform.apply({x0, y0}), transform.apply({x1, y0}), transform.apply({x1, y1}),
-                 transform.apply({x0, y1}), uv, color, material, sprite.texture);
+        const LastSprite& s = _lastSprite;
+        Quad& q = emplace(); // written in place
+        // transform.apply at each corner, each product made once (the sums
+        // in apply's order, so the corners come out the same to the bit).
+        const Affine2D& m = transform;
+        const float ax0 = m.a * s.x0, ax1 = m.a * s.x1, bx0 = m.b * s.x0, bx1 = m.b * s.x1;
+        const float cy0 = m.c * s.y0, cy1 = m.c * s.y1, dy0 = m.d * s.y0, dy1 = m.d * s.y1;
+        q.corners[0] = {ax0 + cy0 + m.tx, bx0 + dy0 + m.ty};
+        q.corners[1] = {ax1 + cy0 + m.tx, bx1 + dy0 + m.ty};
+        q.corners[2] = {ax1 + cy1 + m.tx, bx1 + dy1 + m.ty};
+        q.corners[3] = {ax0 + cy1 + m.tx, bx0 + dy1 + m.ty};
+        if (flipX || flipY)
+            setUvs(q, s.uv, flipX, flipY);
+        else
+            std::memcpy(q.uvs, s.uvs, sizeof q.uvs); // std::copy here is a call to memmove
+        q.color = color;
+        q.material = material;
+        q.texture = sprite.texture;
     }
     // A sprite stretched over a rectangle given in the current space; a sliced
     // sprite keeps its borders at `borderScale` times their pixel size
@@ -182,6 +188,7 @@ private:
         DrawSpace space = DrawSpace::World;
         float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         UvBox uv;
+        Vec2 uvs[4]; // the quad's uvs, upright
     };
     LastSprite _lastSprite;
     std::vector<Rect> _clips;
