@@ -4,10 +4,12 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -93,6 +95,17 @@ constexpr const char* familyDefines[materialFamilyCount] = {
 };
 
 constexpr int noiseSize = 64;
+
+// Whole words of a space-separated extension list.
+bool hasExtension(const char* list, const char* name) {
+    size_t length = std::strlen(name);
+    for (const char* at = list; (at = std::strstr(at, name)) != nullptr; at += length) {
+        bool starts = at == list || at[-1] == ' ';
+        bool ends = at[length] == ' ' || at[length] == '\0';
+        if (starts && ends) return true;
+    }
+    return false;
+}
 
 GLuint compile(GLenum type, const char* defines, const char* source, std::string* error) {
     GLuint shader = glCreateShader(type);
@@ -221,6 +234,22 @@ bool GlBackend::buildProgram(MaterialFamily family, std::string* error) {
 }
 
 bool GlBackend::init(std::string* error) {
+    // Mesa's llvmpipe draws a texture-times-colour sprite on its fast 8-bit
+    // span path only when the texture is stored as BGRA, like its colour
+    // buffer; the extension lets ES 2 keep textures that way (WebGL has no
+    // such extension: RGBA there).
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    _bgraTextures = extensions && hasExtension(extensions, "GL_EXT_texture_format_BGRA8888");
+    // Mesa's llvmpipe hands an indexed draw to its vertex stage in runs of
+    // 1,023 indices: 170.5 quads, so that from the first run on no two
+    // triangles of a quad arrive together and every quad is rasterized as
+    // two triangles. A draw of at most 170 quads (1,020 indices) arrives
+    // whole, each quad is seen as one rectangle, and rectangles are binned
+    // and shaded on llvmpipe's cheaper rectangle path (half the CPU time of
+    // a frame of 10,000 sprites, measured). Other drivers take a batch in
+    // one call.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer && std::strstr(renderer, "llvmpipe")) _quadsPerCall = 170;
     for (MaterialFamily family : {MaterialFamily::Plain, MaterialFamily::Fill, MaterialFamily::Dissolve})
         if (!buildProgram(family, error)) return false;
 
@@ -290,6 +319,25 @@ void GlBackend::releaseTexture(const Texture& texture) {
     texture.setGpuHandle(0);
 }
 
+unsigned GlBackend::uploadFormat() const { return _bgraTextures ? GL_BGRA_EXT : GL_RGBA; }
+
+const uint8_t* GlBackend::uploadRows(const Texture& texture, int begin, int end) {
+    const uint8_t* rgba = texture.pixels().data() + static_cast<size_t>(begin) * texture.width() * 4;
+    if (!_bgraTextures) return rgba;
+    // Red and blue swapped once per upload (the atlas pages at load, the
+    // glyph atlas's new rows when it grows), never per frame.
+    size_t bytes = static_cast<size_t>(end - begin) * texture.width() * 4;
+    _uploadScratch.resize(bytes);
+    uint8_t* out = _uploadScratch.data();
+    for (size_t i = 0; i < bytes; i += 4) {
+        out[i] = rgba[i + 2];
+        out[i + 1] = rgba[i + 1];
+        out[i + 2] = rgba[i];
+        out[i + 3] = rgba[i + 3];
+    }
+    return out;
+}
+
 void GlBackend::bindTexture(const Texture* texture) {
     const Texture& t = texture ? *texture : *_white;
     if (t.gpuHandle() == 0) {
@@ -302,7 +350,9 @@ void GlBackend::bindTexture(const Texture* texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels().data());
+        GLenum format = uploadFormat();
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), t.width(), t.height(), 0, format, GL_UNSIGNED_BYTE,
+                     uploadRows(t, 0, t.height()));
         t.setGpuHandle(name);
         t.markUploaded();
         if (&t != _white.get()) _uploaded.insert(&t);
@@ -311,9 +361,8 @@ void GlBackend::bindTexture(const Texture* texture) {
     glBindTexture(GL_TEXTURE_2D, t.gpuHandle());
     if (t.dirtyEnd() > t.dirtyBegin()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        const uint8_t* rows = t.pixels().data() + static_cast<size_t>(t.dirtyBegin()) * t.width() * 4;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t.dirtyBegin(), t.width(), t.dirtyEnd() - t.dirtyBegin(), GL_RGBA,
-                        GL_UNSIGNED_BYTE, rows);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t.dirtyBegin(), t.width(), t.dirtyEnd() - t.dirtyBegin(), uploadFormat(),
+                        GL_UNSIGNED_BYTE, uploadRows(t, t.dirtyBegin(), t.dirtyEnd()));
         t.markUploaded();
     }
 }
@@ -334,6 +383,32 @@ void GlBackend::streamVertices(const Batcher& frame) {
     if (fullBytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, fullBytes, frame.vertices().data());
     if (plainBytes > 0) glBufferSubData(GL_ARRAY_BUFFER, fullBytes, plainBytes, frame.plainVertices().data());
     _plainBase = static_cast<uintptr_t>(fullBytes);
+}
+
+void GlBackend::pointAttributes(MaterialFamily family, uint32_t enabled, uint32_t firstVertex) {
+    // Offsets into the bound buffer, passed as GL wants them: as pointers.
+    // Worked out as integers, since arithmetic on a null pointer is
+    // undefined.
+    auto at = [](uintptr_t offset) { return reinterpret_cast<const void*>(offset); };
+    if (family == MaterialFamily::Plain) {
+        const uintptr_t base = _plainBase + static_cast<uintptr_t>(firstVertex) * sizeof(PlainVertex);
+        constexpr GLsizei stride = sizeof(PlainVertex);
+        glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(PlainVertex, x)));
+        glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(PlainVertex, u)));
+        glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(base + offsetof(PlainVertex, color)));
+        return;
+    }
+    const uintptr_t base = static_cast<uintptr_t>(firstVertex) * sizeof(Vertex);
+    constexpr GLsizei stride = sizeof(Vertex);
+    glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(Vertex, x)));
+    glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(Vertex, u)));
+    glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(base + offsetof(Vertex, color)));
+    if (enabled & bit(Params))
+        glVertexAttribPointer(Params, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(base + offsetof(Vertex, params)));
+    if (enabled & bit(Noise)) {
+        glVertexAttribPointer(Noise, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(Vertex, noiseX)));
+        glVertexAttribPointer(Edge, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(base + offsetof(Vertex, edgeColor)));
+    }
 }
 
 void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
@@ -393,33 +468,15 @@ void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
         }
         clipped = b.clipped;
         bindTexture(b.texture);
-        // Offsets into the bound buffer, passed as GL wants them: as pointers.
-        // Worked out as integers, since arithmetic on a null pointer is
-        // undefined.
-        auto at = [](uintptr_t offset) { return reinterpret_cast<const void*>(offset); };
-        if (b.family == MaterialFamily::Plain) {
-            const uintptr_t base = _plainBase + static_cast<uintptr_t>(b.firstVertex) * sizeof(PlainVertex);
-            constexpr GLsizei stride = sizeof(PlainVertex);
-            glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(PlainVertex, x)));
-            glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(PlainVertex, u)));
-            glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(base + offsetof(PlainVertex, color)));
-        } else {
-            const uintptr_t base = static_cast<uintptr_t>(b.firstVertex) * sizeof(Vertex);
-            constexpr GLsizei stride = sizeof(Vertex);
-            glVertexAttribPointer(Position, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(Vertex, x)));
-            glVertexAttribPointer(Uv, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(Vertex, u)));
-            glVertexAttribPointer(Tint, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(base + offsetof(Vertex, color)));
-            if (enabled & bit(Params))
-                glVertexAttribPointer(Params, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                                      at(base + offsetof(Vertex, params)));
-            if (enabled & bit(Noise)) {
-                glVertexAttribPointer(Noise, 2, GL_FLOAT, GL_FALSE, stride, at(base + offsetof(Vertex, noiseX)));
-                glVertexAttribPointer(Edge, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                                      at(base + offsetof(Vertex, edgeColor)));
-            }
+        // A batch goes out in pieces of at most _quadsPerCall quads, each
+        // with its attributes pointed at its first corner so that its
+        // indices start at 0 (see init()).
+        for (uint32_t done = 0; done < b.quadCount; done += _quadsPerCall) {
+            uint32_t quads = std::min(_quadsPerCall, b.quadCount - done);
+            pointAttributes(b.family, enabled, b.firstVertex + done * 4);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+            ++_drawCalls;
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
-        ++_drawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
 }

@@ -7,14 +7,15 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace eng {
 
 // The OpenGL ES 2 backend (only calls that WebGL 1 also has). Needs a
 // current GL context (the platform makes one) for its whole life. Textures
 // are uploaded on first use and their changed rows again when they change;
-// one vertex stream per frame, one draw call per batch, one shader program
-// per material family.
+// one vertex stream per frame, one draw call per batch (in pieces on
+// llvmpipe), one shader program per material family.
 class GlBackend : public RenderBackend {
 public:
     // Null with the reason in `error` when the shaders do not build.
@@ -28,6 +29,8 @@ public:
     bool readPixels(int x, int y, int width, int height, std::vector<uint8_t>& rgba) override;
     void releaseTexture(const Texture& texture) override;
     int drawCallsLastFrame() const override { return _drawCalls; }
+    // The most quads one draw call takes (a batch may need several calls).
+    uint32_t quadsPerCall() const { return _quadsPerCall; }
 
 private:
     struct Program {
@@ -42,7 +45,13 @@ private:
     bool init(std::string* error);
     bool buildProgram(MaterialFamily family, std::string* error);
     void bindTexture(const Texture* texture);
+    // The GL format textures are stored in, and rows [begin, end) of a
+    // texture in that format (a scratch copy when it is BGRA).
+    unsigned uploadFormat() const;
+    const uint8_t* uploadRows(const Texture& texture, int begin, int end);
     void streamVertices(const Batcher& frame);
+    // Points the family's attributes at corner `firstVertex` of this frame's buffer.
+    void pointAttributes(MaterialFamily family, uint32_t enabled, uint32_t firstVertex);
 
     Program _programs[materialFamilyCount];
     uint32_t _vertexBuffers[vertexRingSize] = {};
@@ -54,6 +63,9 @@ private:
     std::unique_ptr<Texture> _white;
     std::unordered_set<const Texture*> _uploaded;
     int _drawCalls = 0;
+    bool _bgraTextures = false;                         // GL_EXT_texture_format_BGRA8888
+    uint32_t _quadsPerCall = Batcher::maxQuadsPerBatch; // quads per glDrawElements
+    std::vector<uint8_t> _uploadScratch;
 };
 
 } // namespace eng

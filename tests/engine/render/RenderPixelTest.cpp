@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/render/gl/GlBackend.h"
 
 #include <stb/stb_image.h>
 
@@ -169,13 +170,40 @@ TEST_F(RenderPixels, ScreenSpaceDrawsOverTheWorldAndClipsToItsRectangle) {
     scene->system<eng::RenderSystem>().removeScreenDrawer(drawer);
 }
 
-TEST_F(RenderPixels, ThousandSpritesOfOneTextureDrawInOneCall) {
+TEST_F(RenderPixels, ThousandSpritesOfOneTextureDrawAsOneBatch) {
     for (int i = 0; i < 1000; ++i)
         square({static_cast<float>(i % 40) * 0.25f - 5.0f, static_cast<float>(i / 40) * 0.4f - 5.0f},
                eng::Color::hex(0x808080), 0.2f, i % 7);
     frame();
     EXPECT_EQ(scene->system<eng::RenderSystem>().batches().batches().size(), 1u);
-    EXPECT_EQ(eng::RenderBackend::current()->drawCallsLastFrame(), 1);
+    // In as few draw calls as the driver takes a batch in.
+    auto* gl = dynamic_cast<eng::GlBackend*>(eng::RenderBackend::current());
+    ASSERT_NE(gl, nullptr);
+    int calls = static_cast<int>((1000 + gl->quadsPerCall() - 1) / gl->quadsPerCall());
+    EXPECT_EQ(gl->drawCallsLastFrame(), calls);
+}
+
+TEST_F(RenderPixels, EverySpriteOfABatchDrawnInPiecesLandsInItsPlaceAndColour) {
+    // 400 quads: more than llvmpipe takes in one call, so the batch goes out
+    // in pieces, each of which must start at its own corners.
+    constexpr int side = 20;
+    auto tint = [](int x, int y) { return (x * 12) << 16 | (y * 12) << 8 | 0xcc; };
+    for (int i = 0; i < side * side; ++i) {
+        int x = i % side, y = i / side;
+        square({static_cast<float>(x) * 0.5f - 4.75f, static_cast<float>(y) * 0.5f - 4.75f},
+               eng::Color::hex(static_cast<uint32_t>(tint(x, y))), 0.3f);
+    }
+    frame();
+    ASSERT_EQ(scene->system<eng::RenderSystem>().batches().batches().size(), 1u);
+    int wrong = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            // Sprite (x, y) covers pixels 5x+1 .. 5x+3; between sprites is background.
+            Rgb expected{x * 12, y * 12, 0xcc};
+            if (!near(at(5 * x + 2, 5 * y + 2), expected)) ++wrong;
+            if (!near(at(5 * x, 5 * y), black)) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(RenderPixels, MeshPartsAndLinesDrawInTheirColours) {
