@@ -45,11 +45,22 @@ constexpr float kStepWeight[] = {1.0f, 0.8f, 0.55f, 0.35f};
 // one nearer costs up to kWallCost.
 constexpr float kWallLook = 2.5f;
 constexpr float kWallCost = 6.0f;
+// Open ground is looked for further: a heading towards a wall or into a
+// corner within kOpenLook costs up to kClosedCost, so the hero keeps room
+// to walk away in.
+constexpr float kOpenLook = 8.0f;
+constexpr float kClosedCost = 4.0f;
 // Keeping the last heading: no dithering between near-equal ones.
 constexpr float kKeep = 0.6f;
 // Pull towards the target, per world unit of progress in 0.45 s.
 constexpr float kTargetPull = 2.5f;
 constexpr float kRingPull = 6.0f;
+// The run starts in the middle of the map: further than kRoam from there
+// the hero is drawn back, by kHomePull per unit of progress for each
+// kRoam/2 beyond, so that it circles the open middle instead of being
+// walked into an edge by what follows it.
+constexpr float kRoam = 12.0f;
+constexpr float kHomePull = 1.5f;
 // Targets further than this are not fetched.
 constexpr float kReach = 10.0f;
 // A harmless monster (armour covers its touch) still counts this much: it
@@ -107,6 +118,7 @@ PilotSteering::PilotSteering() {
 }
 
 void PilotSteering::reset() {
+    _homeKnown = false;
     _held = {};
     _lastDir = {};
     _blockedUntil = 0;
@@ -117,6 +129,10 @@ eng::Vec2 PilotSteering::direction(long long frame) {
     const cf::Player* hero = cf::Player::Instance();
     if (!hero || !hero->playerInfo().isInitialised()) return {};
     const eng::Vec2 at = flat(hero->transform().position());
+    if (!_homeKnown) {
+        _home = at;
+        _homeKnown = true;
+    }
     // A heading held for a second that moved the hero less than a fifth of
     // the way is avoided for the next second (a corner the lines missed).
     if (frame % kFramesPerSecond == 0) {
@@ -378,6 +394,9 @@ eng::Vec2 PilotSteering::plan(eng::Vec2 hero) {
                 const float closed = 1.0f - reach / kWallLook;
                 cost += kWallCost * closed * closed;
             }
+            const float open = reach < kWallLook ? reach : wallReach(hero, dir, kOpenLook);
+            const float shut = 1.0f - open / kOpenLook;
+            cost += kClosedCost * shut * shut;
             if (_frame < _blockedUntil && eng::Vec2::dot(dir, _blockedDir) > 0.7f) cost += kWallCost;
         }
         cost += danger(hero, dir, travel);
@@ -387,6 +406,10 @@ eng::Vec2 PilotSteering::plan(eng::Vec2 hero) {
             cost += kRingPull * (eng::Vec2::distance(soon, exit) - eng::Vec2::distance(hero, exit));
         else if (hasTarget)
             cost += kTargetPull * (eng::Vec2::distance(soon, target) - eng::Vec2::distance(hero, target));
+        const float away = eng::Vec2::distance(hero, _home) - kRoam;
+        if (away > 0)
+            cost += kHomePull * (away / (0.5f * kRoam)) *
+                    (eng::Vec2::distance(soon, _home) - eng::Vec2::distance(hero, _home));
         // Out of a ring, stepping back into it costs like a monster's touch.
         if (_ring.count > 0 && !inRing && eng::Vec2::distance(soon, _ring.centre) < _ring.radius + 0.3f) cost += 5.0f;
         if (cost < best) {

@@ -69,6 +69,8 @@ private:
     eng::Vec2 _heroHalf{0.2f, 0.35f};
     int _armour = 0;
     float _hpMissing = 0; // maximum health minus health
+    eng::Vec2 _home;      // where the run started
+    bool _homeKnown = false;
     eng::Vec2 _lastDir;
     eng::Vec2 _held; // the last plan's direction
     // Unsticking: the hero's place at the last check, and a heading that did
