@@ -60,7 +60,7 @@ constexpr float kRingPull = 6.0f;
 // kRoam/2 beyond, so that it circles the open middle instead of being
 // walked into an edge by what follows it.
 constexpr float kRoam = 12.0f;
-constexpr float kHomePull = 1.5f;
+constexpr float kHomePull = 5.0f;
 // Targets further than this are not fetched.
 constexpr float kReach = 10.0f;
 // A harmless monster (armour covers its touch) still counts this much: it
