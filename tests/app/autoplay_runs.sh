@@ -28,7 +28,9 @@ for s in (a, b):
     assert 0 < timing["updateMsMedian"] <= timing["updateMsP99"] <= timing["updateMsMax"], timing
 assert a == b, ("the same seed played differently", a, b)
 assert (a["hero"], a["map"]) == (hero, map_), a
-assert a["cause"] in ("died", "time"), a
+# The first minutes' monsters are slower than the hero: a pilot that walks
+# where it means to is alive at 150 s.
+assert a["cause"] == "time", a
 # It played: time passed, monsters fell, the first pick was taken on its screen.
 assert 0 < a["secondsSurvived"] <= 150.1 and a["kills"] > 0 and a["level"] >= 1, a
 assert (a["cause"] == "time") == (a["secondsSurvived"] >= 150), a
