@@ -50,37 +50,42 @@ const Batcher::PackedLook& Batcher::repack(const Color& color, const MaterialPro
 
 void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize) {
     _batches.clear();
-    _culled = 0;
     // Written through a pointer and trimmed at the end: push_back's
     // capacity checks cost more than the corners themselves.
     _vertices.resize(list.size() * 4);
     _plainVertices.resize(list.size() * 4);
     Vertex* out = _vertices.data();
     PlainVertex* plainOut = _plainVertices.data();
+    // Everything the loop reads again is held in locals: the colour bytes it
+    // stores may alias any memory, and would make the compiler reload each
+    // pointer from its vector after every quad.
     const Rect screenView{0, 0, screenSize.x, screenSize.y};
-    const DrawList::Entry* entries = list.entries().data();
+    const DrawList::Entry* const entries = list.entries().data();
+    const uint64_t* const order = list.sortedKeys().data();
+    const Rect* const clips = list.clips().data();
     const size_t count = list.size();
+    uint32_t culled = 0;
     Batch* run = nullptr; // the batch being added to: _batches.back()
     // Entries are read in drawing order, which jumps between runs of
     // submission order: ask for the ones a few steps ahead early.
     constexpr size_t lookAhead = 8;
     for (size_t i = 0; i < count; ++i) {
         if (i + lookAhead < count) {
-            const char* ahead = reinterpret_cast<const char*>(entries + list.sortedIndex(i + lookAhead));
+            const char* ahead = reinterpret_cast<const char*>(entries + static_cast<uint32_t>(order[i + lookAhead]));
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
         }
-        const DrawList::Entry& e = entries[list.sortedIndex(i)];
+        const DrawList::Entry& e = entries[static_cast<uint32_t>(order[i])];
         const Quad& q = e.quad;
         if (q.color.a <= 0.0f || q.material.fade <= 0.0f) {
-            ++_culled;
+            ++culled;
             continue;
         }
         const bool clipped = e.clip != DrawList::noClip;
-        const Rect* clip = clipped ? &list.clips()[static_cast<size_t>(e.clip)] : nullptr;
+        const Rect* clip = clipped ? &clips[e.clip] : nullptr;
         const Rect& view = e.space == DrawSpace::World ? worldView : (clipped ? *clip : screenView);
         if (!overlaps(q, view)) {
-            ++_culled;
+            ++culled;
             continue;
         }
         const PackedLook& look = pack(q.color, q.material);
@@ -93,10 +98,12 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
         ++run->quadCount;
         if (plain) {
             // Position and uv as 8-byte moves: PlainVertex lays them out as Quad does.
+            uint32_t tint;
+            std::memcpy(&tint, look.bytes, 4);
             for (int c = 0; c < 4; ++c, ++plainOut) {
                 std::memcpy(&plainOut->x, &q.corners[c], sizeof(Vec2));
                 std::memcpy(&plainOut->u, &q.uvs[c], sizeof(Vec2));
-                std::memcpy(plainOut->color, look.bytes, 4);
+                std::memcpy(plainOut->color, &tint, 4);
             }
             continue;
         }
@@ -112,6 +119,7 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
             std::memcpy(out->color, look.bytes, 12); // tint, edge colour, params: adjacent in Vertex
         }
     }
+    _culled = culled;
     _vertices.resize(static_cast<size_t>(out - _vertices.data()));
     _plainVertices.resize(static_cast<size_t>(plainOut - _plainVertices.data()));
 }

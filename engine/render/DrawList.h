@@ -145,6 +145,12 @@ public:
         assert(_sorted && "DrawList::sorted before sort()");
         return static_cast<uint32_t>(_sortKeys[i]);
     }
+    // The sort keys in drawing order, one per entry, each with its entry's
+    // index into entries() in the low 32 bits (valid after sort()).
+    std::span<const uint64_t> sortedKeys() const {
+        assert(_sorted && "DrawList::sortedKeys before sort()");
+        return {_sortKeys.data(), _count};
+    }
     // Entries in submission order.
     std::span<const Entry> entries() const { return {_entries.data(), _count}; }
 
