@@ -155,7 +155,7 @@ void SdlPlatform::refreshPace() {
     log(std::string("window: ") +
         (hz > 0 ? "the display refreshes at " + std::to_string(hz) + " Hz" : "the display does not say its rate") +
         "; frames paced at " + std::to_string(period > 0 ? static_cast<int>(std::lround(1.0 / period)) : 0) +
-        " a second, vsync " + (_vsync ? "on" : "off"));
+        " a second; vsync " + (_vsync ? "accepted" : "unavailable"));
 }
 
 void SdlPlatform::pumpEvents() {

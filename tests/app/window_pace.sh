@@ -14,8 +14,9 @@ trap 'rm -rf "$WORK"' EXIT
 command -v xvfb-run >/dev/null && command -v xwd >/dev/null || {
   echo "window_pace: xvfb-run and xwd are missing: run scripts/setup"; exit 1; }
 
-# Inside the display: the pilot plays; the screen is grabbed every second
-# while it runs, into three files in turn.
+# Inside the display: the pilot plays; its window is grabbed every second
+# while it is open (a sanitized program lives on for seconds after it
+# closes, checking for leaks), into three files in turn.
 cat > "$WORK/inside.sh" <<'SH'
 set -u
 GAME="$1"; WORK="$2"
@@ -25,7 +26,7 @@ pid=$!
 grabs=0
 while kill -0 "$pid" 2>/dev/null; do
   sleep 1
-  xwd -root -silent -out "$WORK/grab$((grabs % 3)).xwd" 2>/dev/null && grabs=$((grabs + 1))
+  xwd -name Cinderfallow -silent -out "$WORK/grab$((grabs % 3)).xwd" 2>/dev/null && grabs=$((grabs + 1))
 done
 echo "$grabs" > "$WORK/grabs"
 wait "$pid"
@@ -62,8 +63,9 @@ per_game_second = s["frames"] / t["gameSeconds"]
 assert 0.6 * rate <= per_game_second <= 1.05 * rate, ("frames per game second", per_game_second, t)
 assert 0.95 * 1000 / rate <= t["frameMsMedian"] <= 1.5 * 1000 / rate, ("median frame", t)
 
-# The display showed the run: a grab two seconds before the end (the
-# window still open) is mostly drawn and not one flat colour.
+# The display showed the run: the window's last grab but one (a second
+# before it closed, so still in the run) is drawn all over and not one flat
+# colour.
 grabs = int(open(os.path.join(work, "grabs")).read())
 assert grabs >= 3, ("too few screen grabs", grabs)
 data = open(os.path.join(work, "grab%d.xwd" % ((grabs - 2) % 3)), "rb").read()
@@ -81,9 +83,9 @@ for y in range(0, h, 4):
             drawn += 1
         colours.add(px)
 samples = ((h + 3) // 4) * ((w + 3) // 4)
-# The 450 x 975 window covers 69 % of the 540 x 1170 screen.
-assert drawn > 0.5 * samples, ("the window shows little but black", drawn, samples)
+assert (w, h) == (450, 975), ("the window's size", w, h)
+assert drawn > 0.9 * samples, ("the window shows little but black", drawn, samples)
 assert len(colours) > 100, ("the window is nearly one colour", len(colours))
-print("window pace checks passed: %.1f frames a game second, game/real %.3f, %d%% of the screen drawn"
+print("window pace checks passed: %.1f frames a game second, game/real %.3f, %d%% of the window drawn"
       % (per_game_second, ratio, 100 * drawn // samples))
 PY
