@@ -56,11 +56,13 @@ assert 0.8 <= ratio <= 1.02, ("game time against real time", ratio, t)
 
 # Frames keep to the display's rate: Xvfb says none, so 60 a second. Not
 # faster (an unpaced loop runs at hundreds), and most frames one period
-# apart (a pacer that waited twice would sit at 30 a second); a busy
-# machine may drop some, hence the low bound of the rate.
+# apart (a pacer that waited twice would put the median at 33 ms). A busy
+# machine drops frames: at a load of 55 on 15 cores, with six windowed
+# games at once, this measured 41 frames a game second and a median of
+# 19 ms, hence the low bound of the rate.
 rate = 60.0
 per_game_second = s["frames"] / t["gameSeconds"]
-assert 0.6 * rate <= per_game_second <= 1.05 * rate, ("frames per game second", per_game_second, t)
+assert 0.4 * rate <= per_game_second <= 1.05 * rate, ("frames per game second", per_game_second, t)
 assert 0.95 * 1000 / rate <= t["frameMsMedian"] <= 1.5 * 1000 / rate, ("median frame", t)
 
 # The display showed the run: the window's last grab but one (a second
