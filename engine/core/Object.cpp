@@ -20,11 +20,18 @@ Registry& registry() {
 
 } // namespace
 
+void Object::publish() {
+    const Registry& r = registry();
+    _generations = r.generations.data();
+    _generationCount = static_cast<uint32_t>(r.generations.size());
+}
+
 Object::Object() {
     Registry& r = registry();
     if (r.freeSlots.empty()) {
         r.generations.push_back(1);
         _id = {static_cast<uint32_t>(r.generations.size() - 1), 1};
+        publish();
     } else {
         uint32_t slot = r.freeSlots.back();
         r.freeSlots.pop_back();
@@ -36,11 +43,6 @@ Object::~Object() {
     Registry& r = registry();
     ++r.generations[_id.slot];
     r.freeSlots.push_back(_id.slot);
-}
-
-bool Object::isAlive(ObjectId id) {
-    const Registry& r = registry();
-    return id.slot != 0 && id.slot < r.generations.size() && r.generations[id.slot] == id.generation;
 }
 
 } // namespace eng

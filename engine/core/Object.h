@@ -22,9 +22,19 @@ public:
     Object& operator=(const Object&) = delete;
 
     ObjectId id() const { return _id; }
-    static bool isAlive(ObjectId id);
+    // Inline: every Ref read asks it, thousands of times a frame.
+    static bool isAlive(ObjectId id) {
+        return id.slot != 0 && id.slot < _generationCount && _generations[id.slot] == id.generation;
+    }
 
 private:
+    // The registry's table of generations by slot (see Object.cpp), as
+    // plain values that need no start-up order; refreshed whenever the table
+    // changes.
+    static inline const uint32_t* _generations = nullptr;
+    static inline uint32_t _generationCount = 0;
+    static void publish();
+
     ObjectId _id;
 };
 

@@ -23,29 +23,32 @@ Vec2 scaleAlongAxes(const Affine2D& m, float degrees) {
 
 } // namespace
 
-Affine2D Transform::parentToWorld() const { return _parent->localToWorld(); }
-
-float Transform::worldDepth() const { return _parent ? _localPosition.z + _parent->worldDepth() : _localPosition.z; }
-
-Vec3 Transform::position() const {
-    if (!_parent) return _localPosition;
-    Vec2 p = _parent->localToWorld().apply(_localPosition.xy());
-    return {p.x, p.y, worldDepth()};
+void Transform::refresh() const {
+    Affine2D local = localMatrix();
+    if (_parent) {
+        if (_parent->_stale) _parent->refresh();
+        _world = _parent->_world * local;
+        _worldDepth = _localPosition.z + _parent->_worldDepth;
+        _worldRotation = _localRotation + _parent->_worldRotation;
+    } else {
+        _world = local;
+        _worldDepth = _localPosition.z;
+        _worldRotation = _localRotation + 0.0f; // as the walk up the chain added it (a -0 turns +0)
+    }
+    _stale = false;
 }
 
 void Transform::setPosition(Vec3 world) {
     if (!_parent) {
-        _localPosition = world;
+        setLocalPosition(world);
         return;
     }
     Vec2 local = _parent->localToWorld().inverse().apply(world.xy());
-    _localPosition = {local.x, local.y, world.z - _parent->worldDepth()};
+    setLocalPosition({local.x, local.y, world.z - _parent->worldDepth()});
 }
 
-float Transform::rotation() const { return _localRotation + (_parent ? _parent->rotation() : 0.0f); }
-
 void Transform::setRotation(float worldDegrees) {
-    _localRotation = worldDegrees - (_parent ? _parent->rotation() : 0.0f);
+    setLocalRotation(worldDegrees - (_parent ? _parent->rotation() : 0.0f));
 }
 
 Vec2 Transform::lossyScale() const {
@@ -74,6 +77,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     if (_parent) _parent->detachChild(this);
     _parent = newParent;
     if (_parent) _parent->_children.push_back(this);
+    markStale();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
@@ -81,7 +85,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
         // rotation (a parent that scales to nothing keeps the world scale).
         Affine2D local = _parent ? _parent->localToWorld().inverse() * worldBefore : worldBefore;
         Vec2 scale = scaleAlongAxes(local, _localRotation);
-        _localScale = {scale.x, scale.y, _localScale.z};
+        setLocalScale({scale.x, scale.y, _localScale.z});
     }
     _gameObject->refreshActiveInHierarchy();
 }

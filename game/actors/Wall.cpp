@@ -15,9 +15,17 @@ std::vector<Wall::Entry>& Wall::index() {
     return walls;
 }
 
+Wall::Grid& Wall::grid() {
+    static Grid cells;
+    return cells;
+}
+
 uint32_t Wall::indexedLayers() { return PhysicsLayers::blocking | PhysicsLayers::blocking2; }
 
-void Wall::onEnable() { index().push_back({this, {}, 0, false, {}}); }
+void Wall::onEnable() {
+    index().push_back({this, {}, 0, false, {}, 0});
+    grid().stale = true;
+}
 
 void Wall::measure(Entry& e) {
     e.measured = true;
@@ -49,23 +57,112 @@ void Wall::onDisable() {
     auto& walls = index();
     walls.erase(std::remove_if(walls.begin(), walls.end(), [this](const Entry& e) { return e.wall == this; }),
                 walls.end());
+    grid().stale = true;
+}
+
+namespace {
+
+constexpr float kCell = 2.0f;  // world units
+constexpr int kMaxCells = 256; // along each axis
+
+} // namespace
+
+// The cells a box covers, clamped to the grid.
+void Wall::cellRange(const Grid& g, float x0, float y0, float x1, float y1, int& cx0, int& cy0, int& cx1, int& cy1) {
+    auto cell = [](float v, float origin, int count) {
+        return std::clamp(static_cast<int>(std::floor((v - origin) / kCell)), 0, count - 1);
+    };
+    cx0 = cell(x0, g.x0, g.cols);
+    cx1 = cell(x1, g.x0, g.cols);
+    cy0 = cell(y0, g.y0, g.rows);
+    cy1 = cell(y1, g.y0, g.rows);
+}
+
+void Wall::rebuild() {
+    auto& walls = index();
+    Grid& g = grid();
+    g.stale = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    for (Entry& e : walls) {
+        if (!e.measured) measure(e);
+        if (e.box.width < 0) continue;
+        x0 = any ? std::min(x0, e.box.x) : e.box.x;
+        y0 = any ? std::min(y0, e.box.y) : e.box.y;
+        x1 = any ? std::max(x1, e.box.xMax()) : e.box.xMax();
+        y1 = any ? std::max(y1, e.box.yMax()) : e.box.yMax();
+        any = true;
+    }
+    g.x0 = x0;
+    g.y0 = y0;
+    g.x1 = x1;
+    g.y1 = y1;
+    g.cols = any ? std::clamp(static_cast<int>(std::ceil((x1 - x0) / kCell)), 1, kMaxCells) : 0;
+    g.rows = any ? std::clamp(static_cast<int>(std::ceil((y1 - y0) / kCell)), 1, kMaxCells) : 0;
+    g.start.assign(static_cast<size_t>(g.cols * g.rows) + 1, 0);
+    g.items.clear();
+    // Two passes: count per cell, then fill.
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<uint32_t> fill(g.start.begin(), g.start.end() - 1);
+        for (uint32_t i = 0; i < walls.size(); ++i) {
+            const Entry& e = walls[i];
+            if (e.box.width < 0) continue;
+            int cx0, cy0, cx1, cy1;
+            cellRange(g, e.box.x, e.box.y, e.box.xMax(), e.box.yMax(), cx0, cy0, cx1, cy1);
+            for (int cy = cy0; cy <= cy1; ++cy)
+                for (int cx = cx0; cx <= cx1; ++cx) {
+                    size_t cell = static_cast<size_t>(cy * g.cols + cx);
+                    if (pass == 0)
+                        ++g.start[cell + 1];
+                    else
+                        g.items[fill[cell]++] = i;
+                }
+        }
+        if (pass == 0) {
+            for (size_t c = 1; c < g.start.size(); ++c) g.start[c] += g.start[c - 1];
+            g.items.resize(g.start.back());
+        }
+    }
 }
 
 std::optional<eng::RaycastHit2D> Wall::lineCast(const eng::PhysicsWorld& physics, eng::Vec2 from, eng::Vec2 to,
                                                 uint32_t mask) {
     if ((mask & ~indexedLayers()) != 0) return physics.lineCast(from, to, mask);
+    Grid& g = grid();
+    if (g.stale) rebuild();
+    if (g.cols == 0) return std::nullopt;
     const float x0 = std::min(from.x, to.x), x1 = std::max(from.x, to.x);
     const float y0 = std::min(from.y, to.y), y1 = std::max(from.y, to.y);
+    if (!(x1 >= g.x0 && y1 >= g.y0 && x0 <= g.x1 && y0 <= g.y1))
+        return std::nullopt; // wholly outside every wall's box (or not a number)
+    auto& walls = index();
+    if (++g.lookups == 0) { // wrapped: forget every visit
+        for (Entry& e : walls) e.seen = 0;
+        g.lookups = 1;
+    }
+    const uint32_t lookup = g.lookups;
     std::optional<eng::RaycastHit2D> nearest;
-    for (Entry& e : index()) {
-        if (!e.measured) measure(e);
-        if (!eng::LayerMask::contains(mask, e.layer)) continue;
-        if (!(x1 >= e.box.x && x0 <= e.box.xMax() && y1 >= e.box.y && y0 <= e.box.yMax())) continue;
+    auto consider = [&](Entry& e) {
+        if (e.seen == lookup) return; // met in an earlier cell
+        e.seen = lookup;
+        if (!eng::LayerMask::contains(mask, e.layer)) return;
+        if (!(x1 >= e.box.x && x0 <= e.box.xMax() && y1 >= e.box.y && y0 <= e.box.yMax())) return;
         const eng::BoxCollider2D* box = e.collider.get();
-        if (!box) continue;
+        if (!box) return;
         std::optional<eng::RaycastHit2D> hit = physics.lineCast(*box, from, to, mask);
         if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
+    };
+    int cx0, cy0, cx1, cy1;
+    cellRange(g, x0, y0, x1, y1, cx0, cy0, cx1, cy1);
+    if (static_cast<size_t>((cx1 - cx0 + 1) * (cy1 - cy0 + 1)) > walls.size()) {
+        for (Entry& e : walls) consider(e); // a long line: fewer walls than cells
+        return nearest;
     }
+    for (int cy = cy0; cy <= cy1; ++cy)
+        for (int cx = cx0; cx <= cx1; ++cx) {
+            size_t cell = static_cast<size_t>(cy * g.cols + cx);
+            for (uint32_t k = g.start[cell]; k < g.start[cell + 1]; ++k) consider(walls[g.items[k]]);
+        }
     return nearest;
 }
 

@@ -20,15 +20,15 @@ namespace cf {
 // OnCantMove.
 //
 // Walls also keep an index of where they stand, for the probe lines: a
-// probe is cast against the few walls near it, one shape test each, and a
-// probe that comes near no wall costs a walk of the twenty-odd boxes. A
-// cast through the physics world walks its one tree of every collider,
-// and where the crowd presses against a wall that walk visits every
-// monster there: it cost more than all the rest of a monster's frame. The
-// index covers the blocking layers (PhysicsLayers::Wall and MonsterBlock),
-// so everything on those layers carries a Wall, and walls stand still
-// (their box and layer are taken at the first probe after they are
-// switched on).
+// probe is cast against the walls near it alone, one shape test each,
+// found through a grid of 2-unit cells over the walls, so a probe that
+// comes near no wall costs one cell's look-up. A cast through the physics
+// world walks its one tree of every collider, and where the crowd presses
+// against a wall that walk visits every monster there: it cost more than
+// all the rest of a monster's frame. The index covers the blocking layers
+// (PhysicsLayers::Wall and MonsterBlock), so everything on those layers
+// carries a Wall, and walls stand still (their box and layer are taken at
+// the first probe after they are switched on).
 class Wall : public eng::Component {
 public:
     void onEnable() override;
@@ -49,9 +49,25 @@ private:
         int layer;
         bool measured; // box and layer taken
         eng::Ref<eng::BoxCollider2D> collider;
+        uint32_t seen; // the look-up that last visited it
+    };
+    // Entries by cell, in rows from the bottom left of the walls' bounds:
+    // cell c holds items[start[c] .. start[c + 1]). Rebuilt at the first
+    // probe after a wall came or went.
+    struct Grid {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0; // the walls' bounds
+        int cols = 0, rows = 0;
+        std::vector<uint32_t> start;
+        std::vector<uint32_t> items;
+        bool stale = true;
+        uint32_t lookups = 0;
     };
     static std::vector<Entry>& index();
+    static Grid& grid();
     static void measure(Entry& e);
+    static void rebuild();
+    static void cellRange(const Grid& g, float x0, float y0, float x1, float y1, int& cx0, int& cy0, int& cx1,
+                          int& cy1);
 };
 
 } // namespace cf

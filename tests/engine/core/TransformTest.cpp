@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr float kTol = 1e-4f;
@@ -102,6 +106,85 @@ TEST(Transform, AStretchedAndTurnedParentKeepsAChildsWorldShapeOnReparenting) {
     turned.setParent(&stretched, false);
     turned.setLocalRotation(90);
     expectNear(turned.lossyScale(), {1, 2});
+}
+
+// World values are kept between reads; after any change above a transform
+// they must equal a fresh walk down the chain from its root, bit for bit,
+// whichever parts were read in between (each step reads only some, in the
+// order given, so that fresh and stale parts mix).
+TEST(Transform, KeptWorldValuesFollowEveryChangeAboveThem) {
+    eng::Scene scene;
+    eng::Transform& root = scene.createObject("root")->transform();
+    eng::Transform& mid = scene.createObject("mid", &root)->transform();
+    eng::Transform& leaf = scene.createObject("leaf", &mid)->transform();
+    eng::Transform& other = scene.createObject("other")->transform();
+    auto check = [](const eng::Transform& t, const char* step) {
+        std::vector<const eng::Transform*> chain;
+        for (const eng::Transform* p = &t; p; p = p->parent()) chain.insert(chain.begin(), p);
+        eng::Affine2D world = chain[0]->localMatrix(), parentWorld;
+        float depth = chain[0]->localPosition().z, turn = chain[0]->localRotation() + 0.0f;
+        for (size_t i = 1; i < chain.size(); ++i) {
+            parentWorld = world;
+            world = world * chain[i]->localMatrix();
+            depth = chain[i]->localPosition().z + depth;
+            turn = chain[i]->localRotation() + turn;
+        }
+        const std::string name = t.gameObject().name();
+        EXPECT_EQ(t.localToWorld(), world) << step << ": " << name;
+        EXPECT_EQ(t.rotation(), turn) << step << ": " << name;
+        eng::Vec3 at = t.position();
+        EXPECT_EQ(at.z, depth) << step << ": " << name;
+        if (t.parent()) {
+            EXPECT_EQ(at.xy(), parentWorld.apply(t.localPosition().xy())) << step << ": " << name;
+        }
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<eng::Transform*> read;
+    };
+    const Step steps[] = {
+        {"placed",
+         [&] {
+             root.setLocalPosition({1, 2, 0.5f});
+             mid.setLocalRotation(30);
+             leaf.setLocalPosition({0.5f, 0, 1});
+         },
+         {&leaf}},
+        {"the root moves after the leaf was read",
+         [&] {
+             root.setLocalPosition({-3, 1, 0});
+         },
+         {&mid}},
+        {"the root turns after only the middle was read", [&] { root.setLocalRotation(45); }, {&leaf, &root}},
+        {"the middle scales",
+         [&] {
+             mid.setLocalScale({2, 0.5f, 1});
+         },
+         {&leaf}},
+        {"the middle moves to another parent", [&] { mid.setParent(&other, true); }, {&leaf, &other}},
+        {"the new parent moves, nothing below read since",
+         [&] {
+             other.setLocalPosition({7, -2, 2});
+         },
+         {}},
+        {"the leaf is placed and turned in the world",
+         [&] {
+             leaf.setPosition({4, 4, 4});
+             leaf.setRotation(-20);
+         },
+         {&mid}},
+        {"the leaf goes back to the root keeping its local values", [&] { leaf.setParent(&root, false); }, {&leaf}},
+        {"the root scales",
+         [&] {
+             root.setLocalScale({3, 3, 1});
+         },
+         {&leaf, &mid, &other, &root}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        for (eng::Transform* t : step.read) check(*t, step.what);
+    }
 }
 
 TEST(Transform, ParentsThatWouldMakeACycleAreRefused) {

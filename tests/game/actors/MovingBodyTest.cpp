@@ -82,6 +82,12 @@ TEST_F(MovingBodyTest, TheWallIndexAnswersProbesAsTheWorldDoes) {
     const Case cases[] = {
         {"a probe into the straight wall through the crowd", {2.7f, 0.3f}, {2.85f, 0.3f}, PhysicsLayers::blocking},
         {"a probe that stops short of it", {2.6f, 0.3f}, {2.7f, 0.3f}, PhysicsLayers::blocking},
+        {"a probe near the top of the wall, cells away from its middle",
+         {2.7f, 2.9f},
+         {2.85f, 2.9f},
+         PhysicsLayers::blocking},
+        {"a probe just past its top end", {2.7f, 3.2f}, {2.85f, 3.2f}, PhysicsLayers::blocking},
+        {"a probe over a cell's edge", {2.2f, -1.0f}, {2.9f, -1.1f}, PhysicsLayers::blocking},
         {"a probe from inside a wall is not blocked by it", {3.0f, 0.0f}, {3.1f, 0.0f}, PhysicsLayers::blocking},
         {"the turned wall on the second layer", {-4.0f, 2.0f}, {-2.0f, 2.0f}, PhysicsLayers::blocking2},
         {"the turned wall is not on the first layer", {-4.0f, 2.0f}, {-2.0f, 2.0f}, PhysicsLayers::blocking},
