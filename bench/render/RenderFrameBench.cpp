@@ -38,6 +38,7 @@ struct BusyScene {
         for (int i = 0; i < spriteCount; ++i) {
             auto* object = scene.createObject("sprite");
             object->transform().setPosition({eng::Random::range(-2.3f, 2.3f), eng::Random::range(-5.0f, 5.0f)});
+            objects.push_back(object);
             auto* r = object->addComponent<eng::SpriteRenderer>();
             r->sprite = &sprites[static_cast<size_t>(i % pages)];
             r->sortingOrder = eng::Random::range(0, 4);
@@ -47,6 +48,7 @@ struct BusyScene {
     std::vector<std::unique_ptr<eng::Texture>> textures;
     std::vector<eng::Sprite> sprites;
     eng::Scene scene;
+    std::vector<eng::GameObject*> objects; // the sprites' objects, in creation order
 };
 
 void setCounters(benchmark::State& state, const eng::RenderSystem& system) {
@@ -70,6 +72,7 @@ void BM_Frame2000Sprites_BuildOnly(benchmark::State& state) {
 BENCHMARK(BM_Frame2000Sprites_BuildOnly)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The same for 10,000 sprites of one atlas page (the goal: under 200 us).
+// Nothing moves between frames: see the next benchmark for a crowd that does.
 void BM_Frame10000Sprites_BuildOnly(benchmark::State& state) {
     eng::Screen::set(450, 975, 163.0f);
     BusyScene busy(1, 10000);
@@ -81,6 +84,31 @@ void BM_Frame10000Sprites_BuildOnly(benchmark::State& state) {
     setCounters(state, system);
 }
 BENCHMARK(BM_Frame10000Sprites_BuildOnly)->Unit(benchmark::kMicrosecond);
+
+// The same 10,000 sprites, every one moved a little between frames (outside
+// the timing), as a game moves its crowd: the build finds each transform
+// freshly written, and nothing it kept from the last frame can stand in for
+// the work.
+void BM_Frame10000MovingSprites_BuildOnly(benchmark::State& state) {
+    eng::Screen::set(450, 975, 163.0f);
+    BusyScene busy(1, 10000);
+    auto& system = busy.scene.system<eng::RenderSystem>();
+    float step = 0.001f; // world units: a sprite swings by a pixel's fraction
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (eng::GameObject* object : busy.objects) {
+            eng::Vec3 p = object->transform().localPosition();
+            p.x += step;
+            object->transform().setLocalPosition(p);
+        }
+        step = -step;
+        state.ResumeTiming();
+        system.buildFrame();
+        benchmark::DoNotOptimize(system.batches().vertices().data());
+    }
+    setCounters(state, system);
+}
+BENCHMARK(BM_Frame10000MovingSprites_BuildOnly)->Unit(benchmark::kMicrosecond);
 
 // The whole render hook through the offscreen GLES backend (llvmpipe here),
 // waiting for the GPU each frame by reading a pixel back. The time is wall
