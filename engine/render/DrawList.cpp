@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/core/Assert.h"
 #include "engine/render/Texture.h"
 
 #include <algorithm>
@@ -199,6 +200,7 @@ void DrawList::sort() {
         std::swap(from, to);
     }
     if (from != keys) _sortKeys.swap(_sortScratch); // the sorted keys ended in the scratch
+    ENG_ASSERT(_sortKeys.size() == _entries.size(), "the next frame writes a key per entry");
 }
 
 } // namespace eng

@@ -55,8 +55,11 @@ TEST(DrawList, SortsBySpaceThenLayerThenOrderThenSubmission) {
 }
 
 // The sort moves keys by bytes; a big frame with keys spread over every
-// byte of layer and order must come out as a stable sort would put it.
-TEST(DrawList, ABigFrameSortsAsAStableSortOfItsKeys) {
+// byte of layer and order must come out as a stable sort would put it. One
+// list serves frames that grow and shrink, as the render system's does: the
+// keys and their scratch trade places when a frame sorts, and must still
+// hold every entry of a larger frame after.
+TEST(DrawList, BigFramesSortAsAStableSortOfTheirKeys) {
     DrawList list;
     std::mt19937 random(5);
     std::uniform_int_distribution<int> layer(-300, 300), order(-40000, 40000), few(0, 3), space(0, 1);
@@ -64,24 +67,36 @@ TEST(DrawList, ABigFrameSortsAsAStableSortOfItsKeys) {
         int space, layer, order;
         float tag;
     };
-    std::vector<Key> keys;
-    for (int i = 0; i < 3000; ++i) {
-        // A third of them share keys, so that submission order decides.
-        Key k{space(random), few(random) == 0 ? 1 : layer(random), few(random) == 0 ? 7 : order(random),
-              static_cast<float>(i) / 4096.0f};
-        keys.push_back(k);
-        addTagged(list, k.space ? DrawSpace::Screen : DrawSpace::World, k.layer, k.order, k.tag);
+    // Wide frames spread keys over every byte (an even number of passes);
+    // narrow ones differ in a few orders only (one pass).
+    struct Frame {
+        int size;
+        bool wide;
+    };
+    for (Frame frame : {Frame{3000, true}, Frame{100, false}, Frame{5000, true}, Frame{6000, false}}) {
+        const int frameSize = frame.size;
+        list.clear();
+        std::vector<Key> keys;
+        for (int i = 0; i < frameSize; ++i) {
+            // A third of them share keys, so that submission order decides.
+            Key k = frame.wide ? Key{space(random), few(random) == 0 ? 1 : layer(random),
+                                     few(random) == 0 ? 7 : order(random), static_cast<float>(i) / 8192.0f}
+                               : Key{0, 1, few(random), static_cast<float>(i) / 8192.0f};
+            keys.push_back(k);
+            addTagged(list, k.space ? DrawSpace::Screen : DrawSpace::World, k.layer, k.order, k.tag);
+        }
+        list.sort();
+        std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+            return std::tie(a.space, a.layer, a.order) < std::tie(b.space, b.layer, b.order);
+        });
+        std::vector<float> expected;
+        for (const Key& k : keys) expected.push_back(std::clamp(k.order, -32768, 32767) == k.order ? k.tag : -1.0f);
+        std::vector<float> drawn = drawnTags(list);
+        ASSERT_EQ(drawn.size(), expected.size()) << "frame of " << frameSize;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            if (expected[i] < 0) drawn[i] = -1.0f; // orders beyond the range clamp: their place is not the stable one
+        EXPECT_EQ(drawn, expected) << "frame of " << frameSize;
     }
-    list.sort();
-    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-        return std::tie(a.space, a.layer, a.order) < std::tie(b.space, b.layer, b.order);
-    });
-    std::vector<float> expected;
-    for (const Key& k : keys) expected.push_back(std::clamp(k.order, -32768, 32767) == k.order ? k.tag : -1.0f);
-    std::vector<float> drawn = drawnTags(list);
-    for (size_t i = 0; i < drawn.size(); ++i)
-        if (expected[i] < 0) drawn[i] = -1.0f; // orders beyond the range clamp: their place is not the stable one
-    EXPECT_EQ(drawn, expected);
 }
 
 TEST(DrawList, SpritesArePlacedAroundTheirPivotAndFlipByTheirUvs) {
