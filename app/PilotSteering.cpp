@@ -59,7 +59,7 @@ constexpr float kRingPull = 6.0f;
 // the hero is drawn back, by kHomePull per unit of progress for each
 // kRoam/2 beyond, so that it circles the open middle instead of being
 // walked into an edge by what follows it.
-constexpr float kRoam = 12.0f;
+constexpr float kRoam = 8.0f;
 constexpr float kHomePull = 5.0f;
 // Targets further than this are not fetched.
 constexpr float kReach = 10.0f;
