@@ -5,6 +5,8 @@ namespace eng {
 // Process-wide settings the game asks of the engine.
 class Application {
 public:
+    // Frames a second for a window whose display does not say its refresh
+    // rate (Xvfb, some drivers); a display that does sets the pace itself.
     static int targetFrameRate() { return _targetFrameRate; }
     static void setTargetFrameRate(int fps) { _targetFrameRate = fps; }
     static bool runInBackground() { return _runInBackground; }
