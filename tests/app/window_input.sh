@@ -75,7 +75,9 @@ game.send("quit")
 assert game.proc.wait(timeout=60) == 0
 print("window input checks passed: the drag took the hero from", start["x"], "to", round(hero["x"], 2))
 PY
+# On X (the Xvfb display, not a Wayland session the machine may have), at
+# a random first display number, as in window_pace.sh.
 rc=0
-env -u SDL_VIDEODRIVER xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 540x1170x24 -nolisten tcp" \
+env SDL_VIDEODRIVER=x11 xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 540x1170x24 -nolisten tcp" \
   python3 "$WORK/inside.py" "$GAME" "$WORK/data" "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)" || rc=$?
 if [ "$rc" -ne 0 ]; then echo "the windowed game failed its input checks (exit $rc)"; tail -20 "$WORK/data.log"; exit 1; fi

@@ -31,10 +31,11 @@ done
 echo "$grabs" > "$WORK/grabs"
 wait "$pid"
 SH
-# The game's tests run on the offscreen driver; this one wants X. A random
+# The game's tests run on the offscreen driver; this one wants X (the
+# Xvfb display, not a Wayland session the machine may have). A random
 # first display number keeps parallel suites from racing for the same one.
 rc=0
-env -u SDL_VIDEODRIVER xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 540x1170x24 -nolisten tcp" \
+env SDL_VIDEODRIVER=x11 xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 540x1170x24 -nolisten tcp" \
   bash "$WORK/inside.sh" "$GAME" "$WORK" || rc=$?
 if [ "$rc" -ne 0 ]; then echo "the windowed run failed (exit $rc)"; tail -20 "$WORK/log"; exit 1; fi
 
