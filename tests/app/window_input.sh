@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A real window on an X display (Xvfb) takes real input: a mouse drag in
-# the window steers the hero the way it is pulled, and the focus going to
+# the window steers the hero the way it is pulled, the focus going to
 # another window pauses the run under its pause screen, which stays when
-# the focus comes back. The X server, not a script verb, makes the events.
+# the focus comes back, and a held arrow key steers. The X server, not a
+# script verb, makes the events.
 #   tests/app/window_input.sh GAME
 set -euo pipefail
 GAME="$1"
@@ -71,6 +72,16 @@ assert game.tap(state, "PauseUI", "ResumeButton")
 game.send("wait 0.5")
 state = game.look()
 assert not state["world"]["paused"], names(state)
+
+# The keyboard steers too: the focused window takes a held arrow key.
+before = state["world"]["hero"]
+game.send("wait 1.5")
+xdo("keydown", "Up")
+time.sleep(0.7)
+state = game.look()
+xdo("keyup", "Up")
+after = state["world"]["hero"]
+assert after["y"] - before["y"] > 0.3 and abs(after["x"] - before["x"]) < 0.1, (before, after)
 game.send("quit")
 assert game.proc.wait(timeout=60) == 0
 print("window input checks passed: the drag took the hero from", start["x"], "to", round(hero["x"], 2))
