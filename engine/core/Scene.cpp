@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 namespace eng {
@@ -25,7 +26,7 @@ Scene::Scene() : _context(EngineContext::current()) { _context.addScene(*this); 
 
 Scene::~Scene() {
     tearDown();
-    _systemsByType.clear();
+    _systemsBySlot.clear(); // systems being destroyed find no others
     _systems.clear();
     _context.removeScene(*this);
 }
@@ -54,8 +55,14 @@ Scene* Scene::active() { return EngineContext::current().activeScene(); }
 
 void Scene::makeActive() { _context.setActiveScene(*this); }
 
-void Scene::addSystem(std::type_index type, std::unique_ptr<SceneSystem> system) {
-    _systemsByType[type] = system.get();
+size_t Scene::nextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+void Scene::addSystem(size_t slot, std::unique_ptr<SceneSystem> system) {
+    if (_systemsBySlot.size() <= slot) _systemsBySlot.resize(slot + 1, nullptr);
+    _systemsBySlot[slot] = system.get();
     _systems.push_back(std::move(system));
     // A system made during a walk of the list (a first tween started by a
     // callback) joins the sorted order once that walk is over.

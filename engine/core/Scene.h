@@ -12,8 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -77,19 +75,20 @@ public:
 
     void tick(float dt);
 
+    // Looked up by a number given to each system class on first use (an
+    // array read: components ask for theirs every frame).
     template <class T>
     T& system() {
-        auto it = _systemsByType.find(std::type_index(typeid(T)));
-        if (it != _systemsByType.end()) return static_cast<T&>(*it->second);
+        if (T* found = findSystem<T>()) return *found;
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
-        addSystem(std::type_index(typeid(T)), std::move(owned));
+        addSystem(systemSlot<T>(), std::move(owned));
         return ref;
     }
     template <class T>
     T* findSystem() const {
-        auto it = _systemsByType.find(std::type_index(typeid(T)));
-        return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = systemSlot<T>();
+        return slot < _systemsBySlot.size() ? static_cast<T*>(_systemsBySlot[slot]) : nullptr;
     }
 
     // First active root object with the name, or null.
@@ -105,7 +104,13 @@ private:
     friend class GameObject; // an object wakes, activates and destroys itself through the scene's lists
     friend class Component;  // a component enables itself and joins the hook lists
 
-    void addSystem(std::type_index type, std::unique_ptr<SceneSystem> system);
+    template <class T>
+    static size_t systemSlot() {
+        static const size_t slot = nextSystemSlot();
+        return slot;
+    }
+    static size_t nextSystemSlot();
+    void addSystem(size_t slot, std::unique_ptr<SceneSystem> system);
     void sortSystems();
     template <class Hook>
     void forEachSystem(Hook hook);
@@ -148,7 +153,7 @@ private:
     std::vector<Ref<GameObject>> _refreshStack;  // children being refreshed, innermost last
     std::vector<Ref<GameObject>> _deferredWakes; // objects that asked to wake during a build
     std::vector<std::unique_ptr<SceneSystem>> _systems;
-    std::unordered_map<std::type_index, SceneSystem*> _systemsByType;
+    std::vector<SceneSystem*> _systemsBySlot; // by systemSlot<T>(); null where this scene has none
     EngineContext& _context;
     SceneClock _clock;
     Invoker _invoker;

@@ -705,17 +705,6 @@ b2Body& PhysicsWorld::ensureBody(BodyRecord& rb) {
     def.enabled = false; // switched on by setBodyEnabled
     def.userData.pointer = reinterpret_cast<uintptr_t>(rb.owner);
     rb.body = _world->CreateBody(&def);
-    // Sensors make no islands, so Box2D would solve every body as an island
-    // of its own, and each island reads the clock six times for its
-    // profile: most of a crowded step. A joint without force to one hub
-    // body puts all of them in one island; it changes no velocity.
-    b2FrictionJointDef joint;
-    joint.bodyA = _islandHub;
-    joint.bodyB = rb.body;
-    joint.maxForce = 0.0f;
-    joint.maxTorque = 0.0f;
-    joint.collideConnected = true; // nothing to filter
-    _world->CreateJoint(&joint);
     rb.target = frame.position;
     rb.syncedPosition = frame.position;
     rb.syncedRotation = frame.rotation;
@@ -740,6 +729,19 @@ void PhysicsWorld::setBodyEnabled(BodyRecord& rb, bool enabled) {
             reportBrokenPlacement(*rb.owner);
         }
         body.SetEnabled(true);
+        // Sensors make no islands, so Box2D would solve every body as an
+        // island of its own, and each island reads the clock six times for
+        // its profile: most of a crowded step. A joint without force to one
+        // hub body puts all of them in one island; it changes no velocity.
+        // Only switched-on bodies hold one: every step walks Box2D's whole
+        // list of joints, and the pools keep hundreds of bodies switched off.
+        b2FrictionJointDef joint;
+        joint.bodyA = _islandHub;
+        joint.bodyB = &body;
+        joint.maxForce = 0.0f;
+        joint.maxTorque = 0.0f;
+        joint.collideConnected = true; // nothing to filter
+        rb.hubJoint = _world->CreateJoint(&joint);
         rb.stepIndex = _bodies.size();
         _bodies.push_back(index);
         rb.enabled = true;
@@ -747,6 +749,8 @@ void PhysicsWorld::setBodyEnabled(BodyRecord& rb, bool enabled) {
         body.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
         rb.driven = false;
         body.SetEnabled(false); // ends its contacts: their exits are queued
+        _world->DestroyJoint(rb.hubJoint);
+        rb.hubJoint = nullptr;
         swapRemove(_bodies, rb.stepIndex, [this](uint32_t i) -> size_t& { return _bodyRecords[i].stepIndex; });
         rb.enabled = false;
         rb.hasQueuedMove = false;

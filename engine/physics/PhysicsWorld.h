@@ -18,6 +18,7 @@
 
 class b2Body;
 class b2Fixture;
+class b2Joint;
 class b2World;
 
 namespace eng {
@@ -137,9 +138,10 @@ private:
         RigidBody2D* owner = nullptr;
         BodyId* handle = nullptr; // the owner's id
         uint32_t generation = 0;
-        b2Body* body = nullptr; // made when first switched on
-        bool enabled = false;   // in the Box2D world and in the step list
-        bool driven = false;    // has a velocity in Box2D for this step
+        b2Body* body = nullptr;      // made when first switched on
+        b2Joint* hubJoint = nullptr; // to _islandHub while switched on
+        bool enabled = false;        // in the Box2D world and in the step list
+        bool driven = false;         // has a velocity in Box2D for this step
         bool hasQueuedMove = false;
         Vec2 queuedMove;
         size_t stepIndex = 0;        // slot in _bodies
@@ -203,7 +205,7 @@ private:
     std::unique_ptr<ContactRules> _rules;
     std::unique_ptr<b2World> _world;
     b2Body* _pairSearchNudge = nullptr; // a static body without fixtures; see fixedStep
-    b2Body* _islandHub = nullptr;       // a still body every body is jointed to; see ensureBody
+    b2Body* _islandHub = nullptr;       // a still body every switched-on body is jointed to; see setBodyEnabled
     bool _queriesStartInColliders = false;
 
     std::vector<BodyRecord> _bodyRecords;
