@@ -21,22 +21,28 @@ enum Attribute : GLuint { Position = 0, Uv = 1, Tint = 2, Edge = 3, Params = 4, 
 const char* vertexShader = R"(
 attribute vec2 a_position;
 attribute vec2 a_uv;
+#if TINT
 attribute vec4 a_color;
+#endif
 attribute vec4 a_edge;
 attribute vec4 a_params;
 attribute vec2 a_noise;
 uniform vec4 u_transform; // xy: scale to clip space, zw: offset
 varying vec2 v_uv;
+#if TINT
 varying vec4 v_color;
+#endif
 varying vec4 v_edge;
 varying vec2 v_params;
 varying vec2 v_noise;
 void main() {
     gl_Position = vec4(a_position * u_transform.xy + u_transform.zw, 0.0, 1.0);
     v_uv = a_uv;
+#if TINT
     // Premultiplied here, once a corner instead of once a pixel: a quad has
     // one tint, so every pixel gets exactly this value.
     v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+#endif
     v_edge = a_edge;
     v_params = a_params.xy;
     v_noise = a_noise;
@@ -56,7 +62,9 @@ precision mediump float;
 #endif
 uniform sampler2D u_texture;
 varying vec2 v_uv;
+#if TINT
 varying vec4 v_color;
+#endif
 #if FILL
 varying vec2 v_params;
 #endif
@@ -66,7 +74,11 @@ varying vec4 v_edge;
 varying vec2 v_noise;
 #endif
 void main() {
+#if TINT
     vec4 c = texture2D(u_texture, v_uv) * v_color;
+#else
+    vec4 c = texture2D(u_texture, v_uv);
+#endif
 #if FILL
     c.rgb = mix(c.rgb, vec3(c.a), v_params.x);
 #endif
@@ -81,18 +93,34 @@ void main() {
 }
 )";
 
-// The vertex attributes each family reads (bits of Attribute).
+// The vertex attributes each program reads (bits of Attribute), and its
+// defines: one program per material family, then the plain family without
+// a tint for batches whose every corner is opaque white (a tint of 1
+// multiplies nothing, so the pixels are the same; the driver interpolates
+// one varying fewer per pixel and carries one attribute fewer per corner).
 constexpr uint32_t bit(Attribute a) { return 1u << a; }
-constexpr uint32_t familyAttributes[materialFamilyCount] = {
+constexpr size_t untintedProgram = materialFamilyCount;
+constexpr uint32_t programAttributes[materialFamilyCount + 1] = {
     bit(Position) | bit(Uv) | bit(Tint),
     bit(Position) | bit(Uv) | bit(Tint) | bit(Params),
     bit(Position) | bit(Uv) | bit(Tint) | bit(Params) | bit(Edge) | bit(Noise),
+    bit(Position) | bit(Uv),
 };
-constexpr const char* familyDefines[materialFamilyCount] = {
-    "#define FILL 0\n#define DISSOLVE 0\n",
-    "#define FILL 1\n#define DISSOLVE 0\n",
-    "#define FILL 1\n#define DISSOLVE 1\n",
+constexpr const char* programDefines[materialFamilyCount + 1] = {
+    "#define TINT 1\n#define FILL 0\n#define DISSOLVE 0\n",
+    "#define TINT 1\n#define FILL 1\n#define DISSOLVE 0\n",
+    "#define TINT 1\n#define FILL 1\n#define DISSOLVE 1\n",
+    "#define TINT 0\n#define FILL 0\n#define DISSOLVE 0\n",
 };
+
+// Whether `count` plain corners from `first` all carry an opaque white tint.
+bool allOpaqueWhite(const std::vector<PlainVertex>& corners, uint32_t first, uint32_t count) {
+    for (uint32_t i = first; i < first + count; ++i) {
+        const uint8_t* c = corners[i].color;
+        if ((c[0] & c[1] & c[2] & c[3]) != 0xff) return false;
+    }
+    return true;
+}
 
 constexpr int noiseSize = 64;
 
@@ -195,16 +223,16 @@ GraphicsHooks GlBackend::hooks() {
     return hooks;
 }
 
-bool GlBackend::buildProgram(MaterialFamily family, std::string* error) {
-    const char* defines = familyDefines[static_cast<size_t>(family)];
-    GLuint vs = compile(GL_VERTEX_SHADER, "", vertexShader, error);
+bool GlBackend::buildProgram(size_t slot, std::string* error) {
+    const char* defines = programDefines[slot];
+    GLuint vs = compile(GL_VERTEX_SHADER, defines, vertexShader, error);
     if (!vs) return false;
     GLuint fs = compile(GL_FRAGMENT_SHADER, defines, fragmentShader, error);
     if (!fs) {
         glDeleteShader(vs);
         return false;
     }
-    Program& p = _programs[static_cast<size_t>(family)];
+    Program& p = _programs[slot];
     p.name = glCreateProgram();
     glAttachShader(p.name, vs);
     glAttachShader(p.name, fs);
@@ -229,7 +257,7 @@ bool GlBackend::buildProgram(MaterialFamily family, std::string* error) {
     p.transformLocation = glGetUniformLocation(p.name, "u_transform");
     glUniform1i(glGetUniformLocation(p.name, "u_texture"), 0);
     if (GLint noise = glGetUniformLocation(p.name, "u_noise"); noise >= 0) glUniform1i(noise, 1);
-    p.attributes = familyAttributes[static_cast<size_t>(family)];
+    p.attributes = programAttributes[slot];
     return true;
 }
 
@@ -250,8 +278,8 @@ bool GlBackend::init(std::string* error) {
     // one call.
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (renderer && std::strstr(renderer, "llvmpipe")) _quadsPerCall = 170;
-    for (MaterialFamily family : {MaterialFamily::Plain, MaterialFamily::Fill, MaterialFamily::Dissolve})
-        if (!buildProgram(family, error)) return false;
+    for (size_t slot = 0; slot < programCount; ++slot)
+        if (!buildProgram(slot, error)) return false;
 
     // Two triangles per quad, the same pattern for every batch.
     std::vector<uint16_t> indices(Batcher::maxQuadsPerBatch * 6);
@@ -435,14 +463,16 @@ void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
                             -(view.world.y + wh * 0.5f) * 2.0f / wh};
     const float screen[4] = {2.0f / sw, 2.0f / sh, -1.0f, -1.0f};
     // The transform each program holds for this frame (-1: not set yet).
-    int programSpace[materialFamilyCount] = {-1, -1, -1};
+    int programSpace[programCount] = {-1, -1, -1, -1};
     const Program* program = nullptr;
     uint32_t enabled = 0;
     for (GLuint a = 0; a < 6; ++a) glDisableVertexAttribArray(a);
     bool clipped = false;
     for (const Batch& b : frame.batches()) {
-        size_t family = static_cast<size_t>(b.family);
-        const Program& wanted = _programs[family];
+        size_t slot = static_cast<size_t>(b.family);
+        if (b.family == MaterialFamily::Plain && allOpaqueWhite(frame.plainVertices(), b.firstVertex, b.quadCount * 4))
+            slot = untintedProgram;
+        const Program& wanted = _programs[slot];
         if (&wanted != program) {
             program = &wanted;
             glUseProgram(program->name);
@@ -454,10 +484,10 @@ void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
             enabled = program->attributes;
         }
         int space = b.space == DrawSpace::World ? 0 : 1;
-        if (programSpace[family] != space) {
+        if (programSpace[slot] != space) {
             const float* t = space == 0 ? world : screen;
             glUniform4f(program->transformLocation, t[0], t[1], t[2], t[3]);
-            programSpace[family] = space;
+            programSpace[slot] = space;
         }
         if (b.clipped) {
             if (!clipped) glEnable(GL_SCISSOR_TEST);

@@ -43,7 +43,8 @@ private:
 
     GlBackend() = default;
     bool init(std::string* error);
-    bool buildProgram(MaterialFamily family, std::string* error);
+    // Slot: a material family, or the untinted plain program after them.
+    bool buildProgram(size_t slot, std::string* error);
     void bindTexture(const Texture* texture);
     // The GL format textures are stored in, and rows [begin, end) of a
     // texture in that format (a scratch copy when it is BGRA).
@@ -53,7 +54,8 @@ private:
     // Points the family's attributes at corner `firstVertex` of this frame's buffer.
     void pointAttributes(MaterialFamily family, uint32_t enabled, uint32_t firstVertex);
 
-    Program _programs[materialFamilyCount];
+    static constexpr size_t programCount = materialFamilyCount + 1;
+    Program _programs[programCount];
     uint32_t _vertexBuffers[vertexRingSize] = {};
     std::ptrdiff_t _ringCapacity[vertexRingSize] = {}; // bytes
     size_t _ringCursor = 0;

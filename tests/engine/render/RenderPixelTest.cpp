@@ -68,6 +68,26 @@ TEST_F(RenderPixels, ASpriteDrawsItsColourWhereTheCameraShowsIt) {
     EXPECT_TRUE(near(at(50, 50), {0x33, 0xcc, 0x66}));
 }
 
+TEST_F(RenderPixels, ATintMultipliesThePictureAndOnlyOpaqueWhiteLeavesItAsItIs) {
+    // One sprite alone in its batch over the black background: a batch of
+    // opaque white corners is drawn without its tint, any other with it.
+    struct Case {
+        eng::Color tint;
+        Rgb expected;
+        const char* why;
+    };
+    for (Case c : {Case{eng::Color::white(), white, "opaque white: the picture itself"},
+                   Case{eng::Color::white().withAlpha(0.5f), {128, 128, 128}, "white but half transparent"},
+                   Case{eng::Color::white().withAlpha(0.0f), black, "white but invisible"},
+                   Case{eng::Color::hex(0xff8000), {255, 128, 0}, "opaque orange"}}) {
+        auto* r = square({0, 0}, c.tint);
+        frame();
+        EXPECT_TRUE(near(at(50, 50), c.expected))
+            << c.why << ": " << at(50, 50)[0] << "," << at(50, 50)[1] << "," << at(50, 50)[2];
+        scene->destroy(&r->gameObject());
+    }
+}
+
 TEST_F(RenderPixels, FillPhaseBlendsTowardsWhite) {
     struct Case {
         float fill;
