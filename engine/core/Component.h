@@ -86,6 +86,10 @@ private:
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
+    // The owner's activeInHierarchy, kept by the owner: the frame's walk of
+    // the hook lists (pooled objects' components included) reads this
+    // instead of each owner.
+    bool _objectActive = true;
     bool _awoken = false;
     bool _inAwake = false; // awake is running: its onEnable waits for it to return
     bool _started = false;

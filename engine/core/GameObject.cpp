@@ -35,6 +35,7 @@ void GameObject::refreshActiveInHierarchy() {
     // Children depend only on this object's state: if it holds, so do they.
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
+    for (auto& c : _components) c->_objectActive = now;
     if (now) {
         _scene->wake(*this);
     } else {
@@ -57,6 +58,7 @@ void GameObject::attachComponent(std::unique_ptr<Component> component, uint8_t f
     Component* raw = component.get();
     raw->_gameObject = this;
     raw->_frameHooks = frameHooks;
+    raw->_objectActive = _activeInHierarchy;
     // Most objects carry a few components: one allocation instead of three.
     if (_components.empty()) _components.reserve(4);
     _components.push_back(std::move(component));

@@ -199,7 +199,8 @@ void Scene::forEachLiveComponent(size_t frameHook, Hook hook) {
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c && c->_started && c->isActiveAndEnabled()) hook(*c);
+        if (c && c->_started && c->_enabled && c->_objectActive)
+            hook(*c); // isActiveAndEnabled, from the component alone
     }
 }
 

@@ -51,6 +51,8 @@ void Wall::measure(Entry& e) {
     }
     constexpr float kMargin = 0.05f;
     e.box = {x0 - kMargin, y0 - kMargin, x1 - x0 + 2 * kMargin, y1 - y0 + 2 * kMargin};
+    if (!std::isfinite(e.box.xMax()) || !std::isfinite(e.box.yMax()))
+        e.box = {0, 0, -1, -1}; // not a number: meets nothing
 }
 
 void Wall::onDisable() {
@@ -69,8 +71,10 @@ constexpr int kMaxCells = 256; // along each axis
 
 // The cells a box covers, clamped to the grid.
 void Wall::cellRange(const Grid& g, float x0, float y0, float x1, float y1, int& cx0, int& cy0, int& cx1, int& cy1) {
+    // Clamped below first, so that truncation is the floor (no libm call):
+    // every probe of every body asks this.
     auto cell = [](float v, float origin, int count) {
-        return std::clamp(static_cast<int>(std::floor((v - origin) / kCell)), 0, count - 1);
+        return static_cast<int>(std::min(std::max(v - origin, 0.0f) * (1.0f / kCell), static_cast<float>(count - 1)));
     };
     cx0 = cell(x0, g.x0, g.cols);
     cx1 = cell(x1, g.x0, g.cols);
