@@ -33,7 +33,7 @@ namespace {
 
 constexpr long long kFramesPerSecond = 60;
 // A fresh plan every this many frames (a player's glance is slower).
-constexpr long long kPlanFrames = 2;
+constexpr long long kPlanFrames = 3;
 constexpr int kHeadings = 24;
 // Monsters nearer than kSense are weighed, the nearest kMaxThreats of them.
 constexpr float kSense = 6.5f;
