@@ -51,6 +51,10 @@ struct AnimationClip {
     float duration = 0.0f;
     std::vector<PartTimeline> parts;
     std::vector<ClipEvent> events;
+    // Set by SkeletonData::addClip: some part swaps pictures. Whether a swap
+    // is written depends on the time (none before the first key), so such a
+    // clip is posed on every frame it plays rather than when asked.
+    bool swapsSprites = false;
 
     // The timeline of a part, made on first use (authoring helper).
     PartTimeline& timeline(std::string_view part) {

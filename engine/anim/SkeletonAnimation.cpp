@@ -61,23 +61,40 @@ TrackEntry& TrackEntry::onComplete(std::function<void()> action) {
 void SkeletonAnimation::onEnable() { scene().system<SkeletonSystem>().add(*this); }
 
 void SkeletonAnimation::onDisable() {
+    // The parts keep the pose they had when play stopped, as if posed every frame.
+    pose();
     if (auto* system = scene().findSystem<SkeletonSystem>()) system->remove(*this);
 }
 
 Skeleton& SkeletonAnimation::skeleton() {
     ensureBound();
+    pose();
     return _skeleton;
+}
+
+void SkeletonAnimation::pose() {
+    if (!_poseOwed) return;
+    _poseOwed = false;
+    for (int i = 0; i < _owed.count; ++i) {
+        const PoseStep& step = _owed.steps[static_cast<size_t>(i)];
+        _skeleton.apply(*step.clip, step.time);
+    }
 }
 
 bool SkeletonAnimation::ensureBound() {
     if (skeletonData != _boundData) {
-        // Entries of the old library no longer belong to these parts.
+        // The owed pose belongs to the old parts; entries of the old library
+        // no longer belong to these parts.
+        pose();
         clearTracks();
         _skeleton.clear();
         _boundData = skeletonData;
     }
     if (!_boundData) return false;
-    if (_skeleton.boundCount() < _boundData->partNames().size()) _skeleton.bind(gameObject(), *_boundData);
+    if (_skeleton.boundCount() < _boundData->partNames().size()) {
+        pose(); // before the new parts exist: it never reached them
+        _skeleton.bind(gameObject(), *_boundData);
+    }
     return true;
 }
 
@@ -178,7 +195,9 @@ TrackEntry SkeletonAnimation::addAnimation(int track, std::string_view name, boo
 }
 
 void SkeletonAnimation::setToSetupPose() {
-    if (ensureBound()) _skeleton.setToSetupPose();
+    if (!ensureBound()) return;
+    _poseOwed = false; // the setup pose overwrites every value it would have written
+    _skeleton.setToSetupPose();
 }
 
 void SkeletonAnimation::clearTrack(int track) {
@@ -209,7 +228,14 @@ void SkeletonAnimation::advance(float dt) {
     if (!ensureBound()) return;
     float scaled = dt * std::max(timeScale, 0.0f);
     for (size_t track = 0; track < _tracks.size(); ++track) advanceTrack(static_cast<int>(track), scaled);
-    poseTracks();
+    Pose now = currentPose();
+    // A pose of the same clips writes every value the owed one would have,
+    // so that one may be dropped; other clips leave some values as the owed
+    // pose set them, so it is written first.
+    if (_poseOwed && (_owed.swapsSprites || !sameClips(_owed, now))) pose();
+    _owed = now;
+    _poseOwed = true;
+    if (now.swapsSprites) pose();
     deliverNotices();
 }
 
@@ -295,7 +321,8 @@ void SkeletonAnimation::noteProgress(int track, int slot, float from, float to) 
     if (completed) _notices.push_back({true, track, slot, generation, &clip.name});
 }
 
-void SkeletonAnimation::poseTracks() {
+SkeletonAnimation::Pose SkeletonAnimation::currentPose() const {
+    Pose result;
     for (int slot : _tracks) {
         if (slot < 0) continue;
         const Entry& e = _entries[static_cast<size_t>(slot)];
@@ -303,8 +330,17 @@ void SkeletonAnimation::poseTracks() {
         float duration = e.clip->duration;
         float local = 0.0f;
         if (duration > 0.0f) local = e.loop ? std::fmod(e.time, duration) : std::min(e.time, duration);
-        _skeleton.apply(*e.clip, local);
+        result.steps[static_cast<size_t>(result.count++)] = {e.clip, local};
+        result.swapsSprites = result.swapsSprites || e.clip->swapsSprites;
     }
+    return result;
+}
+
+bool SkeletonAnimation::sameClips(const Pose& a, const Pose& b) {
+    if (a.count != b.count) return false;
+    for (int i = 0; i < a.count; ++i)
+        if (a.steps[static_cast<size_t>(i)].clip != b.steps[static_cast<size_t>(i)].clip) return false;
+    return true;
 }
 
 void SkeletonAnimation::deliverNotices() {

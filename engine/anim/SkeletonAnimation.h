@@ -3,6 +3,7 @@
 #include "engine/anim/TrackEntry.h"
 #include "engine/core/Component.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,8 +29,19 @@ struct AnimationClip;
 // the end of every loop for a looping one; first the entry's own callback,
 // then the component's onComplete(track, name). Events keyed in the clip
 // go to onEvent(track, name) when play passes their time (every loop).
-// Notices are delivered after the frame's pose is written, so callbacks may
-// set, queue and clear animations freely.
+// Notices are delivered after the frame's pose is worked out, so callbacks
+// may set, queue and clear animations freely.
+//
+// Posing is lazy: time, events and completions advance every frame, but
+// the parts' transforms, colours and pictures are written only when
+// somebody needs them: the frame is drawn (the SkeletonSystem's render hook
+// with a backend attached), skeleton() is asked for, the object goes
+// inactive, or a reader calls pose(). What the parts then hold is exactly
+// what posing every frame would have left: a frame's pose is dropped only
+// when the next one plays the same clips (so it writes every value the
+// dropped one wrote), otherwise it is written first; clips that swap
+// pictures are posed every frame. Code that reads a part's placement
+// directly (by finding the part object) calls pose() first.
 //
 // The parts are bound on first use (the first play, setToSetupPose or
 // frame), after the template has built them, and their setup pose recorded
@@ -60,9 +72,14 @@ public:
     // The clip name of the track's current entry; empty when there is none.
     const std::string& currentName(int track) const;
 
+    // Writes the pose still owed to the parts (see above); the parts are
+    // posed when it returns. Cheap when nothing is owed.
+    void pose();
+    // Poses first: whoever asks for the parts sees them placed.
     Skeleton& skeleton();
 
-    // Advances, poses and notifies; the SkeletonSystem calls it each frame.
+    // Advances and notifies, posing when it has to; the SkeletonSystem calls
+    // it each frame.
     void advance(float dt);
 
     void onEnable() override;
@@ -99,7 +116,18 @@ private:
     void advanceTrack(int track, float dt);
     void noteProgress(int track, int entry, float from, float to);
     void keepLoopTimeSmall(Entry& entry);
-    void poseTracks();
+    // One track's share of a pose: `clip` at `time` seconds into it.
+    struct PoseStep {
+        const AnimationClip* clip;
+        float time;
+    };
+    struct Pose {
+        std::array<PoseStep, kMaxTracks> steps{};
+        int count = 0;
+        bool swapsSprites = false;
+    };
+    Pose currentPose() const;
+    static bool sameClips(const Pose& a, const Pose& b);
     void deliverNotices();
     Entry* entryOf(int slot, uint32_t generation);
 
@@ -110,6 +138,8 @@ private:
     std::vector<int> _freeEntries;
     std::vector<int> _retired; // replaced during a frame; freed after the notices
     std::vector<Notice> _notices;
+    Pose _owed; // the last advance's pose, not written yet when _poseOwed
+    bool _poseOwed = false;
     size_t _systemSlot = SIZE_MAX;
 };
 

@@ -51,7 +51,9 @@ const AnimationClip& SkeletonData::addClip(AnimationClip clip) {
         logWarning("SkeletonData: " + _name + " clip \"" + clip.name + "\" has a negative duration; using 0");
         clip.duration = 0.0f;
     }
+    clip.swapsSprites = false;
     for (PartTimeline& timeline : clip.parts) {
+        if (!timeline.sprite.empty()) clip.swapsSprites = true;
         timeline.partIndex = internPart(timeline.part);
         sortKeys(timeline.position);
         sortKeys(timeline.rotation);

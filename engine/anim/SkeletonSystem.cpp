@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/CompactSlots.h"
+#include "engine/render/RenderBackend.h"
 
 #include <algorithm>
 
@@ -30,6 +31,15 @@ void SkeletonSystem::animate(float dt) {
     for (size_t i = 0; i < count; ++i)
         if (SkeletonAnimation* animation = _animations[i]) animation->advance(dt);
     compact();
+}
+
+void SkeletonSystem::render() {
+    if (RenderBackend::current()) poseAll();
+}
+
+void SkeletonSystem::poseAll() {
+    for (SkeletonAnimation* animation : _animations)
+        if (animation) animation->pose();
 }
 
 size_t SkeletonSystem::size() const {

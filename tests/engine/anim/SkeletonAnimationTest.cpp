@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonSystem.h"
 #include "engine/anim/SpriteSwappable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,9 +104,11 @@ struct SkeletonFixture : ::testing::Test {
         };
     }
 
+    // A frame as a drawn one: the render path asks for the owed poses.
     void tick(float dt = kStep) {
         now += dt;
         scene.tick(dt);
+        scene.system<eng::SkeletonSystem>().poseAll();
     }
     void run(float seconds, float dt = kStep) {
         for (float t = 0.0f; t < seconds - 1e-6f; t += dt) tick(dt);
@@ -438,6 +442,108 @@ TEST_F(SkeletonFixture, AnEntryHandleEndsWithItsEntry) {
     EXPECT_FALSE(queued.valid());
     EXPECT_EQ(queued.name(), "");
     queued.onComplete([] { FAIL(); });
+}
+
+// ---- lazy posing ----
+
+TEST_F(SkeletonFixture, UndrawnFramesAdvanceAndNotifyButLeaveThePartsUntilAsked) {
+    anim->setAnimation(0, "once", false);
+    anim->setAnimation(1, "stomp", true);
+    for (int i = 0; i < 4; ++i) scene.tick(kStep); // nobody draws
+    EXPECT_EQ(bodyX(), 0.0f);
+    EXPECT_EQ(journal.size(), 4u); // down, up, the loop's completion and the next down all the same
+    anim->pose();
+    EXPECT_EQ(bodyX(), 0.5f);
+    scene.tick(kStep);
+    EXPECT_EQ(anim->skeleton().part(0)->object->transform().localPosition().x, 0.625f); // asking poses
+}
+
+// Two copies of one skeleton run the same script; one is posed every
+// frame, the other only at the end (or where the script asks). Whatever
+// clips change, what the parts finally hold must be the same.
+TEST(SkeletonLazyPose, PosingOnlyWhenAskedLeavesWhatPosingEveryFrameLeaves) {
+    struct Copy {
+        eng::SkeletonData data = makeData();
+        eng::Scene scene;
+        eng::GameObject* root = scene.createObject("hero");
+        eng::GameObject* body = scene.createObject("body", &root->transform());
+        eng::GameObject* arm = scene.createObject("arm", &body->transform());
+        eng::GameObject* head = scene.createObject("head", &root->transform());
+        Graphic* bodyGraphic = body->addComponent<Graphic>();
+        eng::SpriteRenderer* headSprite = head->addComponent<eng::SpriteRenderer>();
+        eng::SkeletonAnimation* anim = root->addComponent<eng::SkeletonAnimation>();
+        bool drawn = false; // posed after every frame, as a drawn one is
+        explicit Copy(bool drawnFrames) : drawn(drawnFrames) { anim->skeletonData = &data; }
+    };
+    using Step = std::function<void(Copy&)>;
+    auto play = [](int track, const char* name, bool loop) {
+        return [=](Copy& c) { c.anim->setAnimation(track, name, loop); };
+    };
+    auto frames = [](int n) {
+        return Step{[=](Copy& c) {
+            for (int i = 0; i < n; ++i) {
+                c.scene.tick(0.1f);
+                if (c.drawn) c.scene.system<eng::SkeletonSystem>().poseAll();
+            }
+        }};
+    };
+    struct Case {
+        const char* why;
+        std::vector<Step> script;
+    };
+    const Case cases[] = {
+        {"a clip replaced by one keying other values leaves the old values where they were",
+         {play(0, "loop", true), frames(3), play(0, "once", false), frames(3)}},
+        {"a cleared overlay leaves the arm as it last posed it",
+         {play(0, "loop", true), play(1, "attack", true), frames(2), [](Copy& c) { c.anim->clearTrack(1); },
+          frames(4)}},
+        {"a queued clip takes over inside a frame",
+         {play(0, "loop", false), [](Copy& c) { c.anim->addAnimation(0, "once", false); }, frames(9)}},
+        {"a clip queued with a delay starts moving later",
+         {[](Copy& c) { c.anim->addAnimation(1, "attack", false, 0.25f); }, play(0, "loop", true), frames(6)}},
+        {"the setup pose from a completion callback drops what was owed",
+         {play(0, "loop", true), play(1, "attack", false),
+          [](Copy& c) {
+              c.anim->onComplete = [&c](int track, const std::string&) {
+                  if (track == 1) c.anim->setToSetupPose();
+              };
+          },
+          frames(8)}},
+        {"picture swaps depend on the time and are posed every frame",
+         {play(0, "swap", true), frames(8), play(0, "once", false), frames(3)}},
+        {"a skeleton that goes inactive keeps the pose it had",
+         {play(0, "loop", true), frames(2), [](Copy& c) { c.root->setActive(false); }, frames(2),
+          play(0, "once", false), [](Copy& c) { c.root->setActive(true); }, frames(2)}},
+        {"new library: the old parts keep the old pose",
+         {play(0, "attack", true), frames(2),
+          [](Copy& c) {
+              static const eng::SkeletonData other = [] {
+                  eng::SkeletonData d("other", findSprite);
+                  auto sway = clip("sway", 1.0f);
+                  sway.timeline("head").position.keys = {{0.0f, {0, 0}}, {1.0f, {0, 1}}};
+                  d.addClip(std::move(sway));
+                  return d;
+              }();
+              c.anim->skeletonData = &other;
+              c.anim->setAnimation(0, "sway", true);
+          },
+          frames(3)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Copy eager(true), lazy(false);
+        for (const Step& step : c.script) {
+            step(lazy);
+            step(eager);
+        }
+        lazy.anim->pose();
+        EXPECT_EQ(lazy.body->transform().localPosition(), eager.body->transform().localPosition());
+        EXPECT_EQ(lazy.body->transform().localRotation(), eager.body->transform().localRotation());
+        EXPECT_EQ(lazy.arm->transform().localRotation(), eager.arm->transform().localRotation());
+        EXPECT_EQ(lazy.head->transform().localPosition(), eager.head->transform().localPosition());
+        EXPECT_EQ(lazy.bodyGraphic->tint(), eager.bodyGraphic->tint());
+        EXPECT_EQ(lazy.headSprite->sprite, eager.headSprite->sprite);
+    }
 }
 
 } // namespace
