@@ -4,6 +4,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -63,6 +64,7 @@ void Skeleton::bind(GameObject& root, const SkeletonData& data) {
         }
         GameObject& object = found->gameObject();
         part.object = &object;
+        if (object.getComponent<RectTransform>()) _screenParts = true;
         part.tint = TintTarget::find(object);
         part.sprite = SpriteSlot::find(object);
         part.setup = recordPose(part);

@@ -44,7 +44,13 @@ public:
     // logged once and left out. Its setup pose is the data's stated one
     // (written onto the object now) or else the object's current state.
     void bind(GameObject& root, const SkeletonData& data);
-    void clear() { _parts.clear(); }
+    void clear() {
+        _parts.clear();
+        _screenParts = false;
+    }
+    // Some bound part is a user-interface element: screen dumps and pointer
+    // hits read its rectangle every frame, drawn or not.
+    bool hasScreenParts() const { return _screenParts; }
     size_t boundCount() const { return _parts.size(); }
     // Null when the index is out of range or the part was not found.
     const SkeletonPart* part(int index) const;
@@ -57,6 +63,7 @@ public:
 
 private:
     std::vector<SkeletonPart> _parts; // parallel to the data's part names; unbound entries have no object
+    bool _screenParts = false;
 };
 
 } // namespace eng

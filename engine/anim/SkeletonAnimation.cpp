@@ -235,7 +235,7 @@ void SkeletonAnimation::advance(float dt) {
     if (_poseOwed && (_owed.swapsSprites || !sameClips(_owed, now))) pose();
     _owed = now;
     _poseOwed = true;
-    if (now.swapsSprites) pose();
+    if (now.swapsSprites || _skeleton.hasScreenParts()) pose();
     deliverNotices();
 }
 

@@ -39,8 +39,9 @@ struct AnimationClip;
 // inactive, or a reader calls pose(). What the parts then hold is exactly
 // what posing every frame would have left: a frame's pose is dropped only
 // when the next one plays the same clips (so it writes every value the
-// dropped one wrote), otherwise it is written first; clips that swap
-// pictures are posed every frame. Code that reads a part's placement
+// dropped one wrote), otherwise it is written first. Clips that swap
+// pictures, and skeletons with user-interface parts (screen dumps and
+// pointer hits read those rectangles undrawn), are posed every frame. Code that reads a part's placement
 // directly (by finding the part object) calls pose() first.
 //
 // The parts are bound on first use (the first play, setToSetupPose or
