@@ -80,7 +80,8 @@ eng::SkeletonData makeData() {
     return data;
 }
 
-struct SkeletonFixture : ::testing::Test {
+// The skeleton every test plays: hero > body > arm, hero > head.
+struct HeroRig {
     eng::SkeletonData data = makeData(); // outlives the scene
     eng::Scene scene;
     eng::GameObject* root = scene.createObject("hero");
@@ -89,13 +90,15 @@ struct SkeletonFixture : ::testing::Test {
     eng::GameObject* head = scene.createObject("head", &root->transform());
     Graphic* bodyGraphic = body->addComponent<Graphic>();
     eng::SpriteRenderer* headSprite = head->addComponent<eng::SpriteRenderer>();
-    eng::SkeletonAnimation* anim = nullptr;
+    eng::SkeletonAnimation* anim = root->addComponent<eng::SkeletonAnimation>();
+    HeroRig() { anim->skeletonData = &data; }
+};
+
+struct SkeletonFixture : ::testing::Test, HeroRig {
     std::vector<std::string> journal; // "complete:<track>:<name>@<time>", "event:<name>@<time>"
     float now = 0.0f;
 
     SkeletonFixture() {
-        anim = root->addComponent<eng::SkeletonAnimation>();
-        anim->skeletonData = &data;
         anim->onComplete = [this](int track, const std::string& name) {
             journal.push_back("complete:" + std::to_string(track) + ":" + name + "@" + std::to_string(now));
         };
@@ -462,18 +465,9 @@ TEST_F(SkeletonFixture, UndrawnFramesAdvanceAndNotifyButLeaveThePartsUntilAsked)
 // frame, the other only at the end (or where the script asks). Whatever
 // clips change, what the parts finally hold must be the same.
 TEST(SkeletonLazyPose, PosingOnlyWhenAskedLeavesWhatPosingEveryFrameLeaves) {
-    struct Copy {
-        eng::SkeletonData data = makeData();
-        eng::Scene scene;
-        eng::GameObject* root = scene.createObject("hero");
-        eng::GameObject* body = scene.createObject("body", &root->transform());
-        eng::GameObject* arm = scene.createObject("arm", &body->transform());
-        eng::GameObject* head = scene.createObject("head", &root->transform());
-        Graphic* bodyGraphic = body->addComponent<Graphic>();
-        eng::SpriteRenderer* headSprite = head->addComponent<eng::SpriteRenderer>();
-        eng::SkeletonAnimation* anim = root->addComponent<eng::SkeletonAnimation>();
+    struct Copy : HeroRig {
         bool drawn = false; // posed after every frame, as a drawn one is
-        explicit Copy(bool drawnFrames) : drawn(drawnFrames) { anim->skeletonData = &data; }
+        explicit Copy(bool drawnFrames) : drawn(drawnFrames) {}
     };
     using Step = std::function<void(Copy&)>;
     auto play = [](int track, const char* name, bool loop) {
