@@ -268,14 +268,13 @@ bool GlBackend::init(std::string* error) {
     // such extension: RGBA there).
     const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     _bgraTextures = extensions && hasExtension(extensions, "GL_EXT_texture_format_BGRA8888");
-    // Mesa's llvmpipe hands an indexed draw to its vertex stage in runs of
-    // 1,023 indices: 170.5 quads, so that from the first run on no two
-    // triangles of a quad arrive together and every quad is rasterized as
-    // two triangles. A draw of at most 170 quads (1,020 indices) arrives
-    // whole, each quad is seen as one rectangle, and rectangles are binned
-    // and shaded on llvmpipe's cheaper rectangle path (half the CPU time of
-    // a frame of 10,000 sprites, measured). Other drivers take a batch in
-    // one call.
+    // Mesa's llvmpipe hands an indexed draw to its rasterizer in runs of
+    // 1,023 indices (170.5 quads); it looks for rectangles only in a run of
+    // whole quads, so every quad of a larger draw is drawn as two triangles.
+    // A draw of at most 170 quads (1,020 indices) arrives whole, each quad
+    // is seen as one rectangle and shaded on llvmpipe's 8-bit span path
+    // (half the CPU time of 10,000 sprites in a bare GL program, the same
+    // pixels). Other drivers take a batch in one call.
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     if (renderer && std::strstr(renderer, "llvmpipe")) _quadsPerCall = 170;
     for (size_t slot = 0; slot < programCount; ++slot)
