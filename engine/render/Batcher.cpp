@@ -92,7 +92,8 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
         const bool plain = look.family == MaterialFamily::Plain;
         if (!run || !sameRun(*run, e.space, look.family, q.texture, clip)) {
             auto first = static_cast<uint32_t>(plain ? plainOut - _plainVertices.data() : out - _vertices.data());
-            _batches.push_back(Batch{e.space, look.family, q.texture, clipped, clipped ? *clip : Rect{}, first, 0});
+            _batches.push_back(
+                Batch{e.space, look.family, q.texture, clipped, clipped ? *clip : Rect{}, first, 0, plain});
             run = &_batches.back();
         }
         ++run->quadCount;
@@ -100,6 +101,7 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
             // Position and uv as 8-byte moves: PlainVertex lays them out as Quad does.
             uint32_t tint;
             std::memcpy(&tint, look.bytes, 4);
+            run->untinted = run->untinted && tint == 0xffffffffu;
             for (int c = 0; c < 4; ++c, ++plainOut) {
                 std::memcpy(&plainOut->x, &q.corners[c], sizeof(Vec2));
                 std::memcpy(&plainOut->u, &q.uvs[c], sizeof(Vec2));

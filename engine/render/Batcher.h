@@ -60,6 +60,9 @@ struct Batch {
     Rect clip;            // screen pixels when clipped
     uint32_t firstVertex; // into plainVertices() for the plain family, else into vertices()
     uint32_t quadCount;
+    // Plain batches whose every corner is opaque white: drawn without the
+    // tint's multiply. Worked out while the corners are written.
+    bool untinted;
 };
 
 // Turns a sorted draw list into vertex data and batches, skipping quads

@@ -113,15 +113,6 @@ constexpr const char* programDefines[materialFamilyCount + 1] = {
     "#define TINT 0\n#define FILL 0\n#define DISSOLVE 0\n",
 };
 
-// Whether `count` plain corners from `first` all carry an opaque white tint.
-bool allOpaqueWhite(const std::vector<PlainVertex>& corners, uint32_t first, uint32_t count) {
-    for (uint32_t i = first; i < first + count; ++i) {
-        const uint8_t* c = corners[i].color;
-        if ((c[0] & c[1] & c[2] & c[3]) != 0xff) return false;
-    }
-    return true;
-}
-
 constexpr int noiseSize = 64;
 
 // Whole words of a space-separated extension list.
@@ -469,8 +460,7 @@ void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
     bool clipped = false;
     for (const Batch& b : frame.batches()) {
         size_t slot = static_cast<size_t>(b.family);
-        if (b.family == MaterialFamily::Plain && allOpaqueWhite(frame.plainVertices(), b.firstVertex, b.quadCount * 4))
-            slot = untintedProgram;
+        if (b.untinted) slot = untintedProgram;
         const Program& wanted = _programs[slot];
         if (&wanted != program) {
             program = &wanted;
