@@ -178,6 +178,13 @@ void BM_SpritesAgainstTestsprite2(benchmark::State& state) {
                     ++frames;
                     seconds = std::chrono::duration<double>(Clock::now() - start).count();
                 }
+                // Offscreen, presenting waits for nothing: llvmpipe queues
+                // frames and draws them behind us (up to 64 scenes). A pixel
+                // read waits until every frame queued is drawn, so the turn
+                // counts only frames finished inside it.
+                std::vector<uint8_t> pixel;
+                if (auto* backend = eng::RenderBackend::current()) backend->readPixels(0, 0, 1, 1, pixel);
+                seconds = std::chrono::duration<double>(Clock::now() - start).count();
                 double fps = static_cast<double>(frames) / seconds;
                 double sdl = runTestsprite2(sprites, kSdlRunSeconds);
                 if (sdl <= 0) sdl = runTestsprite2(sprites, 2 * kSdlRunSeconds); // a slower start

@@ -1,5 +1,7 @@
 #include "engine/render/Batcher.h"
 
+#include "engine/render/Texture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -34,6 +36,22 @@ bool sameRun(const Batch& b, DrawSpace space, MaterialFamily family, const Textu
 
 } // namespace
 
+bool texelForPixel(const Quad& q, Vec2 scale, Vec2 offset) {
+    if (!q.texture) return false;
+    const Vec2* c = q.corners;
+    const Vec2* t = q.uvs;
+    if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+    if (t[0].y != t[1].y || t[2].y != t[3].y || t[0].x != t[3].x || t[1].x != t[2].x) return false;
+    const float x0 = c[0].x * scale.x + offset.x, x1 = c[2].x * scale.x + offset.x;
+    const float y0 = c[0].y * scale.y + offset.y, y1 = c[2].y * scale.y + offset.y;
+    const auto tw = static_cast<float>(q.texture->width()), th = static_cast<float>(q.texture->height());
+    // u grows with x; v runs down the image, so it shrinks as y grows.
+    const float u0 = t[0].x * tw, u1 = t[2].x * tw, vBottom = t[0].y * th, vTop = t[2].y * th;
+    auto whole = [](float v) { return v == std::floor(v); };
+    return x1 > x0 && y1 > y0 && whole(x0) && whole(y0) && whole(u0) && whole(vTop) && x1 - x0 == u1 - u0 &&
+           y1 - y0 == vBottom - vTop;
+}
+
 const Batcher::PackedLook& Batcher::repack(const Color& color, const MaterialProperties& material) {
     _look.color = color;
     _look.material = material;
@@ -60,6 +78,10 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
     // stores may alias any memory, and would make the compiler reload each
     // pointer from its vector after every quad.
     const Rect screenView{0, 0, screenSize.x, screenSize.y};
+    // World units to screen pixels, and screen space as it is.
+    const Vec2 worldScale{screenSize.x / std::max(worldView.width, 1e-6f),
+                          screenSize.y / std::max(worldView.height, 1e-6f)};
+    const Vec2 worldOffset{-worldView.x * worldScale.x, -worldView.y * worldScale.y};
     const DrawList::Entry* const entries = list.entries().data();
     const uint64_t* const order = list.sortedKeys().data();
     const Rect* const clips = list.clips().data();
@@ -93,7 +115,7 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
         if (!run || !sameRun(*run, e.space, look.family, q.texture, clip)) {
             auto first = static_cast<uint32_t>(plain ? plainOut - _plainVertices.data() : out - _vertices.data());
             _batches.push_back(
-                Batch{e.space, look.family, q.texture, clipped, clipped ? *clip : Rect{}, first, 0, plain});
+                Batch{e.space, look.family, q.texture, clipped, clipped ? *clip : Rect{}, first, 0, plain, plain});
             run = &_batches.back();
         }
         ++run->quadCount;
@@ -102,6 +124,9 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
             uint32_t tint;
             std::memcpy(&tint, look.bytes, 4);
             run->untinted = run->untinted && tint == 0xffffffffu;
+            run->texelForPixel = run->untinted && run->texelForPixel &&
+                                 (e.space == DrawSpace::World ? texelForPixel(q, worldScale, worldOffset)
+                                                              : texelForPixel(q, {1, 1}, {0, 0}));
             for (int c = 0; c < 4; ++c, ++plainOut) {
                 std::memcpy(&plainOut->x, &q.corners[c], sizeof(Vec2));
                 std::memcpy(&plainOut->u, &q.uvs[c], sizeof(Vec2));

@@ -63,7 +63,17 @@ struct Batch {
     // Plain batches whose every corner is opaque white: drawn without the
     // tint's multiply. Worked out while the corners are written.
     bool untinted;
+    // Untinted batches whose every quad shows its texture texel for pixel
+    // (texelForPixel): a backend may draw them without filtering, as
+    // filtering changes nothing there.
+    bool texelForPixel;
 };
+
+// Whether a quad shows its texture texel for pixel: upright and unflipped,
+// its corners on whole pixels, one texel a pixel, its uvs on texel corners.
+// Pixels are `scale * corner + offset`. Exact comparisons: a quad that
+// misses by any amount is filtered.
+bool texelForPixel(const Quad& q, Vec2 scale, Vec2 offset);
 
 // Turns a sorted draw list into vertex data and batches, skipping quads
 // outside the view. Buffers are kept between frames.

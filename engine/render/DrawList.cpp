@@ -46,22 +46,46 @@ void DrawList::addTriangle(const Vec2 (&corners)[3], const Vec2 (&uvs)[3], Color
     add(q);
 }
 
-UvBox DrawList::uvBox(const Sprite& sprite) {
+UvBox DrawList::uvBox(const Sprite& sprite) { return uvBox(sprite, sprite.pixels); }
+
+UvBox DrawList::uvBox(const Sprite& sprite, const Rect& pixels) {
     if (!sprite.texture) return {0, 0, 1, 1};
     float w = static_cast<float>(sprite.texture->width());
     float h = static_cast<float>(sprite.texture->height());
-    return {sprite.pixels.x / w, sprite.pixels.y / h, sprite.pixels.xMax() / w, sprite.pixels.yMax() / h};
+    return {pixels.x / w, pixels.y / h, pixels.xMax() / w, pixels.yMax() / h};
 }
 
 void DrawList::rememberSprite(const Sprite& sprite) {
-    Vec2 size = _space == DrawSpace::World ? sprite.worldSize() : Vec2{sprite.pixels.width, sprite.pixels.height};
+    const bool world = _space == DrawSpace::World;
+    Vec2 size = world ? sprite.worldSize() : Vec2{sprite.pixels.width, sprite.pixels.height};
     _lastSprite.sprite = &sprite;
     _lastSprite.space = _space;
-    _lastSprite.x0 = -sprite.pivot.x * size.x;
-    _lastSprite.y0 = -sprite.pivot.y * size.y;
-    _lastSprite.x1 = _lastSprite.x0 + size.x;
-    _lastSprite.y1 = _lastSprite.y0 + size.y;
-    _lastSprite.uv = uvBox(sprite);
+    // The whole rectangle around the pivot, then the quad cut to the part
+    // that shows anything (exactly the whole where nothing is cut: a margin
+    // of 0 adds 0). Image rows go down, the quad's y up: the top margin
+    // lowers y1.
+    const float fx0 = -sprite.pivot.x * size.x, fy0 = -sprite.pivot.y * size.y;
+    const float fx1 = fx0 + size.x, fy1 = fy0 + size.y;
+    const Rect& whole = sprite.pixels;
+    const Rect drawn = sprite.drawnPixels();
+    const float perPixel = world ? 1.0f / sprite.ppu : 1.0f;
+    const float left = (drawn.x - whole.x) * perPixel, right = (whole.xMax() - drawn.xMax()) * perPixel;
+    const float top = (drawn.y - whole.y) * perPixel, bottom = (whole.yMax() - drawn.yMax()) * perPixel;
+    _lastSprite.x0 = fx0 + left;
+    _lastSprite.x1 = fx1 - right;
+    _lastSprite.y0 = fy0 + bottom;
+    _lastSprite.y1 = fy1 - top;
+    // Mirrored: the cut part flips over inside the whole rectangle.
+    _lastSprite.flippedX0 = fx0 + right;
+    _lastSprite.flippedX1 = fx1 - left;
+    _lastSprite.flippedY0 = fy0 + top;
+    _lastSprite.flippedY1 = fy1 - bottom;
+    _lastSprite.wholeX0 = fx0;
+    _lastSprite.wholeX1 = fx1;
+    _lastSprite.wholeY0 = fy0;
+    _lastSprite.wholeY1 = fy1;
+    _lastSprite.wholeUv = uvBox(sprite);
+    _lastSprite.uv = uvBox(sprite, drawn);
     Quad upright;
     setUvs(upright, _lastSprite.uv);
     std::copy(upright.uvs, upright.uvs + 4, _lastSprite.uvs);

@@ -94,7 +94,8 @@ public:
                      const MaterialProperties& material = {});
     // A sprite placed by `transform` (its pivot at the map's origin), sized
     // by the sprite's world size in World space and by its pixel size in
-    // Screen space.
+    // Screen space. The quad covers only the sprite's drawn part
+    // (Sprite::drawnPixels): the same pixels, fewer of them shaded.
     // Inline: it runs once per sprite of the frame, most of a frame's quads.
     void addSprite(const Sprite& sprite, const Affine2D& transform, const Color& color,
                    const MaterialProperties& material = {}, bool flipX = false, bool flipY = false) {
@@ -107,13 +108,22 @@ public:
         // transform.apply at each corner, each product made once (the sums
         // in apply's order, so the corners come out the same to the bit).
         const Affine2D& m = transform;
-        const float ax0 = m.a * s.x0, ax1 = m.a * s.x1, bx0 = m.b * s.x0, bx1 = m.b * s.x1;
-        const float cy0 = m.c * s.y0, cy1 = m.c * s.y1, dy0 = m.d * s.y0, dy1 = m.d * s.y1;
+        // A dissolving sprite keeps its whole rectangle: the dissolve's noise
+        // is laid from the quad's first corner.
+        const bool whole = material.fade < 1.0f;
+        const float x0 = whole ? s.wholeX0 : flipX ? s.flippedX0 : s.x0;
+        const float x1 = whole ? s.wholeX1 : flipX ? s.flippedX1 : s.x1;
+        const float y0 = whole ? s.wholeY0 : flipY ? s.flippedY0 : s.y0;
+        const float y1 = whole ? s.wholeY1 : flipY ? s.flippedY1 : s.y1;
+        const float ax0 = m.a * x0, ax1 = m.a * x1, bx0 = m.b * x0, bx1 = m.b * x1;
+        const float cy0 = m.c * y0, cy1 = m.c * y1, dy0 = m.d * y0, dy1 = m.d * y1;
         q.corners[0] = {ax0 + cy0 + m.tx, bx0 + dy0 + m.ty};
         q.corners[1] = {ax1 + cy0 + m.tx, bx1 + dy0 + m.ty};
         q.corners[2] = {ax1 + cy1 + m.tx, bx1 + dy1 + m.ty};
         q.corners[3] = {ax0 + cy1 + m.tx, bx0 + dy1 + m.ty};
-        if (flipX || flipY)
+        if (whole)
+            setUvs(q, s.wholeUv, flipX, flipY);
+        else if (flipX || flipY)
             setUvs(q, s.uv, flipX, flipY);
         else
             std::memcpy(q.uvs, s.uvs, sizeof q.uvs); // std::copy here is a call to memmove
@@ -154,8 +164,9 @@ public:
     // Entries in submission order.
     std::span<const Entry> entries() const { return {_entries.data(), _count}; }
 
-    // The uvs of a sprite's rectangle in its texture.
+    // The uvs of a sprite's rectangle in its texture, or of a part of it.
     static UvBox uvBox(const Sprite& sprite);
+    static UvBox uvBox(const Sprite& sprite, const Rect& pixels);
 
 private:
     // A new entry with the current keys and clip; the caller fills its quad.
@@ -192,7 +203,10 @@ private:
     struct LastSprite {
         const Sprite* sprite = nullptr;
         DrawSpace space = DrawSpace::World;
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;                             // the drawn part, upright
+        float flippedX0 = 0, flippedX1 = 0, flippedY0 = 0, flippedY1 = 0; // mirrored in the whole
+        float wholeX0 = 0, wholeX1 = 0, wholeY0 = 0, wholeY1 = 0;         // the whole rectangle
+        UvBox wholeUv;
         UvBox uv;
         Vec2 uvs[4]; // the quad's uvs, upright
     };

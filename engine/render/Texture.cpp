@@ -3,14 +3,24 @@
 #include "engine/render/RenderBackend.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <utility>
 
 namespace eng {
+namespace {
+
+// Versions for every texture of the process, so that none repeats.
+uint64_t nextVersion() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
+
+} // namespace
 
 Texture::Texture(std::string name, int width, int height)
     : _name(std::move(name)), _width(std::max(width, 1)), _height(std::max(height, 1)),
-      _pixels(static_cast<size_t>(_width) * _height * 4, 0) {
+      _pixels(static_cast<size_t>(_width) * _height * 4, 0), _version(nextVersion()) {
     _dirtyEnd = _height;
 }
 
@@ -41,6 +51,7 @@ void Texture::markDirtyRows(int firstRow, int rowCount) {
     int begin = std::clamp(firstRow, 0, _height);
     int end = std::clamp(firstRow + rowCount, 0, _height);
     if (begin >= end) return;
+    _version = nextVersion();
     if (_dirtyBegin == _dirtyEnd) {
         _dirtyBegin = begin;
         _dirtyEnd = end;

@@ -29,6 +29,11 @@ public:
     uint8_t* row(int y) { return _pixels.data() + static_cast<size_t>(y) * _width * 4; }
     void markDirtyRows(int firstRow, int rowCount);
 
+    // Changes whenever the pixels may have changed (markDirtyRows), and is
+    // never shared by two textures, even one made where another died: what
+    // is worked out from the pixels (a sprite's drawn part) is kept with it.
+    uint64_t version() const { return _version; }
+
     // Rows changed since the last upload, [dirtyBegin, dirtyEnd); empty when clean.
     int dirtyBegin() const { return _dirtyBegin; }
     int dirtyEnd() const { return _dirtyEnd; }
@@ -45,6 +50,7 @@ private:
     int _width;
     int _height;
     std::vector<uint8_t> _pixels;
+    uint64_t _version;
     // GPU-side state: a cache of the pixels, so it changes on const textures.
     mutable int _dirtyBegin = 0;
     mutable int _dirtyEnd = 0;

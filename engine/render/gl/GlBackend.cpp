@@ -54,9 +54,23 @@ void main() {
 // lights those just short of it with the edge colour. One program per
 // material family (the defines below), so that a plain sprite pays neither
 // for the blend nor for the noise fetch of the dissolve.
+//
+// The texel-for-pixel program samples at high precision. A sampler's
+// default precision is low, and Mesa's llvmpipe then fetches 16-bit texels
+// and widens them, which keeps a program off its 8-bit span path; at high
+// precision the untinted program goes on it, and draws a frame of sprites
+// several times faster. That path filters with coarser weights than the
+// general one (up to 4 steps of 255 apart where texels blend), so only
+// batches whose quads show their texture texel for pixel use it: there it
+// reads texels unfiltered and draws the very pixels the general path draws.
+// (Tinted programs stay off it: on it llvmpipe drew a tinted sprite in the
+// wrong colour.)
 const char* fragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
+#if TEXEL_FOR_PIXEL
+precision highp sampler2D;
+#endif
 #else
 precision mediump float;
 #endif
@@ -97,20 +111,25 @@ void main() {
 // defines: one program per material family, then the plain family without
 // a tint for batches whose every corner is opaque white (a tint of 1
 // multiplies nothing, so the pixels are the same; the driver interpolates
-// one varying fewer per pixel and carries one attribute fewer per corner).
+// one varying fewer per pixel and carries one attribute fewer per corner),
+// and that one again for batches drawn texel for pixel (see above).
 constexpr uint32_t bit(Attribute a) { return 1u << a; }
 constexpr size_t untintedProgram = materialFamilyCount;
-constexpr uint32_t programAttributes[materialFamilyCount + 1] = {
+constexpr size_t texelForPixelProgram = materialFamilyCount + 1;
+static_assert(GlBackend::programCount == materialFamilyCount + 2);
+constexpr uint32_t programAttributes[GlBackend::programCount] = {
     bit(Position) | bit(Uv) | bit(Tint),
     bit(Position) | bit(Uv) | bit(Tint) | bit(Params),
     bit(Position) | bit(Uv) | bit(Tint) | bit(Params) | bit(Edge) | bit(Noise),
     bit(Position) | bit(Uv),
+    bit(Position) | bit(Uv),
 };
-constexpr const char* programDefines[materialFamilyCount + 1] = {
-    "#define TINT 1\n#define FILL 0\n#define DISSOLVE 0\n",
-    "#define TINT 1\n#define FILL 1\n#define DISSOLVE 0\n",
-    "#define TINT 1\n#define FILL 1\n#define DISSOLVE 1\n",
-    "#define TINT 0\n#define FILL 0\n#define DISSOLVE 0\n",
+constexpr const char* programDefines[GlBackend::programCount] = {
+    "#define TINT 1\n#define FILL 0\n#define DISSOLVE 0\n#define TEXEL_FOR_PIXEL 0\n",
+    "#define TINT 1\n#define FILL 1\n#define DISSOLVE 0\n#define TEXEL_FOR_PIXEL 0\n",
+    "#define TINT 1\n#define FILL 1\n#define DISSOLVE 1\n#define TEXEL_FOR_PIXEL 0\n",
+    "#define TINT 0\n#define FILL 0\n#define DISSOLVE 0\n#define TEXEL_FOR_PIXEL 0\n",
+    "#define TINT 0\n#define FILL 0\n#define DISSOLVE 0\n#define TEXEL_FOR_PIXEL 1\n",
 };
 
 constexpr int noiseSize = 64;
@@ -453,14 +472,15 @@ void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
                             -(view.world.y + wh * 0.5f) * 2.0f / wh};
     const float screen[4] = {2.0f / sw, 2.0f / sh, -1.0f, -1.0f};
     // The transform each program holds for this frame (-1: not set yet).
-    int programSpace[programCount] = {-1, -1, -1, -1};
+    int programSpace[programCount];
+    std::fill(std::begin(programSpace), std::end(programSpace), -1);
     const Program* program = nullptr;
     uint32_t enabled = 0;
     for (GLuint a = 0; a < 6; ++a) glDisableVertexAttribArray(a);
     bool clipped = false;
     for (const Batch& b : frame.batches()) {
         size_t slot = static_cast<size_t>(b.family);
-        if (b.untinted) slot = untintedProgram;
+        if (b.untinted) slot = b.texelForPixel ? texelForPixelProgram : untintedProgram;
         const Program& wanted = _programs[slot];
         if (&wanted != program) {
             program = &wanted;

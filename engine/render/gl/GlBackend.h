@@ -31,6 +31,9 @@ public:
     int drawCallsLastFrame() const override { return _drawCalls; }
     // The most quads one draw call takes (a batch may need several calls).
     uint32_t quadsPerCall() const { return _quadsPerCall; }
+    // Shader programs: one per material family, then the untinted plain
+    // program and its texel-for-pixel twin.
+    static constexpr size_t programCount = materialFamilyCount + 2;
 
 private:
     struct Program {
@@ -43,7 +46,8 @@ private:
 
     GlBackend() = default;
     bool init(std::string* error);
-    // Slot: a material family, or the untinted plain program after them.
+    // Slot: a material family, or after them the untinted plain program and
+    // its texel-for-pixel twin.
     bool buildProgram(size_t slot, std::string* error);
     void bindTexture(const Texture* texture);
     // The GL format textures are stored in, and rows [begin, end) of a
@@ -54,7 +58,6 @@ private:
     // Points the family's attributes at corner `firstVertex` of this frame's buffer.
     void pointAttributes(MaterialFamily family, uint32_t enabled, uint32_t firstVertex);
 
-    static constexpr size_t programCount = materialFamilyCount + 1;
     Program _programs[programCount];
     uint32_t _vertexBuffers[vertexRingSize] = {};
     std::ptrdiff_t _ringCapacity[vertexRingSize] = {}; // bytes

@@ -29,6 +29,12 @@ eng::Sprite spriteOn(const eng::Texture& texture, eng::Rect pixels, float ppu = 
     return s;
 }
 
+// Every texel opaque white: a sprite on it is drawn whole.
+void fillOpaque(eng::Texture& texture) {
+    for (int y = 0; y < texture.height(); ++y) std::fill_n(texture.row(y), texture.width() * 4, uint8_t{255});
+    texture.markDirtyRows(0, texture.height());
+}
+
 // The colour's red channel tags each quad so that order can be read back.
 void addTagged(DrawList& list, DrawSpace space, int layer, int order, float tag) {
     list.setKeys(space, layer, order);
@@ -101,6 +107,7 @@ TEST(DrawList, BigFramesSortAsAStableSortOfTheirKeys) {
 
 TEST(DrawList, SpritesArePlacedAroundTheirPivotAndFlipByTheirUvs) {
     eng::Texture texture("t", 200, 100);
+    fillOpaque(texture);
     eng::Sprite sprite = spriteOn(texture, {50, 0, 100, 50});
     sprite.pivot = {0.5f, 0.0f}; // bottom centre
     DrawList list;
@@ -128,6 +135,112 @@ TEST(DrawList, SpritesArePlacedAroundTheirPivotAndFlipByTheirUvs) {
     const eng::Quad& onScreen = list.entries().back().quad;
     EXPECT_FLOAT_EQ(onScreen.corners[2].x - onScreen.corners[0].x, 100.0f);
     EXPECT_FLOAT_EQ(onScreen.corners[2].y - onScreen.corners[0].y, 50.0f);
+}
+
+// A sprite's quad covers only the texels that can show anything, with one
+// texel of border (linear filtering reaches that far), and keeps each
+// corner's uv where the whole quad would sample it; flipped, the cut part
+// mirrors inside the whole rectangle.
+TEST(DrawList, ASpriteQuadIsCutToItsDrawnPartWithOneTexelToSpare) {
+    struct Case {
+        eng::Rect drawnTexels; // texels set within the sprite's 16x8 rectangle at (8, 4) of a 32x16 texture
+        bool glowOnly;         // colour bytes without alpha (an additive glow): still drawn
+        bool flipX, flipY;
+        eng::Rect expected; // the quad's rectangle in sprite pixels, from the bottom-left
+        const char* why;
+    };
+    const Case cases[] = {
+        {{0, 0, 16, 8}, false, false, false, {0, 0, 16, 8}, "nothing clear: the whole rectangle"},
+        {{4, 2, 6, 3}, false, false, false, {3, 2, 8, 5}, "clear all round: cut with one texel to spare"},
+        {{0, 0, 3, 8}, false, false, false, {0, 0, 4, 8}, "clear on the right only"},
+        {{4, 2, 6, 3}, false, true, false, {5, 2, 8, 5}, "flipped across: the cut part mirrors"},
+        {{4, 2, 6, 3}, false, false, true, {3, 1, 8, 5}, "flipped upside down"},
+        {{15, 7, 1, 1}, true, false, false, {14, 0, 2, 2}, "a glow texel (colour, no alpha) is drawn"},
+    };
+    for (const Case& c : cases) {
+        eng::Texture texture("t", 32, 16);
+        for (int y = 0; y < static_cast<int>(c.drawnTexels.height); ++y)
+            for (int x = 0; x < static_cast<int>(c.drawnTexels.width); ++x) {
+                uint8_t* texel = texture.row(4 + static_cast<int>(c.drawnTexels.y) + y) +
+                                 (8 + static_cast<int>(c.drawnTexels.x) + x) * 4;
+                texel[0] = 200;
+                texel[3] = c.glowOnly ? 0 : 255;
+            }
+        eng::Sprite sprite = spriteOn(texture, {8, 4, 16, 8}, 1); // 1 ppu: sprite pixels are world units
+        sprite.pivot = {0, 0};
+        DrawList list;
+        list.addSprite(sprite, {}, eng::Color::white(), {}, c.flipX, c.flipY);
+        const eng::Quad& q = list.entries().back().quad;
+        EXPECT_FLOAT_EQ(q.corners[0].x, c.expected.x) << c.why;
+        EXPECT_FLOAT_EQ(q.corners[0].y, c.expected.y) << c.why;
+        EXPECT_FLOAT_EQ(q.corners[2].x, c.expected.xMax()) << c.why;
+        EXPECT_FLOAT_EQ(q.corners[2].y, c.expected.yMax()) << c.why;
+        // Each corner samples the texel the whole quad has at that point:
+        // u from the left of the texture, v down from its top row.
+        for (int i = 0; i < 4; ++i) {
+            float x = q.corners[i].x, y = q.corners[i].y;
+            float pictureX = c.flipX ? 16 - x : x, pictureY = c.flipY ? y : 8 - y;
+            EXPECT_FLOAT_EQ(q.uvs[i].x, (8 + pictureX) / 32) << c.why << ", corner " << i;
+            EXPECT_FLOAT_EQ(q.uvs[i].y, (4 + pictureY) / 16) << c.why << ", corner " << i;
+        }
+    }
+}
+
+// The drawn part is found once and found again when the picture changes.
+TEST(DrawList, TheDrawnPartFollowsThePicture) {
+    eng::Texture texture("t", 8, 8);
+    eng::Sprite sprite = spriteOn(texture, {0, 0, 8, 8}, 1);
+    EXPECT_EQ(sprite.drawnPixels().width, 0.0f) << "every texel clear: nothing to draw";
+    texture.row(3)[3 * 4 + 3] = 255;
+    EXPECT_EQ(sprite.drawnPixels().width, 0.0f) << "kept until the texture says it changed";
+    texture.markDirtyRows(3, 1);
+    eng::Rect drawn = sprite.drawnPixels();
+    EXPECT_EQ(drawn.x, 2.0f);
+    EXPECT_EQ(drawn.y, 2.0f);
+    EXPECT_EQ(drawn.width, 3.0f);
+    EXPECT_EQ(drawn.height, 3.0f);
+    sprite.pixels = {4, 0, 4, 8};
+    EXPECT_EQ(sprite.drawnPixels().width, 0.0f) << "another rectangle of the same texture";
+}
+
+// Only a quad that shows its texture texel for pixel may be drawn without
+// filtering: anything else would change its pixels.
+TEST(Batcher, AQuadIsTexelForPixelOnlyWhenUprightOnWholePixelsAtOneTexelAPixel) {
+    eng::Texture texture("t", 64, 32);
+    auto quad = [&](eng::Vec2 at, eng::Vec2 size, eng::UvBox uv) {
+        return eng::makeQuad(at, {at.x + size.x, at.y}, {at.x + size.x, at.y + size.y}, {at.x, at.y + size.y}, uv,
+                             eng::Color::white(), {}, &texture);
+    };
+    const eng::UvBox texels{8 / 64.0f, 4 / 32.0f, 24 / 64.0f, 12 / 32.0f}; // 16x8 texels at (8, 4)
+    struct Case {
+        eng::Quad q;
+        eng::Vec2 scale, offset;
+        bool expected;
+        const char* why;
+    };
+    eng::Quad flipped = quad({10, 20}, {16, 8}, texels);
+    eng::setUvs(flipped, texels, true, false);
+    eng::Quad turned = quad({10, 20}, {16, 8}, texels);
+    std::swap(turned.corners[1], turned.corners[3]);
+    const Case cases[] = {
+        {quad({10, 20}, {16, 8}, texels), {1, 1}, {0, 0}, true, "16x8 pixels showing 16x8 texels"},
+        {quad({1, 2}, {1.6f, 0.8f}, texels), {10, 10}, {0, 0}, true, "world units scaled to whole pixels"},
+        {quad({10.5f, 20}, {16, 8}, texels), {1, 1}, {0, 0}, false, "half a pixel off"},
+        {quad({10, 20}, {32, 16}, texels), {1, 1}, {0, 0}, false, "enlarged"},
+        {quad({10, 20}, {16, 8}, {8.5f / 64, 4 / 32.0f, 24.5f / 64, 12 / 32.0f}),
+         {1, 1},
+         {0, 0},
+         false,
+         "uvs between texels"},
+        {flipped, {1, 1}, {0, 0}, false, "flipped"},
+        {turned, {1, 1}, {0, 0}, false, "turned a quarter"},
+        {eng::makeQuad({10, 20}, {26, 20}, {26, 28}, {10, 28}, texels, eng::Color::white(), {}, nullptr),
+         {1, 1},
+         {0, 0},
+         false,
+         "solid colour"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(eng::texelForPixel(c.q, c.scale, c.offset), c.expected) << c.why;
 }
 
 TEST(DrawList, NineSliceKeepsBordersAndShrinksThemInSmallRectangles) {

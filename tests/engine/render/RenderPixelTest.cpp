@@ -226,6 +226,108 @@ TEST_F(RenderPixels, EverySpriteOfABatchDrawnInPiecesLandsInItsPlaceAndColour) {
     EXPECT_EQ(wrong, 0);
 }
 
+// The whole rectangle of a sprite as one quad, as sprites were drawn before
+// their quads were cut to the part that shows anything.
+class WholeSpriteRenderer : public eng::Renderer {
+public:
+    const eng::Sprite* sprite = nullptr;
+    bool flipX = false;
+    void submit(eng::DrawList& list) const override {
+        eng::Vec2 size = sprite->worldSize();
+        float x0 = -sprite->pivot.x * size.x, y0 = -sprite->pivot.y * size.y;
+        float x1 = x0 + size.x, y1 = y0 + size.y;
+        const eng::Affine2D& m = gameObject().transform().localToWorld();
+        eng::Quad q = eng::makeQuad(m.apply({x0, y0}), m.apply({x1, y0}), m.apply({x1, y1}), m.apply({x0, y1}),
+                                    eng::DrawList::uvBox(*sprite), color, material, sprite->texture);
+        if (flipX) eng::setUvs(q, eng::DrawList::uvBox(*sprite), true, false);
+        list.add(q);
+    }
+};
+
+// A sprite with clear texels around its picture draws the same pixels
+// through its cut quad as through its whole rectangle, however it is
+// placed, and in every material family.
+TEST_F(RenderPixels, ACutSpriteDrawsWhatItsWholeRectangleDraws) {
+    // 24x20 texels; a soft-edged 9x7 blob at (6, 8) and one glow texel
+    // (colour without alpha) at (4, 16); clear elsewhere.
+    std::vector<uint8_t> rgba(24 * 20 * 4, 0);
+    for (int y = 8; y < 15; ++y)
+        for (int x = 6; x < 15; ++x) {
+            uint8_t* p = rgba.data() + (y * 24 + x) * 4;
+            bool edge = y == 8 || y == 14 || x == 6 || x == 14;
+            p[0] = static_cast<uint8_t>(40 + x * 12);
+            p[1] = static_cast<uint8_t>(200 - y * 9);
+            p[2] = 90;
+            p[3] = edge ? 110 : 255;
+        }
+    auto texture = eng::Texture::fromStraightRgba("blob", 24, 20, rgba.data());
+    texture->row(16)[4 * 4 + 1] = 160; // after premultiplying: light that covers nothing
+    eng::Sprite sprite;
+    sprite.texture = texture.get();
+    sprite.pixels = {0, 0, 24, 20};
+    sprite.ppu = 4; // 6 x 5 units: 60 x 50 pixels at 10 pixels a unit
+    ASSERT_LT(sprite.drawnPixels().width, 24.0f);
+
+    // Texel for pixel on whole pixels the two are the same to the bit. Under
+    // filtering, llvmpipe's sampler rounds its weights from the quad's own
+    // corner, and so may differ by a few steps where texels blend, as far as
+    // the tolerance every pixel test here allows.
+    struct Case {
+        eng::Vec2 position;
+        float degrees, scale;
+        bool flipX;
+        eng::Color tint;
+        float fill, fade;
+        int tolerance;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{0, 0}, 0, 0.4f, false, eng::Color::white(), 0, 1, 0, "a texel a pixel, on whole pixels"},
+        {{0.2f, -0.4f}, 0, 0.4f, true, eng::Color::white(), 0, 1, 3, "a texel a pixel, flipped (filtered)"},
+        {{0, 0}, 0, 1, false, eng::Color::white(), 0, 1, 3, "enlarged"},
+        {{0.37f, -0.21f}, 0, 1, false, eng::Color::white(), 0, 1, 3, "between pixels"},
+        {{0.1f, 0.3f}, 33, 1.3f, false, eng::Color::white(), 0, 1, 3, "turned"},
+        {{-0.2f, 0.1f}, 0, 0.25f, true, eng::Color::white(), 0, 1, 3, "shrunk and flipped"},
+        {{0.15f, 0}, 12, 1, false, eng::Color::hex(0xff8040).withAlpha(0.7f), 0, 1, 3, "tinted"},
+        {{0, 0.25f}, 0, 1, true, eng::Color::white(), 0.6f, 1, 3, "flashing white"},
+        {{0.3f, 0.3f}, -20, 1.1f, false, eng::Color::white(), 0, 0.55f, 0, "dissolving: drawn whole"},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> frames[2];
+        for (int whole = 0; whole < 2; ++whole) {
+            auto* object = scene->createObject("sprite");
+            object->transform().setPosition(c.position);
+            object->transform().setRotation(c.degrees);
+            object->transform().setLocalScale({c.scale, c.scale, 1});
+            eng::Renderer* r = nullptr;
+            if (whole) {
+                auto* w = object->addComponent<WholeSpriteRenderer>();
+                w->sprite = &sprite;
+                w->flipX = c.flipX;
+                r = w;
+            } else {
+                auto* cut = object->addComponent<eng::SpriteRenderer>();
+                cut->sprite = &sprite;
+                cut->flipX = c.flipX;
+                r = cut;
+            }
+            r->color = c.tint;
+            r->setFloat("_FillPhase", c.fill);
+            r->setFloat("_Fade", c.fade);
+            frame();
+            frames[whole] = pixels;
+            scene->destroy(object);
+        }
+        int differing = 0, largest = 0;
+        for (size_t i = 0; i < frames[0].size(); ++i) {
+            int d = std::abs(frames[0][i] - frames[1][i]);
+            differing += d != 0;
+            largest = std::max(largest, d);
+        }
+        EXPECT_LE(largest, c.tolerance) << c.why << ": " << differing << " colour values differ, by up to " << largest;
+    }
+}
+
 TEST_F(RenderPixels, MeshPartsAndLinesDrawInTheirColours) {
     auto* mesh = scene->createObject("mesh")->addComponent<eng::MeshRenderer>();
     eng::MeshPart body;
