@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -29,6 +31,10 @@ struct BusyScene {
         eng::Random::seed(11);
         for (int i = 0; i < pages; ++i) {
             textures.push_back(std::make_unique<eng::Texture>("page" + std::to_string(i), 256, 256));
+            // Opaque texels: a sprite draws its whole rectangle, as a
+            // picture with nothing clear at its edges does.
+            eng::Texture& t = *textures.back();
+            for (int y = 0; y < t.height(); ++y) std::fill_n(t.row(y), t.width() * 4, uint8_t{255});
             eng::Sprite s;
             s.texture = textures.back().get();
             s.pixels = {0, 0, 48, 48};
