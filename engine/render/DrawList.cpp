@@ -71,19 +71,13 @@ void DrawList::rememberSprite(const Sprite& sprite) {
     const float perPixel = world ? 1.0f / sprite.ppu : 1.0f;
     const float left = (drawn.x - whole.x) * perPixel, right = (whole.xMax() - drawn.xMax()) * perPixel;
     const float top = (drawn.y - whole.y) * perPixel, bottom = (whole.yMax() - drawn.yMax()) * perPixel;
-    _lastSprite.x0 = fx0 + left;
-    _lastSprite.x1 = fx1 - right;
-    _lastSprite.y0 = fy0 + bottom;
-    _lastSprite.y1 = fy1 - top;
-    // Mirrored: the cut part flips over inside the whole rectangle.
-    _lastSprite.flippedX0 = fx0 + right;
-    _lastSprite.flippedX1 = fx1 - left;
-    _lastSprite.flippedY0 = fy0 + top;
-    _lastSprite.flippedY1 = fy1 - bottom;
-    _lastSprite.wholeX0 = fx0;
-    _lastSprite.wholeX1 = fx1;
-    _lastSprite.wholeY0 = fy0;
-    _lastSprite.wholeY1 = fy1;
+    // Flipped, the cut part mirrors inside the whole rectangle.
+    for (int flips = 0; flips < 4; ++flips) {
+        const bool acrossX = flips & 1, acrossY = flips & 2;
+        _lastSprite.boxes[flips] = {fx0 + (acrossX ? right : left), fx1 - (acrossX ? left : right),
+                                    fy0 + (acrossY ? top : bottom), fy1 - (acrossY ? bottom : top)};
+    }
+    _lastSprite.boxes[LastSprite::wholeBox] = {fx0, fx1, fy0, fy1};
     _lastSprite.wholeUv = uvBox(sprite);
     _lastSprite.uv = uvBox(sprite, drawn);
     Quad upright;

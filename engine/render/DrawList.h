@@ -111,10 +111,8 @@ public:
         // A dissolving sprite keeps its whole rectangle: the dissolve's noise
         // is laid from the quad's first corner.
         const bool whole = material.fade < 1.0f;
-        const float x0 = whole ? s.wholeX0 : flipX ? s.flippedX0 : s.x0;
-        const float x1 = whole ? s.wholeX1 : flipX ? s.flippedX1 : s.x1;
-        const float y0 = whole ? s.wholeY0 : flipY ? s.flippedY0 : s.y0;
-        const float y1 = whole ? s.wholeY1 : flipY ? s.flippedY1 : s.y1;
+        const LastSprite::Box& box = s.boxes[whole ? LastSprite::wholeBox : (flipX ? 1 : 0) | (flipY ? 2 : 0)];
+        const float x0 = box.x0, x1 = box.x1, y0 = box.y0, y1 = box.y1;
         const float ax0 = m.a * x0, ax1 = m.a * x1, bx0 = m.b * x0, bx1 = m.b * x1;
         const float cy0 = m.c * y0, cy1 = m.c * y1, dy0 = m.d * y0, dy1 = m.d * y1;
         q.corners[0] = {ax0 + cy0 + m.tx, bx0 + dy0 + m.ty};
@@ -203,9 +201,14 @@ private:
     struct LastSprite {
         const Sprite* sprite = nullptr;
         DrawSpace space = DrawSpace::World;
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;                             // the drawn part, upright
-        float flippedX0 = 0, flippedX1 = 0, flippedY0 = 0, flippedY1 = 0; // mirrored in the whole
-        float wholeX0 = 0, wholeX1 = 0, wholeY0 = 0, wholeY1 = 0;         // the whole rectangle
+        // The quad's rectangle around the pivot: the drawn part upright,
+        // flipped across (1), upside down (2) or both (3), each mirrored
+        // inside the whole rectangle, and the whole rectangle (wholeBox).
+        struct Box {
+            float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        };
+        static constexpr int wholeBox = 4;
+        Box boxes[5];
         UvBox wholeUv;
         UvBox uv;
         Vec2 uvs[4]; // the quad's uvs, upright
