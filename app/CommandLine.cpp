@@ -1,6 +1,9 @@
 #include "CommandLine.h"
 
+#include "ScriptVerbs.h"
+
 #include <charconv>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -19,147 +22,175 @@ bool parseSize(const std::string& text, int& w, int& h) {
            h <= 8192;
 }
 
+struct Option;
+// Takes the option's value (empty for an option without one) into the
+// command line; false with one line in `error` when the value is bad.
+using ApplyOption = bool (*)(const Option& option, const std::string& value, CommandLine& cl, std::string& error);
+
+// One command-line option: everything the parser checks and --help shows.
+// A new option is one row of kOptions.
+struct Option {
+    // As --help shows it, "--frames N": the option, then the word naming its
+    // value when it takes one.
+    const char* shape;
+    // What its value is, for the message when it is missing ("a number of
+    // frames"); null when the option takes no value.
+    const char* needs;
+    // Lines of at most 60 characters, '\n' between them.
+    const char* help;
+    ApplyOption apply;
+
+    std::string_view name() const {
+        std::string_view s(shape);
+        return s.substr(0, s.find(' '));
+    }
+};
+
+bool fail(std::string& error, std::string message) {
+    error = std::move(message);
+    return false;
+}
+
+// A file, folder or name: any text but none.
+bool text(const Option& o, const std::string& value, std::string& out, std::string& error) {
+    if (value.empty()) return fail(error, std::string(o.name()) + " needs " + o.needs);
+    out = value;
+    return true;
+}
+
+template <bool CommandLine::*Field>
+bool setFlag(const Option&, const std::string&, CommandLine& cl, std::string&) {
+    cl.*Field = true;
+    return true;
+}
+
+template <std::string CommandLine::*Field>
+bool setText(const Option& o, const std::string& value, CommandLine& cl, std::string& error) {
+    return text(o, value, cl.*Field, error);
+}
+
+bool setRender(const Option&, const std::string&, CommandLine& cl, std::string&) {
+    cl.render = true;
+    cl.headless = true;
+    return true;
+}
+
+bool setFrames(const Option&, const std::string& value, CommandLine& cl, std::string& error) {
+    int64_t n = 0;
+    if (!parseNumber(value, n) || n < 0)
+        return fail(error, "--frames needs a whole number of at least 0, not '" + value + "'");
+    cl.frames = n;
+    return true;
+}
+
+bool setSeed(const Option&, const std::string& value, CommandLine& cl, std::string& error) {
+    uint32_t n = 0;
+    if (!parseNumber(value, n))
+        return fail(error, "--seed needs a whole number from 0 to 4294967295, not '" + value + "'");
+    cl.seed = n;
+    return true;
+}
+
+bool setWindow(const Option&, const std::string& value, CommandLine& cl, std::string& error) {
+    if (parseSize(value, cl.windowWidth, cl.windowHeight)) return true;
+    return fail(error, "--window needs a size such as 450x975 (1 to 8192 pixels a side), not '" + value + "'");
+}
+
+bool setDemo(const Option&, const std::string& value, CommandLine& cl, std::string& error) {
+    if (value != "render" && value != "ui") return fail(error, "unknown demo '" + value + "' (known: render, ui)");
+    cl.demo = value;
+    return true;
+}
+
+bool setRunSeconds(const Option&, const std::string& value, CommandLine& cl, std::string& error) {
+    double n = 0;
+    if (!parseNumber(value, n) || !(n > 0) || n > 24 * 60 * 60)
+        return fail(error, "--run-seconds needs a number of seconds above 0 and at most a day, not '" + value + "'");
+    cl.runSeconds = n;
+    return true;
+}
+
+const Option kOptions[] = {
+    {"--headless", nullptr, "no window: fixed 1/60 s frames as fast as the CPU allows",
+     setFlag<&CommandLine::headless>},
+    {"--render", nullptr,
+     "with --headless: draw every frame offscreen (for screenshots;\n"
+     "works without a display through SDL's offscreen driver)",
+     setRender},
+    {"--window WxH", "a size WxH", "screen size in pixels (default 450x975, portrait)", setWindow},
+    {"--frames N", "a number of frames", "stop after N frames", setFrames},
+    {"--seed N", "a seed", "seed of the random source (a run is reproducible from it)", setSeed},
+    {"--data-dir DIR", "a folder", "keep the save file and analytics in DIR", setText<&CommandLine::dataDir>},
+    {"--script FILE", "a file",
+     "drive the game from a script (its commands are below); `-`\n"
+     "reads it from standard input line by line as it arrives\n"
+     "(the game waits for each)",
+     setText<&CommandLine::scriptPath>},
+    {"--screenshot PATH", "a PNG file", "write the last frame as a PNG (needs --render or a window)",
+     setText<&CommandLine::screenshotPath>},
+    {"--demo NAME", "a demo name", "a demo scene instead of the game: render or ui", setDemo},
+    {"--autoplay", nullptr,
+     "the pilot plays one run through the joystick and the\n"
+     "screens' buttons, then the program ends",
+     setFlag<&CommandLine::autoplay>},
+    {"--hero NAME", "a name", "with --autoplay: the hero (default Hero1)", setText<&CommandLine::hero>},
+    {"--map NAME", "a name", "with --autoplay: the map (default Grassland)", setText<&CommandLine::map>},
+    {"--run-seconds N", "a number of seconds", "with --autoplay: stop after N seconds of game time", setRunSeconds},
+    {"--summary FILE", "a file", "with --autoplay: write the pilot's JSON summary to FILE\n(default: standard output)",
+     setText<&CommandLine::summaryPath>},
+    {"--verbose", nullptr, "also print the debug lines (the diagnostics written every\nframe or every spawn)",
+     setFlag<&CommandLine::verbose>},
+    {"--help", nullptr, "show this help (-h does too)", setFlag<&CommandLine::help>},
+};
+
+const Option* findOption(std::string_view arg) {
+    if (arg == "-h") arg = "--help";
+    for (const Option& o : kOptions)
+        if (o.name() == arg) return &o;
+    return nullptr;
+}
+
+// The options that only make sense together, checked once all are read.
+bool checkCombination(const CommandLine& cl, std::string& error) {
+    if (!cl.screenshotPath.empty() && !cl.draws())
+        return fail(error, "--screenshot needs something drawn: add --render to --headless");
+    if (!cl.autoplay && (cl.runSeconds || !cl.summaryPath.empty() || cl.hero != "Hero1" || cl.map != "Grassland"))
+        return fail(error, "--hero, --map, --run-seconds and --summary need --autoplay");
+    if (cl.autoplay && (!cl.scriptPath.empty() || !cl.demo.empty()))
+        return fail(error, "--autoplay plays alone: leave out --script and --demo");
+    return true;
+}
+
 } // namespace
 
 std::string CommandLine::usage() {
-    return "usage: cinderfallow [options]\n"
-           "  --headless         no window: fixed 1/60 s frames as fast as the CPU allows\n"
-           "  --frames N         stop after N frames\n"
-           "  --seed N           seed of the random source (a run is reproducible from it)\n"
-           "  --data-dir DIR     keep the save file and analytics in DIR\n"
-           "  --script FILE      drive the game from a script, or from standard input with -\n"
-           "                     (wait S, frames N, dump PATH or -, quit, tap X Y,\n"
-           "                     drag X1 Y1 X2 Y2 S, key NAME, screenshot PATH, start HERO MAP,\n"
-           "                     press X Y, move X Y, release, keydown NAME, keyup NAME,\n"
-           "                     focus lost|gained,\n"
-           "                     override NAME VALUE in cinderfallow-debug; positions\n"
-           "                     in pixels of the 750x1624 reference screen, origin bottom-left;\n"
-           "                     keys by name: w, up, escape, space, left_shift, ...)\n"
-           "  --render           with --headless: draw every frame offscreen (for screenshots)\n"
-           "  --screenshot PATH  write the last frame as a PNG (needs --render or a window)\n"
-           "  --window WxH       screen size in pixels (default 450x975)\n"
-           "  --demo NAME        show a demo scene instead of the game: render (the renderer's),\n"
-           "                     ui (the interface toolkit's)\n"
-           "  --autoplay         the pilot plays one run through the joystick and the screens'\n"
-           "                     buttons, then the program ends (with --hero NAME, --map NAME,\n"
-           "                     --run-seconds N of game time, --summary FILE for its JSON)\n"
-           "  --verbose          also print the diagnostic lines written every frame\n"
-           "  --help             show this help\n";
+    std::string text = "usage: cinderfallow [options]\n";
+    for (const Option& o : kOptions) text += helpRow(o.shape, o.help, 21);
+    return text +
+           "\nscript commands, one a line (# starts a comment); positions in pixels\n"
+           "of the 750x1624 reference screen, origin bottom-left:\n" +
+           scriptVerbHelp();
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
     for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](const char* what) -> const std::string* {
-            if (i + 1 >= args.size()) {
-                error = "option " + arg + " needs " + what;
-                return nullptr;
-            }
-            return &args[++i];
-        };
-        if (arg == "--headless") {
-            cl.headless = true;
-        } else if (arg == "--verbose") {
-            cl.verbose = true;
-        } else if (arg == "--help" || arg == "-h") {
-            cl.help = true;
-        } else if (arg == "--frames") {
-            const std::string* v = value("a number of frames");
-            int64_t n = 0;
-            if (!v) return std::nullopt;
-            if (!parseNumber(*v, n) || n < 0) {
-                error = "--frames needs a whole number of at least 0, not '" + *v + "'";
-                return std::nullopt;
-            }
-            cl.frames = n;
-        } else if (arg == "--seed") {
-            const std::string* v = value("a seed");
-            uint32_t n = 0;
-            if (!v) return std::nullopt;
-            if (!parseNumber(*v, n)) {
-                error = "--seed needs a whole number from 0 to 4294967295, not '" + *v + "'";
-                return std::nullopt;
-            }
-            cl.seed = n;
-        } else if (arg == "--data-dir") {
-            const std::string* v = value("a folder");
-            if (!v) return std::nullopt;
-            if (v->empty()) {
-                error = "--data-dir needs a folder";
-                return std::nullopt;
-            }
-            cl.dataDir = *v;
-        } else if (arg == "--script") {
-            const std::string* v = value("a file");
-            if (!v) return std::nullopt;
-            if (v->empty()) {
-                error = "--script needs a file";
-                return std::nullopt;
-            }
-            cl.scriptPath = *v;
-        } else if (arg == "--render") {
-            cl.render = true;
-            cl.headless = true;
-        } else if (arg == "--screenshot") {
-            const std::string* v = value("a PNG file");
-            if (!v) return std::nullopt;
-            if (v->empty()) {
-                error = "--screenshot needs a file";
-                return std::nullopt;
-            }
-            cl.screenshotPath = *v;
-        } else if (arg == "--window") {
-            const std::string* v = value("a size WxH");
-            if (!v) return std::nullopt;
-            if (!parseSize(*v, cl.windowWidth, cl.windowHeight)) {
-                error = "--window needs a size such as 450x975 (1 to 8192 pixels a side), not '" + *v + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--demo") {
-            const std::string* v = value("a demo name");
-            if (!v) return std::nullopt;
-            if (*v != "render" && *v != "ui") {
-                error = "unknown demo '" + *v + "' (known: render, ui)";
-                return std::nullopt;
-            }
-            cl.demo = *v;
-        } else if (arg == "--autoplay") {
-            cl.autoplay = true;
-        } else if (arg == "--hero" || arg == "--map" || arg == "--summary") {
-            const std::string* v = value(arg == "--summary" ? "a file" : "a name");
-            if (!v) return std::nullopt;
-            if (v->empty()) {
-                error = arg + " needs " + (arg == "--summary" ? "a file" : "a name");
-                return std::nullopt;
-            }
-            (arg == "--hero" ? cl.hero : arg == "--map" ? cl.map : cl.summaryPath) = *v;
-        } else if (arg == "--run-seconds") {
-            const std::string* v = value("a number of seconds");
-            double n = 0;
-            if (!v) return std::nullopt;
-            if (!parseNumber(*v, n) || !(n > 0) || n > 24 * 60 * 60) {
-                error = "--run-seconds needs a number of seconds above 0 and at most a day, not '" + *v + "'";
-                return std::nullopt;
-            }
-            cl.runSeconds = n;
-        } else {
-            error = "unknown option '" + arg + "'";
+        const Option* option = findOption(args[i]);
+        if (!option) {
+            error = "unknown option '" + args[i] + "'";
             return std::nullopt;
         }
+        std::string value;
+        if (option->needs) {
+            if (i + 1 >= args.size()) {
+                error = "option " + args[i] + " needs " + option->needs;
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        if (!option->apply(*option, value, cl, error)) return std::nullopt;
     }
-    if (!cl.screenshotPath.empty() && !cl.draws()) {
-        error = "--screenshot needs something drawn: add --render to --headless";
-        return std::nullopt;
-    }
-    if (!cl.autoplay && (cl.runSeconds || !cl.summaryPath.empty() || cl.hero != "Hero1" || cl.map != "Grassland")) {
-        error = "--hero, --map, --run-seconds and --summary need --autoplay";
-        return std::nullopt;
-    }
-    if (cl.autoplay && (!cl.scriptPath.empty() || !cl.demo.empty())) {
-        error = "--autoplay plays alone: leave out --script and --demo";
-        return std::nullopt;
-    }
+    if (!checkCombination(cl, error)) return std::nullopt;
     return cl;
 }
 

@@ -149,24 +149,40 @@ long long runScreenshot(ScriptContext& context, const ScriptArgs& a) {
 }
 
 const ScriptVerb kVerbs[] = {
-    {"wait SECONDS", waitSeconds, runWait},
-    {"frames N", frameCount, runFrames},
-    {"dump PATH", anyWord, runDump},
-    {"quit", noArgs, runQuit},
-    {"tap X Y", allNumbers, runTap},
-    {"tap NAME", elementName, runTapName},
-    {"drag X1 Y1 X2 Y2 SECONDS", dragShape, runDrag},
-    {"key NAME", knownKey, runKey},
-    {"focus lost|gained", focusChange, runFocus},
-    {"screenshot PATH", anyWord, runScreenshot, /*draws=*/true},
+    {"wait SECONDS", "let the game run that many seconds of game time", waitSeconds, runWait},
+    {"frames N", "let the game run N frames", frameCount, runFrames},
+    {"dump PATH",
+     "write the game's state as JSON: the profile, the run,\n"
+     "the world and the visible screens with their\n"
+     "controls; `dump -` writes one line on standard output",
+     anyWord, runDump},
+    {"quit", "leave", noArgs, runQuit},
+    {"tap X Y", "press and release the pointer there", allNumbers, runTap},
+    {"tap NAME",
+     "tap the centre of the visible control of that name\n"
+     "(as the dump's screens list it); exit code 2 when\n"
+     "none is visible",
+     elementName, runTapName},
+    {"drag X1 Y1 X2 Y2 SECONDS", "press, move over that time, release", dragShape, runDrag},
+    {"key NAME", "press and release a key (w, up, escape, space,\nleft_shift, ...)", knownKey, runKey},
+    {"focus lost|gained", "the window loses or regains the focus (a lost\nfocus pauses a run)", focusChange, runFocus},
+    {"screenshot PATH", "write the current frame as a PNG (needs --render\nor a window)", anyWord, runScreenshot,
+     /*draws=*/true},
     // Runs: a run as the start screen makes it, held input, debug overrides.
-    {"start HERO MAP", checkStart, runStart},
-    {"press X Y", allNumbers, runPress, /*draws=*/false, /*afterQueuedInput=*/true},
-    {"move X Y", allNumbers, runMove, /*draws=*/false, /*afterQueuedInput=*/true},
-    {"release", noArgs, runRelease, /*draws=*/false, /*afterQueuedInput=*/true},
-    {"keydown NAME", knownKey, runKeyDown, /*draws=*/false, /*afterQueuedInput=*/true},
-    {"keyup NAME", knownKey, runKeyUp, /*draws=*/false, /*afterQueuedInput=*/true},
-    {"override NAME VALUE", checkOverride, runOverride},
+    {"start HERO MAP", "start a run as the start screen does (Hero1 ..\nHero8; Grassland, Library, Desert, ...)",
+     checkStart, runStart},
+    {"press X Y", "put a finger down and keep it there across waits", allNumbers, runPress, /*draws=*/false,
+     /*afterQueuedInput=*/true},
+    {"move X Y", "move the held finger", allNumbers, runMove, /*draws=*/false, /*afterQueuedInput=*/true},
+    {"release", "lift it", noArgs, runRelease, /*draws=*/false, /*afterQueuedInput=*/true},
+    {"keydown NAME", "hold a key down across waits", knownKey, runKeyDown, /*draws=*/false,
+     /*afterQueuedInput=*/true},
+    {"keyup NAME", "let it go", knownKey, runKeyUp, /*draws=*/false, /*afterQueuedInput=*/true},
+    {"override NAME VALUE",
+     "before `start`, a debug override of the run (time,\n"
+     "level, hp, hpMax, fireManagerTypes, ...); only\n"
+     "cinderfallow-debug honours it",
+     checkOverride, runOverride},
 };
 
 } // namespace
@@ -198,6 +214,20 @@ std::string scriptVerbNames() {
         names += (names.empty() ? "" : ", ") + std::string(verb.name());
     }
     return names;
+}
+
+std::string helpRow(std::string_view shape, std::string_view help, size_t column) {
+    std::string row = "  " + std::string(shape);
+    row.resize(std::max(column, row.size() + 1), ' ');
+    for (size_t end; (end = help.find('\n')) != std::string_view::npos; help.remove_prefix(end + 1))
+        row += std::string(help.substr(0, end)) + "\n" + std::string(column, ' ');
+    return row + std::string(help) + "\n";
+}
+
+std::string scriptVerbHelp() {
+    std::string text;
+    for (const ScriptVerb& verb : kVerbs) text += helpRow(verb.shape, verb.help, 28);
+    return text;
 }
 
 } // namespace app

@@ -28,6 +28,9 @@ struct ScriptVerb {
     // The usage shown in messages, "tap X Y": its first word is the verb, the
     // words after it name the arguments (their count is checked).
     const char* shape;
+    // What it does, for --help and the README (which shows --help): lines
+    // of at most 50 characters, '\n' between them.
+    const char* help;
     // Checks the argument words while the script is read, before the game
     // runs; the count is already right. May say why in `why` (else the
     // message shows the shape).
@@ -54,5 +57,10 @@ struct ScriptVerb {
 const ScriptVerb* findScriptVerb(std::string_view name, size_t argCount = SIZE_MAX);
 // "wait, frames, dump, ...": every verb, for messages.
 std::string scriptVerbNames();
+// Every verb's shape and help, one row a shape, for --help.
+std::string scriptVerbHelp();
+// One row of --help: "  " and `shape`, then the lines of `help` ('\n'
+// between them), each from `column` on.
+std::string helpRow(std::string_view shape, std::string_view help, size_t column);
 
 } // namespace app

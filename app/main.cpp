@@ -31,6 +31,182 @@
 #include <ctime>
 #include <iostream>
 
+namespace {
+
+// One line on standard error, and the exit code for input refused before
+// the game starts.
+int refuse(const std::string& message) {
+    std::fprintf(stderr, "cinderfallow: %s\n", message.c_str());
+    return 2;
+}
+
+// The script of --script: a file checked in full before the game starts,
+// or standard input read as the game runs; null without one. False (and
+// `error`) when the file is refused.
+bool openScript(const app::CommandLine& options, std::unique_ptr<app::ScriptSource>& script, std::string& error) {
+    if (options.scriptPath == "-") {
+        script = std::make_unique<app::StreamScript>(std::cin, "stdin");
+        return true;
+    }
+    if (options.scriptPath.empty()) return true;
+    std::optional<app::Script> checked = app::Script::load(options.scriptPath, error);
+    if (!checked) return false;
+    if (checked->needsDrawing() && !options.draws()) {
+        error = "the script takes screenshots: add --render to --headless";
+        return false;
+    }
+    script = std::make_unique<app::Script>(std::move(*checked));
+    return true;
+}
+
+std::unique_ptr<eng::Platform> openPlatform(const app::CommandLine& options, std::string& error) {
+    eng::PlatformConfig config;
+    config.kind = !options.headless ? eng::PlatformKind::Window
+                  : options.render  ? eng::PlatformKind::HeadlessRendered
+                                    : eng::PlatformKind::Headless;
+    config.width = options.windowWidth;
+    config.height = options.windowHeight;
+    config.graphics = eng::GlBackend::hooks();
+    return eng::Platform::create(config, error);
+}
+
+// The game's two scenes (or a demo) in the one scene.
+void buildScene(eng::Scene& scene, app::CommandLine& options, bool scripted) {
+    if (!options.demo.empty()) {
+        if (options.demo == "render")
+            app::buildRenderDemo(scene);
+        else
+            app::buildUiDemo(scene);
+        // A headless demo with nothing else to run shows one frame.
+        if (options.headless && !options.frames && !scripted) options.frames = 1;
+        return;
+    }
+    cf::registerAuthoredContent();
+    scene.instantiate(eng::Resources::load(cf::kMainScenePath));
+    scene.instantiate(eng::Resources::load(cf::kMenuScenePath));
+    // The menus show the profile from their first frame: load it now.
+    cf::GameInfo::Instance();
+}
+
+// The frame loop: each step() is one frame, fed by the script, the pilot or
+// the player, until the program should end.
+class FrameLoop {
+public:
+    FrameLoop(const app::CommandLine& options, eng::Platform& platform, eng::Scene& scene, app::ScriptDriver& driver,
+              eng::InputScript& input, app::AutoPilot* pilot)
+        : _options(options), _platform(platform), _scene(scene), _driver(driver), _input(input), _pilot(pilot) {}
+
+    // One frame; false once the program should end.
+    bool step() {
+        if constexpr (app::kInBrowser)
+            if (_pending == 0 && _driver.finished())
+                if (auto more = app::takePageScript()) _driver.resume(std::move(more));
+        if (_pending == 0 && _driver.active()) _pending = _driver.advance(_quit);
+        if (finished()) return false;
+        float dt = frameDelta();
+        _input.advance(dt);
+        _platform.beginFrame();
+        const auto tickStart = std::chrono::steady_clock::now();
+        _scene.tick(dt);
+        if (_pilot)
+            _pilot->afterFrame(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tickStart).count());
+        _platform.present();
+        ++_frame;
+        if (_pending > 0) --_pending;
+        return true;
+    }
+
+    const app::WindowPace& pace() const { return _pace; }
+
+private:
+    bool finished() {
+        if (_quit || eng::Application::quitRequested()) return true;
+        if (_options.frames && _frame >= *_options.frames) return true;
+        if (_pilot) {
+            _pilot->beforeFrame();
+            if (_pilot->finished()) return true;
+        }
+        // A page's commands never end the game; a script's last line does.
+        return !app::kInBrowser && _driver.active() && _driver.finished() && _pending == 0 && !_input.busy() &&
+               !_options.frames;
+    }
+
+    // Headless frames are a fixed 1/60 s; a window runs on the clock (the
+    // scene clamps long frames).
+    float frameDelta() {
+        if (_options.headless) return app::kHeadlessFrame;
+        float dt = app::kHeadlessFrame;
+        double now = _platform.seconds();
+        if (_lastFrameTime > 0) dt = static_cast<float>(now - _lastFrameTime);
+        _lastFrameTime = now;
+        _pace.frameStarted(now);
+        return dt;
+    }
+
+    const app::CommandLine& _options;
+    eng::Platform& _platform;
+    eng::Scene& _scene;
+    app::ScriptDriver& _driver;
+    eng::InputScript& _input;
+    app::AutoPilot* _pilot;
+    long long _frame = 0;
+    long long _pending = 0; // frames the last command still runs for
+    bool _quit = false;
+    double _lastFrameTime = 0; // seconds on the platform's clock
+    app::WindowPace _pace;
+};
+
+// The pilot's summary to --summary's file or standard output; false when
+// the file cannot be written.
+bool writeSummary(const app::CommandLine& options, const app::AutoPilot& pilot, const app::WindowPace& pace) {
+    nlohmann::json summary = pilot.summary();
+    if (!options.headless) pace.addFigures(summary["timing"], eng::Time::time());
+    const std::string text = summary.dump(2) + "\n";
+    if (options.summaryPath.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return true;
+    }
+    std::string error;
+    if (app::prepareOutputFile(options.summaryPath, error) &&
+        eng::FileIO::writeAllTextAtomic(options.summaryPath, text))
+        return true;
+    std::fprintf(stderr, "cinderfallow: cannot write the summary to %s%s\n",
+                 eng::excerpt(options.summaryPath, 200).c_str(), error.empty() ? "" : (": " + error).c_str());
+    return false;
+}
+
+// Everything checked, the platform open: the game runs to its end. Returns
+// the exit code.
+int play(app::CommandLine& options, eng::Platform& platform, std::unique_ptr<app::ScriptSource> script) {
+    const uint32_t seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
+    eng::Random::seed(seed);
+    if (!options.dataDir.empty()) eng::DataFolder::setOverride(options.dataDir);
+
+    cf::ContentLog::setSink([](std::string_view line) { eng::log(line); });
+    eng::Scene scene;
+    buildScene(scene, options, script != nullptr);
+
+    eng::InputScript input;
+    app::ScriptDriver driver(std::move(script), scene, input);
+    std::unique_ptr<app::AutoPilot> pilot;
+    if (options.autoplay)
+        pilot = std::make_unique<app::AutoPilot>(
+            app::AutoplayOptions{options.hero, options.map, seed, options.runSeconds}, scene, input);
+    FrameLoop loop(options, platform, scene, driver, input, pilot.get());
+    if constexpr (app::kInBrowser) app::runInBrowser([&loop] { return loop.step(); });
+    while (loop.step()) {}
+
+    if (!driver.badLine().empty()) return refuse(driver.badLine());
+    if (driver.refused()) return 2;
+    bool ok = !driver.failed();
+    if (pilot && !writeSummary(options, *pilot, loop.pace())) ok = false;
+    if (!options.screenshotPath.empty() && !app::captureFrame(scene, options.screenshotPath)) ok = false;
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
@@ -43,137 +219,18 @@ int main(int argc, char** argv) {
         std::printf("%s", app::CommandLine::usage().c_str());
         return 0;
     }
-    if (options->autoplay && !app::checkStart({options->hero, options->map}, error)) {
-        std::fprintf(stderr, "cinderfallow: --autoplay: %s\n", error.c_str());
-        return 2;
-    }
+    if (options->autoplay && !app::checkStart({options->hero, options->map}, error))
+        return refuse("--autoplay: " + error);
     if (options->verbose) eng::setDebugEcho(true);
     std::unique_ptr<app::ScriptSource> script;
-    if (options->scriptPath == "-") {
-        script = std::make_unique<app::StreamScript>(std::cin, "stdin");
-    } else if (!options->scriptPath.empty()) {
-        std::optional<app::Script> checked = app::Script::load(options->scriptPath, error);
-        if (!checked) {
-            std::fprintf(stderr, "cinderfallow: %s\n", error.c_str());
-            return 2;
-        }
-        if (checked->needsDrawing() && !options->draws()) {
-            std::fprintf(stderr, "cinderfallow: the script takes screenshots: add --render to --headless\n");
-            return 2;
-        }
-        script = std::make_unique<app::Script>(std::move(*checked));
-    }
+    if (!openScript(*options, script, error)) return refuse(error);
 
     // Every save would fail in an unusable data folder: refuse it before the
     // game starts.
-    if (!options->dataDir.empty() && !eng::DataFolder::prepare(options->dataDir, error)) {
-        std::fprintf(stderr, "cinderfallow: --data-dir %s: %s\n", eng::excerpt(options->dataDir, 120).c_str(),
-                     error.c_str());
-        return 2;
-    }
+    if (!options->dataDir.empty() && !eng::DataFolder::prepare(options->dataDir, error))
+        return refuse("--data-dir " + eng::excerpt(options->dataDir, 120) + ": " + error);
 
-    eng::PlatformConfig config;
-    config.kind = !options->headless ? eng::PlatformKind::Window
-                  : options->render  ? eng::PlatformKind::HeadlessRendered
-                                     : eng::PlatformKind::Headless;
-    config.width = options->windowWidth;
-    config.height = options->windowHeight;
-    config.graphics = eng::GlBackend::hooks();
-    std::unique_ptr<eng::Platform> platform = eng::Platform::create(config, error);
-    if (!platform) {
-        std::fprintf(stderr, "cinderfallow: %s\n", error.c_str());
-        return 2;
-    }
-
-    const uint32_t seed = options->seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
-    eng::Random::seed(seed);
-    if (!options->dataDir.empty()) eng::DataFolder::setOverride(options->dataDir);
-
-    cf::ContentLog::setSink([](std::string_view line) { eng::log(line); });
-    eng::Scene scene;
-    if (!options->demo.empty()) {
-        if (options->demo == "render")
-            app::buildRenderDemo(scene);
-        else
-            app::buildUiDemo(scene);
-        // A headless demo with nothing else to run shows one frame.
-        if (options->headless && !options->frames && !script) options->frames = 1;
-    } else {
-        cf::registerAuthoredContent();
-        scene.instantiate(eng::Resources::load(cf::kMainScenePath));
-        scene.instantiate(eng::Resources::load(cf::kMenuScenePath));
-        // The menus show the profile from their first frame: load it now.
-        cf::GameInfo::Instance();
-    }
-
-    eng::InputScript input;
-    app::ScriptDriver driver(std::move(script), scene, input);
-    std::unique_ptr<app::AutoPilot> pilot;
-    if (options->autoplay)
-        pilot = std::make_unique<app::AutoPilot>(
-            app::AutoplayOptions{options->hero, options->map, seed, options->runSeconds}, scene, input);
-    long long frame = 0;
-    long long pending = 0;
-    bool quit = false;
-    double lastFrameTime = 0;
-    app::WindowPace pace;
-    // One frame; false once the program should end.
-    auto step = [&]() -> bool {
-        if constexpr (app::kInBrowser)
-            if (pending == 0 && driver.finished())
-                if (auto more = app::takePageScript()) driver.resume(std::move(more));
-        if (pending == 0 && driver.active()) pending = driver.advance(quit);
-        if (quit || eng::Application::quitRequested()) return false;
-        if (options->frames && frame >= *options->frames) return false;
-        if (pilot) {
-            pilot->beforeFrame();
-            if (pilot->finished()) return false;
-        }
-        // A page's commands never end the game; a script's last line does.
-        if (!app::kInBrowser && driver.active() && driver.finished() && pending == 0 && !input.busy() &&
-            !options->frames)
-            return false;
-        float dt = app::kHeadlessFrame;
-        if (!options->headless) {
-            // A window runs on the clock; the scene clamps long frames.
-            double now = platform->seconds();
-            if (lastFrameTime > 0) dt = static_cast<float>(now - lastFrameTime);
-            lastFrameTime = now;
-            pace.frameStarted(now);
-        }
-        input.advance(dt);
-        platform->beginFrame();
-        const auto tickStart = std::chrono::steady_clock::now();
-        scene.tick(dt);
-        if (pilot)
-            pilot->afterFrame(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tickStart).count());
-        platform->present();
-        ++frame;
-        if (pending > 0) --pending;
-        return true;
-    };
-    if constexpr (app::kInBrowser) app::runInBrowser(step);
-    while (step()) {}
-    if (!driver.badLine().empty()) {
-        std::fprintf(stderr, "cinderfallow: %s\n", driver.badLine().c_str());
-        return 2;
-    }
-    if (driver.refused()) return 2;
-    bool ok = !driver.failed();
-    if (pilot) {
-        nlohmann::json summary = pilot->summary();
-        if (!options->headless) pace.addFigures(summary["timing"], eng::Time::time());
-        const std::string text = summary.dump(2) + "\n";
-        if (options->summaryPath.empty()) {
-            std::fwrite(text.data(), 1, text.size(), stdout);
-        } else if (!app::prepareOutputFile(options->summaryPath, error) ||
-                   !eng::FileIO::writeAllTextAtomic(options->summaryPath, text)) {
-            std::fprintf(stderr, "cinderfallow: cannot write the summary to %s%s\n",
-                         eng::excerpt(options->summaryPath, 200).c_str(), error.empty() ? "" : (": " + error).c_str());
-            ok = false;
-        }
-    }
-    if (!options->screenshotPath.empty() && !app::captureFrame(scene, options->screenshotPath)) ok = false;
-    return ok ? 0 : 1;
+    std::unique_ptr<eng::Platform> platform = openPlatform(*options, error);
+    if (!platform) return refuse(error);
+    return play(*options, *platform, std::move(script));
 }
