@@ -125,7 +125,7 @@ void AutoPilot::beforeFrame() {
             _phaseFrame = 0;
             return;
         }
-        if (const cf::LevelTimeManager* clock = cf::LevelTimeManager::Instance(); clock && clock->inGame)
+        if (const cf::LevelTimeManager* clock = cf::LevelTimeManager::instance(); clock && clock->inGame)
             _clock = clock->getTime();
         if (_phaseFrame % kFramesPerSecond == 0) snapshotRun();
         if (_options.runSeconds ? _clock >= *_options.runSeconds : _clock >= kLongestRunSeconds) {
@@ -167,7 +167,7 @@ bool AutoPilot::pressScreens() {
     }
     // Screens that want an answer pause the run; the HUD's own controls are
     // left alone while it runs.
-    const cf::GameManager* gm = cf::GameManager::Instance();
+    const cf::GameManager* gm = cf::GameManager::instance();
     if (_phase == Phase::Run && !(gm && gm->isPause())) {
         _screenWait = 0;
         return false;

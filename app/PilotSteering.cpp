@@ -103,7 +103,7 @@ void boxOf(const eng::BoxCollider2D* box, eng::Vec2& half, eng::Vec2& offset, en
 }
 
 const cf::FireManager* heldKnife() {
-    const cf::FireManagerControl* slots = cf::FireManagerControl::Instance();
+    const cf::FireManagerControl* slots = cf::FireManagerControl::instance();
     if (!slots) return nullptr;
     for (const eng::Ref<cf::FireManager>& fm : slots->getFireManagerList())
         if (fm && fm->type == cf::FireManagerType::DamascusKnife) return fm.get();
@@ -126,7 +126,7 @@ void PilotSteering::reset() {
 
 eng::Vec2 PilotSteering::direction(long long frame) {
     _frame = frame;
-    const cf::Player* hero = cf::Player::Instance();
+    const cf::Player* hero = cf::Player::instance();
     if (!hero || !hero->playerInfo().isInitialised()) return {};
     const eng::Vec2 at = flat(hero->transform().position());
     if (!_homeKnown) {
@@ -155,8 +155,8 @@ eng::Vec2 PilotSteering::direction(long long frame) {
 
 void PilotSteering::gatherThreats(eng::Vec2 hero) {
     _threats.clear();
-    const cf::MonsterManager* registry = cf::MonsterManager::Instance();
-    const cf::Player* player = cf::Player::Instance();
+    const cf::MonsterManager* registry = cf::MonsterManager::instance();
+    const cf::Player* player = cf::Player::instance();
     if (!registry || !player) return;
     const float dooms = player->playerInfo().propertyManager().doomsMoveSpeed();
     for (const cf::Monster* m : registry->list) {
@@ -172,7 +172,7 @@ void PilotSteering::gatherThreats(eng::Vec2 hero) {
         t.reach = half + _heroHalf;
         t.speed = m->moveSpeedMu() * (1.0f + dooms);
         t.sweep = {};
-        if (sweeps(*m)) t.sweep = m->initMoveDired ? m->alwaysMoveDir : (hero - at).normalized();
+        if (sweeps(*m)) t.sweep = m->moveDirInitialised ? m->alwaysMoveDir : (hero - at).normalized();
         const cf::MonsterInfo* row = m->info();
         const int damage = row ? row->damageAmount : 1;
         t.weight = damage > _armour ? static_cast<float>(damage - _armour) : kHarmless;
@@ -188,7 +188,7 @@ void PilotSteering::gatherThreats(eng::Vec2 hero) {
 
 void PilotSteering::findRing() {
     _ring = {};
-    const cf::MonsterManager* registry = cf::MonsterManager::Instance();
+    const cf::MonsterManager* registry = cf::MonsterManager::instance();
     if (!registry) return;
     eng::Vec2 sum;
     for (const cf::Monster* m : registry->list) {
@@ -215,7 +215,7 @@ void PilotSteering::findRing() {
 bool PilotSteering::ringExit(eng::Vec2 hero, eng::Vec2& exit) const {
     if (_ring.count == 0 || _ring.radius < 2.0f) return false;
     if (eng::Vec2::distance(hero, _ring.centre) > _ring.radius - 0.3f) return false;
-    const cf::MonsterManager* registry = cf::MonsterManager::Instance();
+    const cf::MonsterManager* registry = cf::MonsterManager::instance();
     float best = 1e30f;
     for (int i = 0; i < kHeadings; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
@@ -265,7 +265,7 @@ bool PilotSteering::findTarget(eng::Vec2 hero, eng::Vec2& target) const {
         }
     };
     const float hurtShare = std::min(_hpMissing / 30.0f, 1.0f);
-    if (const cf::MapItemManager* items = cf::MapItemManager::Instance()) {
+    if (const cf::MapItemManager* items = cf::MapItemManager::instance()) {
         if (items->pickItemContent) {
             _picks.clear();
             items->pickItemContent->getComponentsInChildren<cf::MapPickItem>(_picks);
@@ -324,7 +324,7 @@ int PilotSteering::knifeSide(eng::Vec2 hero) const {
         }
     };
     for (const Threat& t : _threats) count(t.at + t.offset + _heroOffset, t.reach - _heroHalf, 1.0f);
-    if (const cf::MapItemManager* items = cf::MapItemManager::Instance())
+    if (const cf::MapItemManager* items = cf::MapItemManager::instance())
         for (const cf::MapItem* pit : items->list)
             if (!pit->destroyed) count(flat(pit->transform().position()), {0.3f, 0.3f}, 2.0f);
     const bool facingLeft = cf::WeaponHero::displayScaleX() > 0;
@@ -334,7 +334,7 @@ int PilotSteering::knifeSide(eng::Vec2 hero) const {
 }
 
 float PilotSteering::wallReach(eng::Vec2 from, eng::Vec2 dir, float look) const {
-    const cf::Player* hero = cf::Player::Instance();
+    const cf::Player* hero = cf::Player::instance();
     if (!hero) return look;
     const auto hit = cf::Wall::lineCast(hero->scene().system<eng::PhysicsWorld>(), from, from + dir * look,
                                         cf::PhysicsLayers::blocking);

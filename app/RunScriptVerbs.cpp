@@ -104,7 +104,7 @@ bool fail(std::string& why, std::string text) {
 }
 
 // Null only in the demos, which have no run controller.
-cf::GameManager* runController() { return cf::GameManager::Instance(); }
+cf::GameManager* runController() { return cf::GameManager::instance(); }
 
 } // namespace
 
@@ -162,7 +162,7 @@ long long runStart(ScriptContext&, const ScriptArgs& a) {
     gm->setHeroId(*enumByName<cf::HeroId>(a[0]));
     gm->setMapId(*enumByName<cf::MapId>(a[1]));
     // As the start screen does it: the run, then the menu out of the way.
-    if (cf::StartUI* menu = cf::StartUI::Instance())
+    if (cf::StartUI* menu = cf::StartUI::instance())
         menu->click();
     else
         gm->createGame();

@@ -85,7 +85,7 @@ void buildScene(eng::Scene& scene, app::CommandLine& options, bool scripted) {
     scene.instantiate(eng::Resources::load(cf::kMainScenePath));
     scene.instantiate(eng::Resources::load(cf::kMenuScenePath));
     // The menus show the profile from their first frame: load it now.
-    cf::GameInfo::Instance();
+    cf::GameInfo::instance();
 }
 
 // The frame loop: each step() is one frame, fed by the script, the pilot or

@@ -49,7 +49,7 @@ void freshProcess() {
 }
 void startUp() {
     freshProcess();
-    cf::GameInfo::Instance();
+    cf::GameInfo::instance();
 }
 
 } // namespace

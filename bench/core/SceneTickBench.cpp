@@ -115,8 +115,9 @@ struct Sink {
 void BM_TriggerEvent(benchmark::State& state) {
     eng::ScopedEngineContext fresh; // an empty bus
     std::vector<Sink> sinks(static_cast<size_t>(state.range(0)));
-    for (Sink& s : sinks) cf::EventManager::Instance().Register(cf::GameEvent::GetExp, cf::Listener::of<&Sink::on>(&s));
-    for (auto _ : state) cf::EventManager::Instance().TriggerEvent(cf::GameEvent::GetExp, 1);
+    for (Sink& s : sinks)
+        cf::EventManager::instance().addListener(cf::GameEvent::GetExp, cf::Listener::of<&Sink::on>(&s));
+    for (auto _ : state) cf::EventManager::instance().triggerEvent(cf::GameEvent::GetExp, 1);
     benchmark::DoNotOptimize(sinks.front().total);
 }
 BENCHMARK(BM_TriggerEvent)->Arg(1)->Arg(32);

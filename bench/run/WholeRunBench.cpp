@@ -58,8 +58,8 @@ void BM_WholeRun(benchmark::State& state) {
         cf::registerAuthoredContent();
         scene.instantiate(eng::Resources::load(cf::kMainScenePath));
         scene.instantiate(eng::Resources::load(cf::kMenuScenePath));
-        cf::GameInfo::Instance();
-        cf::GameManager* gm = cf::GameManager::Instance();
+        cf::GameInfo::instance();
+        cf::GameManager* gm = cf::GameManager::instance();
         gm->hp = gm->hpMax = 100000000; // the hero lasts the whole schedule
         eng::InputScript input;
         app::AutoPilot pilot({"Hero1", "Grassland", 5, kRunSeconds}, scene, input);
@@ -77,7 +77,7 @@ void BM_WholeRun(benchmark::State& state) {
             const double ms =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tick).count();
             pilot.afterFrame(ms);
-            const cf::LevelTimeManager* clock = cf::LevelTimeManager::Instance();
+            const cf::LevelTimeManager* clock = cf::LevelTimeManager::instance();
             const size_t minute = clock && clock->inGame ? std::min<size_t>(clock->m, 31) : 31;
             if (minute < 31) {
                 sum[minute] += ms;

@@ -18,7 +18,7 @@
 #include "engine/core/Screen.h"
 #include "engine/io/DataFolder.h"
 #include "world/MonsterManager.h"
-#include "world/MonsterwaveManager.h"
+#include "world/MonsterWaveManager.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -44,11 +44,11 @@ struct BenchRun {
         cf::registerAuthoredContent();
         scene.instantiate(eng::Resources::load(cf::kMainScenePath));
         scene.tick(kFrame);
-        cf::GameManager* gm = cf::GameManager::Instance();
+        cf::GameManager* gm = cf::GameManager::instance();
         gm->hp = gm->hpMax = 100000000; // the hero outlasts the crowd
         gm->createGame();
-        if (auto* waves = gm->curGameContent()->transform().find("MonsterwaveManager"))
-            waves->gameObject().getComponent<cf::MonsterwaveManager>()->setEnabled(false);
+        if (auto* waves = gm->curGameContent()->transform().find("MonsterWaveManager"))
+            waves->gameObject().getComponent<cf::MonsterWaveManager>()->setEnabled(false);
         scene.tick(kFrame);
     }
     ~BenchRun() {

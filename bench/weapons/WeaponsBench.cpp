@@ -20,7 +20,7 @@
 #include "weapons/FireManager.h"
 #include "weapons/FireManagerControl.h"
 #include "world/MonsterManager.h"
-#include "world/MonsterwaveManager.h"
+#include "world/MonsterWaveManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,11 +39,11 @@ constexpr cf::FireManagerType kSix[] = {cf::FireManagerType::DamascusKnife, cf::
 
 struct BusyArena : bench_support::BenchRun {
     explicit BusyArena(bool armed) : BenchRun("cf-bench-weapons", 11) {
-        cf::PropertyManager& build = cf::Player::Instance()->playerInfo().propertyManager();
+        cf::PropertyManager& build = cf::Player::instance()->playerInfo().propertyManager();
         for (cf::FireManagerType type : kSix)
             while (armed && build.getFireManagerLevelByType(type) < 8) build.addFireManagerByType(type);
         // The capped crowd in rings around the hero, too tough to die.
-        cf::MonsterManager& registry = *cf::MonsterManager::Instance();
+        cf::MonsterManager& registry = *cf::MonsterManager::instance();
         for (int i = 0; i < 121; ++i) {
             float a = static_cast<float>(i) * 2.3999632f, r = 0.8f + 0.035f * static_cast<float>(i);
             addMonster(registry, static_cast<cf::MonsterId>(1 + i % 8), std::cos(a) * r, std::sin(a) * r);
@@ -70,7 +70,7 @@ void BM_BusiestWeaponFrame(benchmark::State& state) {
         arena.scene.tick(kFrame);
         frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         bullets = 0;
-        for (const eng::Ref<cf::FireManager>& fm : cf::FireManagerControl::Instance()->getFireManagerList())
+        for (const eng::Ref<cf::FireManager>& fm : cf::FireManagerControl::instance()->getFireManagerList())
             if (fm) bullets += fm->liveBullets();
     }
     std::sort(frames.begin(), frames.end());
@@ -79,7 +79,7 @@ void BM_BusiestWeaponFrame(benchmark::State& state) {
         state.counters["worstFrameUs"] = frames.back();
     }
     state.counters["liveBullets"] = static_cast<double>(bullets);
-    state.counters["monsters"] = static_cast<double>(cf::MonsterManager::Instance()->getCurMonsterTotal());
+    state.counters["monsters"] = static_cast<double>(cf::MonsterManager::instance()->getCurMonsterTotal());
 }
 BENCHMARK(BM_BusiestWeaponFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 

@@ -34,7 +34,7 @@
 #include "world/ExpEntity.h"
 #include "world/MapItemManager.h"
 #include "world/MonsterManager.h"
-#include "world/MonsterwaveManager.h"
+#include "world/MonsterWaveManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,7 +53,7 @@ struct Arena : bench_support::BenchRun {
     float walked = 0.0f;
 
     Arena(int monsters, int gems, size_t firepits) : BenchRun("cf-bench-world", 5) {
-        cf::MonsterManager& registry = *cf::MonsterManager::Instance();
+        cf::MonsterManager& registry = *cf::MonsterManager::instance();
         registry.maxMonsterAmount = monsters + 1;
         // A disc of radius up to 20 around the hero, like the crowd the
         // spawn points build up, kept inside the walls.
@@ -71,7 +71,7 @@ struct Arena : bench_support::BenchRun {
                 scene.instantiate(eng::Resources::load(cf::gemPath(1 + i % 3)), {x, y, 0.0f}, &registry.transform());
             gem->getComponent<cf::ExpEntity>()->setAmount(1);
         }
-        cf::MapItemManager& items = *cf::MapItemManager::Instance();
+        cf::MapItemManager& items = *cf::MapItemManager::instance();
         while (items.list.size() < firepits) items.createMapItem();
         scene.tick(kFrame);
         makeCrowdTough(registry); // too tough to die from anything
@@ -80,7 +80,7 @@ struct Arena : bench_support::BenchRun {
     // The hero paces two units left and right so the crowd keeps chasing.
     void steer() {
         walked += kFrame;
-        cf::Player::Instance()->AttempMove<cf::Wall>(std::cos(walked * 1.5708f) > 0.0f ? 1.0f : -1.0f, 0.0f);
+        cf::Player::instance()->attemptMove<cf::Wall>(std::cos(walked * 1.5708f) > 0.0f ? 1.0f : -1.0f, 0.0f);
     }
     void frame() {
         steer();
@@ -92,9 +92,9 @@ void BM_CappedArena(benchmark::State& state) {
     Arena arena(120, 100, 30);
     state.counters["gemsAtStart"] = static_cast<double>(cf::ExpEntity::list().size());
     for (auto _ : state) arena.frame();
-    state.counters["monsters"] = static_cast<double>(cf::MonsterManager::Instance()->getCurMonsterTotal());
+    state.counters["monsters"] = static_cast<double>(cf::MonsterManager::instance()->getCurMonsterTotal());
     state.counters["gems"] = static_cast<double>(cf::ExpEntity::list().size());
-    state.counters["firepits"] = static_cast<double>(cf::MapItemManager::Instance()->list.size());
+    state.counters["firepits"] = static_cast<double>(cf::MapItemManager::instance()->list.size());
 }
 BENCHMARK(BM_CappedArena)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -112,7 +112,7 @@ void perMonster(benchmark::State& state) {
 void BM_StressOurWork(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Arena arena(n, 0, 8);
-    cf::MonsterManager& registry = *cf::MonsterManager::Instance();
+    cf::MonsterManager& registry = *cf::MonsterManager::instance();
     eng::SkeletonSystem& skeletons = arena.scene.system<eng::SkeletonSystem>();
     for (auto _ : state) {
         arena.steer();
@@ -128,7 +128,7 @@ void BM_StressOurWork(benchmark::State& state) {
 void BM_StressPhysicsStep(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Arena arena(n, 0, 8);
-    cf::MonsterManager& registry = *cf::MonsterManager::Instance();
+    cf::MonsterManager& registry = *cf::MonsterManager::instance();
     eng::PhysicsWorld& physics = arena.scene.system<eng::PhysicsWorld>();
     for (auto _ : state) {
         state.PauseTiming();
@@ -157,7 +157,7 @@ BENCHMARK(BM_StressFrame)->Arg(1000)->Arg(2000)->Arg(5000)->Arg(10000)->Unit(ben
 void BM_RawLineCast(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     Arena arena(n, 0, 8);
-    cf::MonsterManager& registry = *cf::MonsterManager::Instance();
+    cf::MonsterManager& registry = *cf::MonsterManager::instance();
     eng::PhysicsWorld& physics = arena.scene.system<eng::PhysicsWorld>();
     std::vector<eng::Collider2D*> out;
     size_t near = 0;

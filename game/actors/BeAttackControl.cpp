@@ -16,7 +16,7 @@ void BeAttackControl::update(float dt) {
     }
 }
 
-void BeAttackControl::reseme() {
+void BeAttackControl::resume() {
     status = BeAttackStatus::BeAttackFinish;
     fillPhaseValue = 0.0f;
     if (meshRenderer) meshRenderer->setFloat("_FillPhase", 0.0f);

@@ -3,10 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace eng {
-class SkeletonAnimation;
-}
-
 namespace cf {
 
 class BodyRenderer;
@@ -16,8 +12,7 @@ class BodyRenderer;
 // again from where it is. Written per renderer, never to a shared material.
 class BeAttackControl : public eng::Component {
 public:
-    BodyRenderer* meshRenderer = nullptr;  // editor-set
-    eng::Ref<eng::SkeletonAnimation> anim; // not read
+    BodyRenderer* meshRenderer = nullptr; // editor-set
     float fillPhaseValue = 0.0f;
     BeAttackStatus status = BeAttackStatus::Non;
     float speed = 10.0f;
@@ -27,7 +22,7 @@ public:
 
     void startBeAttack() { status = BeAttackStatus::BeAttack1; }
     void stopBeAttack() { status = BeAttackStatus::BeAttackFinish; }
-    void reseme();
+    void resume();
 };
 
 } // namespace cf

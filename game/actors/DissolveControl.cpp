@@ -19,7 +19,7 @@ void DissolveControl::update(float dt) {
     if (meshRenderer) meshRenderer->setFloat("_Fade", fade);
 }
 
-void DissolveControl::reseme() {
+void DissolveControl::resume() {
     if (meshRenderer) meshRenderer->setFloat("_Fade", 1.0f);
     isDissolving = false;
     fade = 1.0f;

@@ -21,7 +21,7 @@ public:
     void update(float dt) override;
 
     void startDissolve() { isDissolving = true; }
-    void reseme();
+    void resume();
 };
 
 } // namespace cf

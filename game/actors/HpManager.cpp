@@ -61,11 +61,11 @@ void HpManager::die(bool canRepel) {
         dissolve();
     createExpEntity();
     m->pauseAnim();
-    m->setPhysicsEable(false);
-    AchievementManager& achievements = GameInfo::Instance().achievementManager();
+    m->setPhysicsEnable(false);
+    AchievementManager& achievements = GameInfo::instance().achievementManager();
     achievements.singleGameAchievementConditionStatisticsData().addKillMonster(m->id);
     achievements.totalGameAchievementAccumulateStatisticsData().addKillMonster(m->id);
-    EventManager::Instance().TriggerEvent(GameEvent::KillMonster, int32_t{1});
+    EventManager::instance().triggerEvent(GameEvent::KillMonster, int32_t{1});
     if (m->info() && m->info()->isBoss) m->createBox();
 }
 
@@ -73,12 +73,12 @@ void HpManager::createExpEntity() {
     if (!m || !m->info()) return;
     ExpEntity::addWaitProduceExpAmount(m->info()->expAmount);
     if (!ExpEntity::canCreate()) return; // the experience waits for the next gem
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = GameManager::instance();
     if (!gm || gm->expTemplateList.empty()) return;
     const int32_t p = ExpEntity::waitProduceExpAmount();
     const size_t wanted = p <= 5 ? 0 : p <= 10 ? 1 : 2;
     const eng::Template* tmpl = gm->expTemplateList[std::min(wanted, gm->expTemplateList.size() - 1)];
-    MonsterManager* registry = MonsterManager::Instance();
+    MonsterManager* registry = MonsterManager::instance();
     eng::Transform* parent = registry ? &registry->transform() : nullptr;
     eng::GameObject* gem = scene().instantiate(tmpl, m->transform().position(), parent);
     if (!gem) return;
@@ -109,7 +109,7 @@ void HpManager::clearMonsterAway() {
         m->anim->clearTracks();
     }
     gameObject().setActive(false);
-    if (MonsterManager* registry = MonsterManager::Instance()) registry->remove(*m);
+    if (MonsterManager* registry = MonsterManager::instance()) registry->remove(*m);
     if (m->meshRenderer) m->meshRenderer->setSorting(SortingLayers::BulletGround, 5);
 }
 
@@ -131,7 +131,7 @@ void HpManager::fixedUpdate(float) {
 
 void HpManager::updateBar(const Payload& v) {
     if (v.isNone() || !barTran) return;
-    const float f = Helper::ObjectToFloat(v);
+    const float f = Helper::objectToFloat(v);
     barTran->transform().setLocalPosition({(1.0f - f) * -1.05f, 0.0f, 0.0f});
 }
 

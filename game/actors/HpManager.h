@@ -46,7 +46,6 @@ public:
     void resume();
     bool isDead() const { return dead; }
     void reset() {}
-    void UpdateDeBugData() {}
     // Moves the bar to the fraction the payload carries; nothing without one.
     void updateBar(const Payload& v);
 

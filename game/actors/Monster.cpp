@@ -39,10 +39,7 @@ void Monster::awake() {
     if (!meshRenderer) meshRenderer = gameObject().getComponent<BodyRenderer>();
 }
 
-void Monster::OnStart() {
-    bornPos = transform().position().xy();
-    initData();
-}
+void Monster::onStart() { initData(); }
 
 float Monster::repelFactor() const { return info() ? info()->repelPercent : 0.0f; }
 
@@ -50,7 +47,7 @@ void Monster::initData() {
     const MonsterInfo* row = info();
     if (!row) return;
     int32_t hp = row->hp;
-    Player* hero = Player::Instance();
+    Player* hero = Player::instance();
     if (row->realHpForPlayerHp && hero) hp = hero->playerInfo().level() * row->hp;
     if (hpManager) {
         hpManager->setHpMax(hp);
@@ -61,21 +58,21 @@ void Monster::initData() {
 
 void Monster::resume() {
     initData();
-    initMoveDired = false;
+    moveDirInitialised = false;
     LinearMonsterMoveState = "firstOutScreen";
     alwaysMoveDir = {};
     survivalTime = 0.0f;
     hasEnemy = false;
     damageTime = 0.0f;
-    repeling = false;
+    repelling = false;
     gameObject().setActive(true);
-    setPhysicsEable(true);
+    setPhysicsEnable(true);
     if (hpManager) hpManager->resume();
-    inBeattacking = false;
+    inBeAttacking = false;
     cancelInvoke("resetAida");
     if (aidaAnim) aidaAnim->gameObject().setActive(false);
-    if (dissolveControl) dissolveControl->reseme();
-    if (beAttackControl) beAttackControl->reseme();
+    if (dissolveControl) dissolveControl->resume();
+    if (beAttackControl) beAttackControl->resume();
     showShadow();
     restoreSorting();
     if (anim) anim->timeScale = animTimeScale;
@@ -86,9 +83,9 @@ void Monster::restoreSorting() {
 }
 
 bool Monster::mayAct() const {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = GameManager::instance();
     if (gm && gm->pause) return false;
-    if (!Player::Instance()) return false;
+    if (!Player::instance()) return false;
     return !(hpManager && hpManager->isDead());
 }
 
@@ -96,13 +93,12 @@ void Monster::update(float dt) { walk(dt); }
 
 void Monster::walk(float dt) {
     if (!mayAct()) return;
-    Player* hero = Player::Instance();
+    Player* hero = Player::instance();
     if (hero->playerInfo().hp() <= 0) return;
     const eng::Vec2 d = (hero->transform().position().xy() - transform().position().xy()).normalized();
-    AttempMove<Wall>(d.x, d.y);
+    attemptMove<Wall>(d.x, d.y);
     updateFace(d);
     randomMoveTime = 0.0f;
-    randomMoving = false;
     if (hasEnemy) {
         damageTime += dt;
         if (damageTime >= damageDuration) {
@@ -113,17 +109,16 @@ void Monster::walk(float dt) {
 }
 
 bool Monster::sweep() {
-    Player* hero = Player::Instance();
-    if (!initMoveDired && hero) {
+    Player* hero = Player::instance();
+    if (!moveDirInitialised && hero) {
         alwaysMoveDir = (hero->transform().position().xy() - transform().position().xy()).normalized();
-        initMoveDired = true;
+        moveDirInitialised = true;
     }
     if (!mayAct()) return false;
     if (hero->playerInfo().hp() > 0) {
-        AttempMove<Wall>(alwaysMoveDir.x, alwaysMoveDir.y);
+        attemptMove<Wall>(alwaysMoveDir.x, alwaysMoveDir.y);
         updateFace(alwaysMoveDir);
         randomMoveTime = 0.0f;
-        randomMoving = false;
     }
     return true;
 }
@@ -155,10 +150,10 @@ void Monster::playWalk(const char* side, const char* clip) {
 
 void Monster::onTriggerEnter(eng::Collider2D& other) {
     if (!other.gameObject().compareTag(Tags::Player)) return;
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = GameManager::instance();
     if (gm && gm->pause) return;
     if (const MonsterInfo* row = info())
-        EventManager::Instance().TriggerEvent(GameEvent::PlayerSubHp, row->damageAmount);
+        EventManager::instance().triggerEvent(GameEvent::PlayerSubHp, row->damageAmount);
     damageTime = 0.0f;
     hasEnemy = true;
 }
@@ -170,10 +165,10 @@ void Monster::onTriggerExit(eng::Collider2D& other) {
 }
 
 void Monster::sustainDamageEnemy() {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = GameManager::instance();
     if ((gm && gm->pause) || !hasEnemy) return;
     if (const MonsterInfo* row = info())
-        EventManager::Instance().TriggerEvent(GameEvent::PlayerSubHp, row->damageAmount);
+        EventManager::instance().triggerEvent(GameEvent::PlayerSubHp, row->damageAmount);
 }
 
 void Monster::showShadow() {
@@ -185,8 +180,8 @@ void Monster::hideShadow() {
 }
 
 void Monster::playBeAttackedAnim() {
-    if (inBeattacking) return;
-    inBeattacking = true;
+    if (inBeAttacking) return;
+    inBeAttacking = true;
     if (aidaAnim) {
         aidaAnim->gameObject().setActive(true);
         aidaAnim->setAnimation(0, "aida", false);
@@ -195,7 +190,7 @@ void Monster::playBeAttackedAnim() {
 }
 
 void Monster::resetAida() {
-    inBeattacking = false;
+    inBeAttacking = false;
     if (aidaAnim) aidaAnim->gameObject().setActive(false);
 }
 
@@ -208,9 +203,9 @@ void Monster::resumeAnim() {
 }
 
 void Monster::createBox() {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = GameManager::instance();
     if (!gm || !gm->boxTemplate) return;
-    MapItemManager* items = MapItemManager::Instance();
+    MapItemManager* items = MapItemManager::instance();
     eng::Transform* parent = items && items->pickItemContent ? &items->pickItemContent->transform() : nullptr;
     eng::GameObject* box = scene().instantiate(gm->boxTemplate, eng::Vec3{0, 0, 0});
     if (!box) return;
@@ -228,7 +223,7 @@ void Monster::forceRandomMove() {
 void Monster::randomMoveStep(float dt) {
     if (randomMoveTime > 0.0f) {
         randomMoveTime -= dt;
-        AttempMove<Wall>(randomMoveDir.x, randomMoveDir.y);
+        attemptMove<Wall>(randomMoveDir.x, randomMoveDir.y);
         return;
     }
     randomMoveTime = 2.5f;

@@ -36,23 +36,20 @@ public:
     eng::Ref<eng::GameObject> DamageOriginPosTran;
     MonsterId id = MonsterId::Non;
 
-    eng::Vec2 bornPos; // where the first frame found it; not read
     float animTimeScale = 1.0f;
     float randomMoveTime = 0.0f;
-    float findDis = 9999999.0f; // not read
     // "left", "right", or empty (not set: the next turn replays the walk).
     std::string faceDir = "left";
     eng::Vec2 randomMoveDir;
-    bool randomMoving = false; // not read
-    bool hasEnemy = false;     // the hero is touching it
+    bool hasEnemy = false; // the hero is touching it
     float damageDuration = 0.5f;
     float damageTime = 0.0f;
     // The fixed direction of the sweeping kinds.
     eng::Vec2 alwaysMoveDir;
-    bool initMoveDired = false;
+    bool moveDirInitialised = false;
     std::string LinearMonsterMoveState = "firstOutScreen";
     float survivalTime = 0.0f;
-    bool inBeattacking = false;
+    bool inBeAttacking = false;
 
     Monster();
 
@@ -85,8 +82,8 @@ public:
     void restoreSorting();
 
 protected:
-    void OnStart() override;
-    void OnCantMove(Wall&) override {}
+    void onStart() override;
+    void onCantMove(Wall&) override {}
     float repelFactor() const override;
     // The frame's step; the sweeping kinds replace it.
     virtual void walk(float dt);

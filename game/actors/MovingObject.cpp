@@ -51,25 +51,24 @@ void MovingObject::lookUpBody() {
 }
 
 void MovingObject::start() {
-    OnStart();
+    onStart();
     lookUpBody();
     if (!_listening) {
-        EventManager::Instance().Register(GameEvent::GamePause, Listener::of<&MovingObject::gamePause>(this));
-        EventManager::Instance().Register(GameEvent::GameResume, Listener::of<&MovingObject::gameResume>(this));
+        EventManager::instance().addListener(GameEvent::GamePause, Listener::of<&MovingObject::gamePause>(this));
+        EventManager::instance().addListener(GameEvent::GameResume, Listener::of<&MovingObject::gameResume>(this));
         _listening = true;
     }
 }
 
 void MovingObject::onDestroy() {
     if (_listening && EventManager::exists()) {
-        EventManager::Instance().RemoveListering(GameEvent::GamePause, Listener::of<&MovingObject::gamePause>(this));
-        EventManager::Instance().RemoveListering(GameEvent::GameResume, Listener::of<&MovingObject::gameResume>(this));
+        EventManager::instance().removeListener(GameEvent::GamePause, Listener::of<&MovingObject::gamePause>(this));
+        EventManager::instance().removeListener(GameEvent::GameResume, Listener::of<&MovingObject::gameResume>(this));
     }
     _listening = false;
-    Entity::onDestroy();
 }
 
-void MovingObject::setPhysicsEable(bool v) {
+void MovingObject::setPhysicsEnable(bool v) {
     _physicsOn = v;
     if (boxCollider2D) boxCollider2D->setEnabled(v);
     if (!v && rb2D) rb2D->setVelocity({});
@@ -80,7 +79,7 @@ std::optional<eng::RaycastHit2D> MovingObject::probe(eng::Vec2 from, eng::Vec2 t
     return Wall::lineCast(scene().system<eng::PhysicsWorld>(), from, to, mask);
 }
 
-bool MovingObject::Move(float xDir, float yDir, std::optional<eng::RaycastHit2D>& hit) {
+bool MovingObject::move(float xDir, float yDir, std::optional<eng::RaycastHit2D>& hit) {
     const eng::Vec2 p = transform().position().xy();
     const eng::Vec2 requested = eng::Vec2{xDir, yDir}.normalized();
     eng::Vec2 d = requested;
@@ -88,7 +87,7 @@ bool MovingObject::Move(float xDir, float yDir, std::optional<eng::RaycastHit2D>
     eng::Vec2 end = p + d * moveSpeed;
     hit = probe(p, end, blockingLayer);
 
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = GameManager::instance();
     if (pause || (gm && gm->pause)) return false;
 
     if (hit) {
@@ -113,7 +112,7 @@ bool MovingObject::Move(float xDir, float yDir, std::optional<eng::RaycastHit2D>
         rb2D->movePosition(rb2D->position() + velocity * (_moveSpeedMu * eng::Time::fixedDeltaTime * (1.0f + k)));
     };
     if (gameObject().compareTag(Tags::Monster)) {
-        if (repeling) return false;
+        if (repelling) return false;
         if (hit && hit->object == &gameObject()) {
             step();
             return true;
@@ -125,7 +124,7 @@ bool MovingObject::Move(float xDir, float yDir, std::optional<eng::RaycastHit2D>
 }
 
 float MovingObject::speedModifier() const {
-    Player* hero = Player::Instance();
+    Player* hero = Player::instance();
     if (!hero || !hero->playerInfo().isInitialised()) return 0.0f;
     const PropertyManager& stats = hero->playerInfo().propertyManager();
     return gameObject().compareTag(Tags::Monster) ? stats.doomsMoveSpeed() : stats.moveSpeedPercentIncrease();
@@ -137,11 +136,11 @@ float MovingObject::repelFactor() const {
 }
 
 void MovingObject::setRepel(bool v, eng::Vec2 vDir) {
-    repeling = v;
+    repelling = v;
     if (v) {
         const float factor = repelFactor();
         if (vDir == eng::Vec2{}) {
-            Player* hero = Player::Instance();
+            Player* hero = Player::instance();
             eng::Vec2 from = hero ? hero->transform().position().xy() : eng::Vec2{};
             vDir = getRepelDir(transform().position().xy(), from);
         }
@@ -157,7 +156,7 @@ eng::Vec2 MovingObject::getRepelDir(eng::Vec2 selfPos, eng::Vec2 targetPos) {
     return (selfPos - targetPos).normalized() / 6.0f;
 }
 
-void MovingObject::SmoothMovement(eng::Vec3 end) { startRoutine(glide(*this, end)); }
+void MovingObject::smoothMovement(eng::Vec3 end) { startRoutine(glide(*this, end)); }
 
 void MovingObject::gamePause(const Payload&) {
     pause = true;

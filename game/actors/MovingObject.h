@@ -1,8 +1,8 @@
 #pragma once
 #include "actors/PhysicsLayers.h"
 #include "actors/Wall.h"
-#include "core/Entity.h"
 #include "core/Payload.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
@@ -24,7 +24,7 @@ namespace cf {
 // the rigid body for its next physics step: moveSpeedMu world units per
 // second, scaled by the run's speed modifiers. Knockback pushes monsters.
 // While the run is paused nothing steps and the trigger is off.
-class MovingObject : public Entity {
+class MovingObject : public eng::Component {
 public:
     // Editor-set: walls stop every body; blockingLayer2 stops every body
     // except the hero (the object tagged "Player").
@@ -39,7 +39,7 @@ public:
     float moveSpeed = 0.1f;
     bool pause = false;
     // A knockback is in progress: a monster does not walk.
-    bool repeling = false;
+    bool repelling = false;
     // Unit direction of the last step attempt after sliding; (0, 0) for a
     // (0, 0) request.
     eng::Vec2 velocity;
@@ -53,42 +53,42 @@ public:
     void onDestroy() override;
 
     // Turns the trigger on or off; off also stops the body's velocity.
-    void setPhysicsEable(bool v);
+    void setPhysicsEnable(bool v);
     // Steps and reports a refused step against an obstacle carrying a T
     // (a Wall in this game) through OnCantMove.
     template <class T = Wall>
-    bool AttempMove(float xDir, float yDir) {
+    bool attemptMove(float xDir, float yDir) {
         std::optional<eng::RaycastHit2D> hit;
-        bool canMove = Move(xDir, yDir, hit);
+        bool canMove = move(xDir, yDir, hit);
         if (!hit || !hit->object) return canMove;
         T* component = hit->object->getComponent<T>();
-        if (!canMove && component) OnCantMove(*component);
+        if (!canMove && component) onCantMove(*component);
         return canMove;
     }
     // Starts (v true) a knockback by vDir, world units, of a monster: a zero
     // vDir pushes it 1/6 unit away from the hero; either is scaled by the
-    // monster's repelPercent. Always clears `repeling` 0.1 s later.
+    // monster's repelPercent. Always clears `repelling` 0.1 s later.
     void setRepel(bool v, eng::Vec2 vDir);
     // The knockback offset for a body at selfPos hit from targetPos: the unit
     // vector from the target towards the body, divided by 6.
     static eng::Vec2 getRepelDir(eng::Vec2 selfPos, eng::Vec2 targetPos);
     // Glides towards `end` by moveSpeed per frame until within 1 unit or
     // blocked. No actor starts it; kept for content that wants it.
-    void SmoothMovement(eng::Vec3 end);
+    void smoothMovement(eng::Vec3 end);
 
 protected:
     // The subclass's own set-up on the first frame.
-    virtual void OnStart() = 0;
-    virtual void OnCantMove(Wall& wall) = 0;
+    virtual void onStart() = 0;
+    virtual void onCantMove(Wall& wall) = 0;
     // The knockback factor of this body; only monsters are knocked back.
     virtual float repelFactor() const;
     // One collision-tested step; false when the body did not move. `hit` is
     // the last probe's result.
-    bool Move(float xDir, float yDir, std::optional<eng::RaycastHit2D>& hit);
+    bool move(float xDir, float yDir, std::optional<eng::RaycastHit2D>& hit);
 
 private:
     std::optional<eng::RaycastHit2D> probe(eng::Vec2 from, eng::Vec2 to, uint32_t mask) const;
-    void unableRepel() { repeling = false; }
+    void unableRepel() { repelling = false; }
     void gamePause(const Payload&);
     void gameResume(const Payload&);
     // Speed modifier: doomsMoveSpeed for monsters, moveSpeedPercentIncrease
@@ -97,7 +97,7 @@ private:
     void lookUpBody();
 
     float _moveSpeedMu = 5.0f;
-    bool _physicsOn = true; // as setPhysicsEable left it
+    bool _physicsOn = true; // as setPhysicsEnable left it
     bool _listening = false;
 };
 

@@ -1,7 +1,7 @@
 #include "actors/Player.h"
 
 #include "actors/DamageText.h"
-#include "actors/PlayerAimationManager.h"
+#include "actors/PlayerAnimationManager.h"
 #include "actors/PlayerHpManager.h"
 #include "content/HeroConfig.h"
 #include "core/EventManager.h"
@@ -16,12 +16,12 @@ Player::Player() {
     setMoveSpeedMu(5.0f);
 }
 
-void Player::OnStart() {
+void Player::onStart() {
     _instance = this;
-    animManager = gameObject().getComponentInChildren<PlayerAimationManager>(true);
-    if (!playerAimationManager) playerAimationManager = animManager;
+    animManager = gameObject().getComponentInChildren<PlayerAnimationManager>(true);
+    if (!playerAnimationManager) playerAnimationManager = animManager;
     if (!hpManager) hpManager = gameObject().getComponentInChildren<PlayerHpManager>(true);
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = GameManager::instance();
     const MapId map = gm ? gm->mapId : MapId::Grassland;
     const HeroId hero = gm ? gm->heroId : HeroId::Hero1;
     _playerInfo.setHeroVitals(this);
@@ -31,13 +31,13 @@ void Player::OnStart() {
 }
 
 void Player::init() {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = GameManager::instance();
     _id = gm ? gm->heroId : HeroId::Hero1;
     if (const HeroInfo* row = HeroConfig::getHeroInfoById(_id)) setMoveSpeedMu(row->moveSpeed);
 }
 
 void Player::update(float dt) {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = GameManager::instance();
     if ((gm && gm->pause) || !_playerInfo.isInitialised()) return;
     const float recoverAmount = _playerInfo.propertyManager().recoverAmount();
     if (recoverAmount == 0.0f) return;
@@ -49,7 +49,7 @@ void Player::update(float dt) {
         if (recoverHp >= 1.0f) {
             recoverHp -= 1.0f;
             ENG_LOG_DEBUG(" 恢复");
-            EventManager::Instance().TriggerEvent(GameEvent::PlayerAddHp, int32_t{1});
+            EventManager::instance().triggerEvent(GameEvent::PlayerAddHp, int32_t{1});
         }
     }
 }

@@ -9,22 +9,22 @@
 
 namespace cf {
 
-class PlayerAimationManager;
+class PlayerAnimationManager;
 class PlayerHpManager;
 
 // The hero's body for one run: owns the run state (PlayerInfo), walks under
 // the joystick, regenerates health (at most one point a second) and shows
 // healing numbers. Weapons, monsters, gems and the map find it through
-// Instance().
+// instance().
 class Player : public MovingObject, public HeroVitals {
 public:
-    static Player* Instance() { return _instance.get(); }
+    static Player* instance() { return _instance.get(); }
 
     // Editor-set: where bullets start, where floating numbers appear, the
     // animation manager weapons call playAttack on.
     eng::Ref<eng::GameObject> firePointTran;
     eng::Ref<eng::GameObject> DamageOriginPosTran;
-    PlayerAimationManager* playerAimationManager = nullptr;
+    PlayerAnimationManager* playerAnimationManager = nullptr;
     PlayerHpManager* hpManager = nullptr;
 
     // Seconds accumulated towards the next regeneration tick; seconds per
@@ -38,7 +38,7 @@ public:
     HeroId id() const { return _id; }
     PlayerInfo& playerInfo() { return _playerInfo; }
     const PlayerInfo& playerInfo() const { return _playerInfo; }
-    PlayerAimationManager* getAnimManager() const { return animManager; }
+    PlayerAnimationManager* getAnimManager() const { return animManager; }
 
     void update(float dt) override;
     void onDestroy() override;
@@ -51,14 +51,14 @@ public:
     void removeEvent() {}
 
 protected:
-    void OnStart() override;
-    void OnCantMove(Wall&) override {}
+    void onStart() override;
+    void onCantMove(Wall&) override {}
 
 private:
     void init();
 
     static inline eng::Ref<Player> _instance;
-    PlayerAimationManager* animManager = nullptr;
+    PlayerAnimationManager* animManager = nullptr;
     HeroId _id = HeroId::Non;
     PlayerInfo _playerInfo;
 };

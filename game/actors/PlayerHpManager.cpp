@@ -11,27 +11,27 @@ namespace cf {
 void PlayerHpManager::start() {
     if (!meshRenderer) meshRenderer = gameObject().getComponentInParent<BodyRenderer>();
     _hp = _hpMax;
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::UpdatePlayerHp, Listener::of<&PlayerHpManager::updateBar>(this));
-    bus.Register(GameEvent::PlayerSubHp, Listener::of<&PlayerHpManager::showSubEffect>(this));
-    bus.Register(GameEvent::AddWeaponItem, Listener::of<&PlayerHpManager::forceUpdataBar>(this));
-    bus.Register(GameEvent::UpdatePlayerLevel, Listener::of<&PlayerHpManager::forceUpdataBar>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::UpdatePlayerHp, Listener::of<&PlayerHpManager::updateBar>(this));
+    bus.addListener(GameEvent::PlayerSubHp, Listener::of<&PlayerHpManager::showSubEffect>(this));
+    bus.addListener(GameEvent::AddWeaponItem, Listener::of<&PlayerHpManager::forceUpdateBar>(this));
+    bus.addListener(GameEvent::UpdatePlayerLevel, Listener::of<&PlayerHpManager::forceUpdateBar>(this));
     _listening = true;
-    forceUpdataBar({});
+    forceUpdateBar({});
 }
 
 void PlayerHpManager::onDestroy() {
     if (!_listening || !EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::UpdatePlayerHp, Listener::of<&PlayerHpManager::updateBar>(this));
-    bus.RemoveListering(GameEvent::PlayerSubHp, Listener::of<&PlayerHpManager::showSubEffect>(this));
-    bus.RemoveListering(GameEvent::AddWeaponItem, Listener::of<&PlayerHpManager::forceUpdataBar>(this));
-    bus.RemoveListering(GameEvent::UpdatePlayerLevel, Listener::of<&PlayerHpManager::forceUpdataBar>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::UpdatePlayerHp, Listener::of<&PlayerHpManager::updateBar>(this));
+    bus.removeListener(GameEvent::PlayerSubHp, Listener::of<&PlayerHpManager::showSubEffect>(this));
+    bus.removeListener(GameEvent::AddWeaponItem, Listener::of<&PlayerHpManager::forceUpdateBar>(this));
+    bus.removeListener(GameEvent::UpdatePlayerLevel, Listener::of<&PlayerHpManager::forceUpdateBar>(this));
     _listening = false;
 }
 
-void PlayerHpManager::forceUpdataBar(const Payload&) {
-    Player* hero = Player::Instance();
+void PlayerHpManager::forceUpdateBar(const Payload&) {
+    Player* hero = Player::instance();
     if (!hero || !hero->playerInfo().isInitialised()) return;
     const PlayerInfo& info = hero->playerInfo();
     const int32_t max = info.maxHp();

@@ -3,9 +3,7 @@
 #include "actors/HpManager.h"
 #include "engine/core/Ref.h"
 
-namespace eng {
-class SkeletonAnimation;
-}
+namespace eng {}
 
 namespace cf {
 
@@ -16,8 +14,7 @@ class BodyRenderer;
 // or levels change the maximum), the flash follows PlayerSubHp.
 class PlayerHpManager : public HpManager {
 public:
-    BodyRenderer* meshRenderer = nullptr;  // editor-set: the hero's body
-    eng::Ref<eng::SkeletonAnimation> anim; // not used
+    BodyRenderer* meshRenderer = nullptr; // editor-set: the hero's body
     float fillPhaseValue = 0.0f;
     BeAttackStatus status = BeAttackStatus::Non;
     float speed = 10.0f;
@@ -28,7 +25,7 @@ public:
 
     void showSubEffect(const Payload&) { startBeAttack(); }
     void startBeAttack() { setStatus(BeAttackStatus::BeAttack1); }
-    void forceUpdataBar(const Payload&);
+    void forceUpdateBar(const Payload&);
 
 private:
     void setStatus(BeAttackStatus v) { status = v; }

@@ -1,7 +1,7 @@
 #include "actors/Rocker.h"
 
 #include "actors/Player.h"
-#include "actors/PlayerAimationManager.h"
+#include "actors/PlayerAnimationManager.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -30,7 +30,7 @@ eng::Vec2 Rocker::keyDirection() {
 }
 
 void Rocker::update(float) {
-    Player* hero = Player::Instance();
+    Player* hero = Player::instance();
     if (!hero || !hero->playerInfo().isInitialised() || hero->playerInfo().hp() <= 0) return;
 
     // A press that began on a button belongs to the interface.
@@ -46,7 +46,7 @@ void Rocker::update(float) {
         if (keys != eng::Vec2{}) {
             steer(keys);
             curDir = keys;
-        } else if (PlayerAimationManager* anim = hero->getAnimManager()) {
+        } else if (PlayerAnimationManager* anim = hero->getAnimManager()) {
             anim->setActionStatus(ActionStatus::Idle);
         }
         return;
@@ -71,8 +71,8 @@ void Rocker::update(float) {
 }
 
 void Rocker::steer(eng::Vec2 dir) {
-    Player* hero = Player::Instance();
-    if (PlayerAimationManager* anim = hero->getAnimManager()) {
+    Player* hero = Player::instance();
+    if (PlayerAnimationManager* anim = hero->getAnimManager()) {
         if (dir == eng::Vec2{}) {
             anim->setActionStatus(ActionStatus::Idle);
         } else {
@@ -83,7 +83,7 @@ void Rocker::steer(eng::Vec2 dir) {
             anim->setActionStatus(ActionStatus::Move);
         }
     }
-    hero->AttempMove<Wall>(dir.x, dir.y);
+    hero->attemptMove<Wall>(dir.x, dir.y);
 }
 
 void Rocker::show(eng::GameObject* image, bool visible) {

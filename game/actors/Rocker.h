@@ -15,7 +15,7 @@ namespace cf {
 // hero is dead.
 class Rocker : public eng::Component {
 public:
-    static Rocker* Instance() { return _instance.get(); }
+    static Rocker* instance() { return _instance.get(); }
 
     // Editor-set: the knob and base images (interface objects) and how far,
     // in screen pixels, the knob may stray from the base.

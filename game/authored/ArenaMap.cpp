@@ -16,7 +16,7 @@
 #include "world/MapManager.h"
 #include "world/MonsterCreateManager.h"
 #include "world/MonsterManager.h"
-#include "world/MonsterwaveManager.h"
+#include "world/MonsterWaveManager.h"
 #include "world/TiledSprite.h"
 
 #include <string>
@@ -111,7 +111,7 @@ void addSpawnSide(eng::Scene& scene, eng::Transform& parent, const char* name, i
 }
 
 eng::GameObject* buildArena(eng::Scene& scene) {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = GameManager::instance();
     const std::string look = lookOf(gm ? gm->mapId : MapId::Grassland);
 
     eng::GameObject* root = scene.createObject("map1");
@@ -144,8 +144,8 @@ eng::GameObject* buildArena(eng::Scene& scene) {
     for (const MonsterInfo& row : MonsterConfig::list())
         registry->monsterTemplateList.push_back({row.id, eng::Resources::load(monsterPath(row.id))});
 
-    eng::GameObject* waves = scene.createObject("MonsterwaveManager", &root->transform());
-    auto* scheduler = waves->addComponent<MonsterwaveManager>();
+    eng::GameObject* waves = scene.createObject("MonsterWaveManager", &root->transform());
+    auto* scheduler = waves->addComponent<MonsterWaveManager>();
     scheduler->blockingLayer = PhysicsLayers::blocking;
     addSpawnSide(scene, waves->transform(), "top", 4, scheduler->topMCList);
     addSpawnSide(scene, waves->transform(), "bottom", 4, scheduler->bottomMCList);

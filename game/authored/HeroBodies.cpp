@@ -2,7 +2,7 @@
 #include "actors/HpBarRenderer.h"
 #include "actors/PhysicsLayers.h"
 #include "actors/Player.h"
-#include "actors/PlayerAimationManager.h"
+#include "actors/PlayerAnimationManager.h"
 #include "actors/PlayerHpManager.h"
 #include "actors/SortingLayers.h"
 #include "actors/Tags.h"
@@ -74,7 +74,7 @@ eng::GameObject* buildHero(eng::Scene& scene, const std::string& name, const cha
     area->setCollisionMask(PhysicsLayers::collectorMask);
     collector->addComponent<CollectManager>();
 
-    auto* anim = root->addComponent<PlayerAimationManager>();
+    auto* anim = root->addComponent<PlayerAnimationManager>();
     anim->display = body.anim;
     auto* hp = root->addComponent<PlayerHpManager>();
     hp->barTran = fill;
@@ -82,7 +82,7 @@ eng::GameObject* buildHero(eng::Scene& scene, const std::string& name, const cha
     auto* player = root->addComponent<Player>();
     player->firePointTran = firePoint;
     player->DamageOriginPosTran = damageOrigin;
-    player->playerAimationManager = anim;
+    player->playerAnimationManager = anim;
     player->hpManager = hp;
     attachWeaponSlots(*root);
     body.anim->setAnimation(0, "standby", true);

@@ -107,7 +107,6 @@ eng::GameObject* buildMonster(eng::Scene& scene, MonsterId id) {
     monster->hpManager = hp;
     auto* flash = root->addComponent<BeAttackControl>();
     flash->meshRenderer = bodyRenderer;
-    flash->anim = body.anim;
     monster->beAttackControl = flash;
     auto* dissolve = root->addComponent<DissolveControl>();
     dissolve->meshRenderer = bodyRenderer;

@@ -5,7 +5,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "screens/FailUI.h"
-#include "screens/FailUIAchevementGrid.h"
+#include "screens/FailUIAchievementGrid.h"
 #include "screens/FailUIWeaponGrid.h"
 #include "screens/PausePropertyGrid.h"
 #include "screens/PauseUI.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kPausePropertyGridPath = "UI/PausePropertyGrid";
 constexpr const char* kPauseWeaponGridPath = "UI/PauseWeaponGrid";
 constexpr const char* kFailUIWeaponGridPath = "UI/FailUIWeaponGrid";
-constexpr const char* kFailUIAchievementGridPath = "UI/FailUIAchevementGrid";
+constexpr const char* kFailUIAchievementGridPath = "UI/FailUIAchievementGrid";
 constexpr Vec2 kPropertyRow{300, 64};
 constexpr Vec2 kWeaponCell{92, 108};
 constexpr Vec2 kAchievementCell{96, 96};
@@ -62,10 +62,10 @@ GameObject* buildWeaponCell(eng::Scene& scene, const char* name) {
 }
 
 GameObject* buildAchievementCell(eng::Scene& scene) {
-    GameObject* root = scene.createObject("FailUIAchevementGrid");
+    GameObject* root = scene.createObject("FailUIAchievementGrid");
     RectTransform& rt = RectTransform::of(*root);
     rt.setSizeDelta(kAchievementCell);
-    auto* cell = root->addComponent<FailUIAchevementGrid>();
+    auto* cell = root->addComponent<FailUIAchievementGrid>();
     image(rt, "ui_cell_selected", Image::Type::Sliced).raycastTarget = false;
     RectTransform& icon = place(*root, "Icon", {0.5f, 0.5f}, {0, 0}, {76, 76});
     cell->icon = &picture(icon);

@@ -74,7 +74,7 @@ void buildGameHud(GameObject& canvas, const MenuLayout&) {
     // The clock under the bar's middle.
     RectTransform& clock = place(*safe, "Clock", {0.5f, 1}, {0, -236}, {220, 64});
     eng::Ref<eng::Text> clockText = &label(clock, "00:00", 46, kCream, UiAlignment::MiddleCenter, true, 4);
-    if (LevelTimeManager* time = LevelTimeManager::Instance())
+    if (LevelTimeManager* time = LevelTimeManager::instance())
         time->txt = [clockText](const std::string& v) {
             if (eng::Text* t = clockText.get()) t->text = v;
         };

@@ -54,7 +54,7 @@ void buildRunOverlay(eng::Scene& scene, eng::Transform& parent) {
     auto* anim = flash.gameObject().addComponent<eng::SkeletonAnimation>();
     anim->skeletonData = &burstData();
     auto* effects = canvasObject->addComponent<EffectManager>();
-    effects->xianglianAnim = anim;
+    effects->xiangLianAnim = anim;
 }
 
 } // namespace cf

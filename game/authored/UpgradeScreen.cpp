@@ -68,7 +68,7 @@ void buildUpgradeScreen(GameObject& safe, const MenuLayout& layout) {
     screen->descNormalColor = kCreamShade;
     screen->descLineOutNormalColor = kInk;
     screen->descChooseColor = kCream;
-    screen->descineOutChooseColor = kInk;
+    screen->descLineOutChooseColor = kInk;
 
     const float rowsTop = 120;
     const float panelH = rowsTop + 3 * kRowHeight + 2 * kRowGap + 190;

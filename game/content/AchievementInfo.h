@@ -45,7 +45,6 @@ struct AchievementInfo {
     MapId unlockMap = MapId::Non; // Non in every row; nothing unlocks a map
     // The goal as shown on the achievement screen.
     std::string desc;
-    std::string resPath; // empty in every row; not read
 };
 
 } // namespace cf

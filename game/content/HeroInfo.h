@@ -17,7 +17,7 @@ struct HeroInfo {
     std::string desc;
     // The weapon the hero starts every run with (the name's spelling is the
     // established field name).
-    FireManagerType defauleFireType;
+    FireManagerType defaultFireType;
     int32_t maxHp;    // base max health
     float moveSpeed;  // speed multiplier; 1.0 walks one world unit per second
     std::string path; // resource path of the hero body

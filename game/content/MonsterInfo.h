@@ -19,8 +19,6 @@ struct MonsterInfo {
     int32_t damageAmount;
     // Experience carried by the gem the monster leaves.
     int32_t expAmount;
-    // Carried design data; no rule of the game reads it.
-    int32_t exsitAmount;
     // Knockback factor: 1 full, 0 immune, negative pulls towards the attacker.
     float repelPercent;
     bool realHpForPlayerHp;

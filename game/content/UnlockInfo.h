@@ -1,13 +1,10 @@
 #pragma once
 
-#include "content/AchievementID.h"
 #include "content/FireManagerType.h"
 #include "content/HeroId.h"
 #include "content/MapId.h"
 #include "content/UnlockType.h"
 #include "content/WeaponItemType.h"
-
-#include <cstdint>
 
 namespace cf {
 
@@ -18,9 +15,7 @@ struct UnlockInfo {
     HeroId heroId = HeroId::Non;
     FireManagerType fireManagerType = FireManagerType::Non;
     WeaponItemType weaponItemType = WeaponItemType::Non;
-    int32_t price = 0; // 0 in every row; not read
     MapId mapId = MapId::Non;
-    AchievementID achievementID = AchievementID::Non; // Non in every row; not read
 };
 
 } // namespace cf

@@ -4,11 +4,11 @@
 
 namespace cf {
 
-WeaponInfo::WeaponInfo(std::string zh_name, std::string name, std::string desc, std::string res, FireManagerType type,
+WeaponInfo::WeaponInfo(std::string zh_name, std::string name, std::string desc, FireManagerType type,
                        WeaponLevelLists levelLists, int32_t weight, BookId bookId, WeaponItemType superWeaponItemType,
                        std::vector<std::string> levelDescList)
     : BaseWeaponInfo(weight, 0, false), WeaponLevelLists(std::move(levelLists)), zh_name(std::move(zh_name)),
-      name(std::move(name)), desc(std::move(desc)), res(std::move(res)), type(type),
-      levelDescList(std::move(levelDescList)), superWeaponItemType(superWeaponItemType), bookId(bookId) {}
+      name(std::move(name)), desc(std::move(desc)), type(type), levelDescList(std::move(levelDescList)),
+      superWeaponItemType(superWeaponItemType), bookId(bookId) {}
 
 } // namespace cf

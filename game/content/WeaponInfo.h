@@ -14,14 +14,13 @@ namespace cf {
 // One row of the weapon table. The per-level lists come from WeaponLevelLists
 // (info.cdList, info.damageList, ...).
 struct WeaponInfo : BaseWeaponInfo, WeaponLevelLists {
-    WeaponInfo(std::string zh_name, std::string name, std::string desc, std::string res, FireManagerType type,
+    WeaponInfo(std::string zh_name, std::string name, std::string desc, FireManagerType type,
                WeaponLevelLists levelLists, int32_t weight, BookId bookId, WeaponItemType superWeaponItemType,
                std::vector<std::string> levelDescList);
 
     std::string zh_name; // Chinese name, kept for reference, never shown
     std::string name;    // display name
     std::string desc;    // short description
-    std::string res;     // "icon" for every weapon; not read
     FireManagerType type;
     // Entry 0 is offered for the new weapon, entry n for the step to level
     // n + 1. Display texts with colour markup; the lists decide the effect.

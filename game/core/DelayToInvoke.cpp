@@ -6,7 +6,7 @@
 
 namespace cf {
 
-DelayToInvoke& DelayToInvoke::Instance() {
+DelayToInvoke& DelayToInvoke::instance() {
     if (!_instance) {
         eng::Scene* scene = eng::Scene::active();
         ENG_ASSERT(scene, "DelayToInvoke needs a scene");
@@ -21,13 +21,13 @@ void DelayToInvoke::onDestroy() {
     if (_instance.get() == this) _instance = nullptr;
 }
 
-eng::Routine DelayToInvoke::DelayToInvokeDo(std::function<void()> action, float delaySeconds) {
+eng::Routine DelayToInvoke::delayToInvokeDo(std::function<void()> action, float delaySeconds) {
     co_await eng::wait(delaySeconds);
     action();
 }
 
-eng::RoutineHandle DelayToInvoke::Delay(std::function<void()> action, float delaySeconds) {
-    return startRoutine(DelayToInvokeDo(std::move(action), delaySeconds));
+eng::RoutineHandle DelayToInvoke::delay(std::function<void()> action, float delaySeconds) {
+    return startRoutine(delayToInvokeDo(std::move(action), delaySeconds));
 }
 
 void DelayToInvoke::cancelDelay(eng::RoutineHandle handle) { stopRoutine(handle); }

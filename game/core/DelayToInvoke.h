@@ -12,11 +12,11 @@ namespace cf {
 class DelayToInvoke : public eng::Component {
 public:
     // The service, created on first use as an object named "DelayToInvoke".
-    static DelayToInvoke& Instance();
+    static DelayToInvoke& instance();
     // A routine that waits and then calls the action once.
-    static eng::Routine DelayToInvokeDo(std::function<void()> action, float delaySeconds);
+    static eng::Routine delayToInvokeDo(std::function<void()> action, float delaySeconds);
 
-    eng::RoutineHandle Delay(std::function<void()> action, float delaySeconds);
+    eng::RoutineHandle delay(std::function<void()> action, float delaySeconds);
     void cancelDelay(eng::RoutineHandle handle);
 
     void awake() override;

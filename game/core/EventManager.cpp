@@ -4,24 +4,21 @@
 
 namespace cf {
 
-EventManager& EventManager::Instance() { return eng::EngineContext::current().service<EventManager>(); }
+EventManager& EventManager::instance() { return eng::EngineContext::current().service<EventManager>(); }
 
 bool EventManager::exists() { return eng::EngineContext::current().findService<EventManager>() != nullptr; }
 
-void EventManager::Register(GameEvent eventKey, const Listener& listener) {
-    ++RegisterTimes;
+void EventManager::addListener(GameEvent eventKey, const Listener& listener) {
     _eventDictionary[eventKey].add(listener);
 }
 
-void EventManager::RemoveListering(GameEvent eventKey, const Listener& listener) {
+void EventManager::removeListener(GameEvent eventKey, const Listener& listener) {
     auto it = _eventDictionary.find(eventKey);
     if (it == _eventDictionary.end()) return;
-    ++RemoveListeringTimes;
-    reduceTimes = RegisterTimes - RemoveListeringTimes;
     it->second.remove(listener);
 }
 
-void EventManager::TriggerEvent(GameEvent eventKey, const Payload& payload) {
+void EventManager::triggerEvent(GameEvent eventKey, const Payload& payload) {
     auto it = _eventDictionary.find(eventKey);
     if (it == _eventDictionary.end()) return;
     _delivery.deliver(it->second, payload);

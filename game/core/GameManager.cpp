@@ -39,7 +39,7 @@ void GameManager::createGame() {
         return;
     }
     if (clearHudIcons) clearHudIcons();
-    AchievementManager& achievements = GameInfo::Instance().achievementManager();
+    AchievementManager& achievements = GameInfo::instance().achievementManager();
     achievements.resetSingleGameAchievementConditionStatisticsData();
     auto& runStats = achievements.singleGameAchievementConditionStatisticsData();
     runStats.setMapId(mapId);
@@ -57,7 +57,7 @@ void GameManager::createGame() {
     content->transform().setLocalRotation(0.0f);
     _curGameContent = content;
     createHero();
-    EventManager::Instance().TriggerEvent(GameEvent::StartGame);
+    EventManager::instance().triggerEvent(GameEvent::StartGame);
 }
 
 void GameManager::createHero() {
@@ -81,7 +81,7 @@ void GameManager::destroyCurGame() {
 
 void GameManager::setPause(bool v) {
     pause = v;
-    EventManager::Instance().TriggerEvent(v ? GameEvent::GamePause : GameEvent::GameResume);
+    EventManager::instance().triggerEvent(v ? GameEvent::GamePause : GameEvent::GameResume);
 }
 
 void GameManager::clickPauseBtn() {
@@ -89,7 +89,7 @@ void GameManager::clickPauseBtn() {
         setPause(false);
         return;
     }
-    EventManager::Instance().TriggerEvent(GameEvent::OpenPauseUI);
+    EventManager::instance().triggerEvent(GameEvent::OpenPauseUI);
     setPause(true);
 }
 

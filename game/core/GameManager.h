@@ -22,7 +22,7 @@ namespace cf {
 // and resumes it, and destroys it again.
 class GameManager : public eng::Component {
 public:
-    static GameManager* Instance() { return _instance.get(); }
+    static GameManager* instance() { return _instance.get(); }
 
     // Editor-set references.
     eng::Ref<eng::GameObject> followCamera;
@@ -42,7 +42,7 @@ public:
     int32_t defaultWeaponLevel = 0;
     int32_t boxAmount = 0;
 
-    // The HUD's answer to createGame's first step (GameUI.ClearImageSprite:
+    // The HUD's answer to createGame's first step (GameUI.clearImageSprite:
     // clear the weapon and item icons); set by the HUD while it exists.
     std::function<void()> clearHudIcons;
 

@@ -7,7 +7,7 @@
 
 namespace cf {
 
-float Helper::ObjectToFloat(const Payload& value) {
+float Helper::objectToFloat(const Payload& value) {
     std::string text = value.toText();
     if (text.empty()) return 0.0f;
     char* end = nullptr;
@@ -44,13 +44,6 @@ std::string Helper::oneDecimalString(float v) {
         out += digits[i];
     }
     return out;
-}
-
-eng::Vec3 Helper::getVerticalDir(eng::Vec3 d) {
-    if (d.z == 0.0f) return {0.0f, 0.0f, -1.0f};
-    // Straight along z the formula divides by zero; its limit is the x axis.
-    if (d.x == 0.0f) return {d.z > 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f};
-    return eng::Vec3{-d.z / d.x, 0.0f, 1.0f}.normalized();
 }
 
 } // namespace cf

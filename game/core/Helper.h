@@ -1,6 +1,5 @@
 #pragma once
 #include "core/Payload.h"
-#include "engine/core/Vec3.h"
 
 #include <string>
 
@@ -10,7 +9,7 @@ namespace cf {
 class Helper {
 public:
     // The payload's text parsed as a float; 0 when that text is not a number.
-    static float ObjectToFloat(const Payload& value);
+    static float objectToFloat(const Payload& value);
     // A screen whose height over width is below 2.1111 (shorter than a modern phone).
     static bool isShortScene();
     // Pixels between the top of the safe area and the top of the screen.
@@ -19,8 +18,6 @@ public:
     static bool isPad();
     // The value rounded up to tenths after its hundredths are cut off: 1.23 -> "1.3".
     static std::string oneDecimalString(float v);
-    // The horizontal direction perpendicular to d in the x/z plane.
-    static eng::Vec3 getVerticalDir(eng::Vec3 d);
 };
 
 } // namespace cf

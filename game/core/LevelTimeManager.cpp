@@ -6,7 +6,7 @@
 #include "core/GameManager.h"
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
-#include "world/MonsterwaveManager.h"
+#include "world/MonsterWaveManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -17,15 +17,15 @@ namespace cf {
 // the very frame the clock was made is still seen.
 void LevelTimeManager::awake() {
     _instance = this;
-    EventManager::Instance().Register(GameEvent::StartGame, Listener::of<&LevelTimeManager::startGame>(this));
-    EventManager::Instance().Register(GameEvent::GameOver, Listener::of<&LevelTimeManager::overGame>(this));
+    EventManager::instance().addListener(GameEvent::StartGame, Listener::of<&LevelTimeManager::startGame>(this));
+    EventManager::instance().addListener(GameEvent::GameOver, Listener::of<&LevelTimeManager::overGame>(this));
     showTime();
 }
 
 void LevelTimeManager::startGame(const Payload&) {
     inGame = true;
     if (kDebugBuild) {
-        if (GameManager* gm = GameManager::Instance(); gm && gm->time != 0) time = static_cast<float>(gm->time);
+        if (GameManager* gm = GameManager::instance(); gm && gm->time != 0) time = static_cast<float>(gm->time);
     }
 }
 
@@ -43,7 +43,7 @@ void LevelTimeManager::resetTime() {
 }
 
 void LevelTimeManager::update(float dt) {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = GameManager::instance();
     if (!inGame || (gm && gm->isPause())) return;
     time += dt;
     int32_t wholeMinutes = static_cast<int32_t>(std::floor(time)) / 60;
@@ -56,8 +56,8 @@ void LevelTimeManager::update(float dt) {
 
 void LevelTimeManager::reportMinute() {
     Analytics::event("PlayMinute" + std::to_string(m), 0);
-    GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().setSurvivalTime(m);
-    if (MonsterwaveManager* waves = MonsterwaveManager::Instance()) waves->setMinute(m);
+    GameInfo::instance().achievementManager().singleGameAchievementConditionStatisticsData().setSurvivalTime(m);
+    if (MonsterWaveManager* waves = MonsterWaveManager::instance()) waves->setMinute(m);
 }
 
 void LevelTimeManager::showTime() {

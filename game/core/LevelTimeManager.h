@@ -13,7 +13,7 @@ namespace cf {
 // reports each new whole minute once, and shows itself as mm:ss.
 class LevelTimeManager : public eng::Component {
 public:
-    static LevelTimeManager* Instance() { return _instance.get(); }
+    static LevelTimeManager* instance() { return _instance.get(); }
 
     float time = 0.0f;   // run time so far, seconds
     bool inGame = false; // the clock is counting

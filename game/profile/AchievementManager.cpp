@@ -15,15 +15,15 @@ AchievementManager::~AchievementManager() { removeEvent(); }
 
 // Registered for the life of the profile, which in play is the process.
 void AchievementManager::onEvent() {
-    EventManager::Instance().Register(GameEvent::UnlockAchievement,
-                                      Listener::of<&AchievementManager::onUnlockAchievement>(this));
+    EventManager::instance().addListener(GameEvent::UnlockAchievement,
+                                         Listener::of<&AchievementManager::onUnlockAchievement>(this));
 }
 
 // Only a test's reset of the profile gets here.
 void AchievementManager::removeEvent() {
     if (!EventManager::exists()) return;
-    EventManager::Instance().RemoveListering(GameEvent::UnlockAchievement,
-                                             Listener::of<&AchievementManager::onUnlockAchievement>(this));
+    EventManager::instance().removeListener(GameEvent::UnlockAchievement,
+                                            Listener::of<&AchievementManager::onUnlockAchievement>(this));
 }
 
 void AchievementManager::onUnlockAchievement(const Payload& payload) { add(payload.asEnum<AchievementID>()); }
@@ -41,11 +41,11 @@ bool AchievementManager::alreadyUnlock(AchievementID id) const { return listHold
 void AchievementManager::checkUnlockItem(AchievementID id) {
     const AchievementInfo* row = AchievementConfig::getAchievementInfoById(id);
     if (!row) return;
-    EventManager& bus = EventManager::Instance();
-    if (row->unlockWeapon != FireManagerType::Non) bus.TriggerEvent(GameEvent::UnlockWeapon, row->unlockWeapon);
+    EventManager& bus = EventManager::instance();
+    if (row->unlockWeapon != FireManagerType::Non) bus.triggerEvent(GameEvent::UnlockWeapon, row->unlockWeapon);
     if (row->unlockWeaponItem != WeaponItemType::Non)
-        bus.TriggerEvent(GameEvent::UnlockWeaponItem, row->unlockWeaponItem);
-    if (row->unlockHero != HeroId::Non) bus.TriggerEvent(GameEvent::UnlockHero, row->unlockHero);
+        bus.triggerEvent(GameEvent::UnlockWeaponItem, row->unlockWeaponItem);
+    if (row->unlockHero != HeroId::Non) bus.triggerEvent(GameEvent::UnlockHero, row->unlockHero);
 }
 
 void AchievementManager::resetSingleGameAchievementConditionStatisticsData() {

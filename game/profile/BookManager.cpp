@@ -15,13 +15,13 @@ BookManager::~BookManager() { removeEvent(); }
 
 // Registered for the life of the profile, which in play is the process.
 void BookManager::onEvent() {
-    EventManager::Instance().Register(GameEvent::AddBook, Listener::of<&BookManager::onAddBook>(this));
+    EventManager::instance().addListener(GameEvent::AddBook, Listener::of<&BookManager::onAddBook>(this));
 }
 
 // Only a test's reset of the profile gets here.
 void BookManager::removeEvent() {
     if (!EventManager::exists()) return;
-    EventManager::Instance().RemoveListering(GameEvent::AddBook, Listener::of<&BookManager::onAddBook>(this));
+    EventManager::instance().removeListener(GameEvent::AddBook, Listener::of<&BookManager::onAddBook>(this));
 }
 
 // Every new profile has found the starting knife.

@@ -22,14 +22,14 @@ int32_t clampToInt32(int64_t v) {
 }
 } // namespace
 
-GameInfo& GameInfo::Instance() {
+GameInfo& GameInfo::instance() {
     eng::EngineContext& context = eng::EngineContext::current();
     if (GameInfo* profile = context.findService<GameInfo>()) return *profile;
     // The bus is made first so that it dies after the profile, whose managers
     // take their listeners off it as they go.
-    EventManager::Instance();
+    EventManager::instance();
     // Stored before anything else runs, so the load below (which reads
-    // Instance() itself) reaches this profile instead of making a second.
+    // instance() itself) reaches this profile instead of making a second.
     GameInfo& profile = context.adoptService(std::unique_ptr<GameInfo>(new GameInfo()));
     profile.init();
     SaveManager::load();
@@ -50,14 +50,14 @@ void GameInfo::init() {
 
 void GameInfo::addGold(int32_t v) {
     _gold = clampToInt32(static_cast<int64_t>(_gold) + v);
-    EventManager::Instance().TriggerEvent(GameEvent::AddGameGold);
+    EventManager::instance().triggerEvent(GameEvent::AddGameGold);
     SaveManager::save();
 }
 
 void GameInfo::subGold(int32_t v) {
     if (!hasGold(v)) return;
     _gold = clampToInt32(static_cast<int64_t>(_gold) - v);
-    EventManager::Instance().TriggerEvent(GameEvent::SubGameGold);
+    EventManager::instance().triggerEvent(GameEvent::SubGameGold);
     SaveManager::save();
 }
 

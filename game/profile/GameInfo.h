@@ -20,7 +20,7 @@ class UnlockManager;
 class GameInfo {
 public:
     // The profile, created (and loaded from the save file) on first use.
-    static GameInfo& Instance();
+    static GameInfo& instance();
     // Whether the profile has been created yet; never creates it.
     static bool exists();
 

@@ -1,7 +1,7 @@
 #include "profile/HeroManager.h"
 
 #include "content/HeroConfig.h"
-#include "content/UnLockConfig.h"
+#include "content/UnlockConfig.h"
 #include "profile/AppendUnique.h"
 #include "profile/GameInfo.h"
 
@@ -10,7 +10,7 @@ namespace cf {
 HeroManager::HeroManager() { initDefault(); }
 
 void HeroManager::initDefault() {
-    for (const UnlockInfo& row : UnLockConfig::unlockInfoDefaultList()) {
+    for (const UnlockInfo& row : UnlockConfig::unlockInfoDefaultList()) {
         if (row.type == UnlockType::Hero) add(row.heroId);
     }
 }
@@ -22,7 +22,7 @@ bool HeroManager::has(HeroId id) const { return listHolds(_ownHeroList, id); }
 bool HeroManager::buyHero(HeroId id) {
     const HeroInfo* hero = HeroConfig::getHeroInfoById(id);
     if (!hero) return false;
-    GameInfo& profile = GameInfo::Instance();
+    GameInfo& profile = GameInfo::instance();
     if (!profile.hasGold(hero->price)) return false;
     // Owned before paying: the payment's save then stores both together,
     // so the gold is never gone without the hero.

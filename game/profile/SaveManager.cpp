@@ -12,7 +12,7 @@
 namespace cf {
 
 GameData SaveManager::collect() {
-    GameInfo& profile = GameInfo::Instance();
+    GameInfo& profile = GameInfo::instance();
     GameData data;
     data.gold = profile.gold();
     data.ownHeroList = profile.heroManager().ownHeroList();
@@ -38,7 +38,7 @@ void SaveManager::load() {
 }
 
 void SaveManager::initGameInfo(const GameData& data) {
-    GameInfo& profile = GameInfo::Instance();
+    GameInfo& profile = GameInfo::instance();
     profile._gold = data.gold;
     for (HeroId id : data.ownHeroList) profile.heroManager().add(id);
     // Raises the unlocks of each stored achievement again, so the unlock

@@ -17,7 +17,7 @@ namespace cf {
 
 // Statistics of the current run, read by the end-of-run achievement
 // evaluation. Reset when a run is created; the run code feeds it through
-// GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData()
+// GameInfo::instance().achievementManager().singleGameAchievementConditionStatisticsData()
 // (it may also write the fields directly).
 struct SingleGameAchievementConditionStatisticsData {
     // heroId Non and every count and list cleared; mapId is left as it was

@@ -37,7 +37,7 @@ bool TalentManager::buy(TalentId id) {
         return false;
     }
     const int32_t price = getPrice(id);
-    GameInfo& profile = GameInfo::Instance();
+    GameInfo& profile = GameInfo::instance();
     if (!profile.hasGold(price)) return false;
     add(id);
     addCost(price);
@@ -91,7 +91,7 @@ void TalentManager::add(TalentId id) {
     else
         _list.emplace_back(id);
     SaveManager::save();
-    EventManager::Instance().TriggerEvent(GameEvent::AddTalent, id);
+    EventManager::instance().triggerEvent(GameEvent::AddTalent, id);
 }
 
 void TalentManager::addCost(int32_t v) { _cost += v; }
@@ -101,7 +101,7 @@ void TalentManager::addCost(int32_t v) { _cost += v; }
 void TalentManager::resetCost() {
     const int32_t refund = _cost;
     _cost = 0;
-    GameInfo::Instance().addGold(refund);
+    GameInfo::instance().addGold(refund);
 }
 
 float TalentManager::stat(Stat stat) const {

@@ -1,6 +1,6 @@
 #include "profile/UnlockManager.h"
 
-#include "content/UnLockConfig.h"
+#include "content/UnlockConfig.h"
 #include "core/EventManager.h"
 #include "profile/AppendUnique.h"
 
@@ -14,7 +14,7 @@ UnlockManager::UnlockManager() {
 UnlockManager::~UnlockManager() { removeEvent(); }
 
 void UnlockManager::initDefaultUnlock() {
-    for (const UnlockInfo& row : UnLockConfig::unlockInfoDefaultList()) {
+    for (const UnlockInfo& row : UnlockConfig::unlockInfoDefaultList()) {
         switch (row.type) {
         case UnlockType::Weapon:
             addUnlockFireManager(row.fireManagerType);
@@ -34,20 +34,20 @@ void UnlockManager::initDefaultUnlock() {
 
 // Registered for the life of the profile, which in play is the process.
 void UnlockManager::onEvent() {
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::UnlockHero, Listener::of<&UnlockManager::onUnlockHero>(this));
-    bus.Register(GameEvent::UnlockWeapon, Listener::of<&UnlockManager::onUnlockWeapon>(this));
-    bus.Register(GameEvent::UnlockWeaponItem, Listener::of<&UnlockManager::onUnlockWeaponItem>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::UnlockHero, Listener::of<&UnlockManager::onUnlockHero>(this));
+    bus.addListener(GameEvent::UnlockWeapon, Listener::of<&UnlockManager::onUnlockWeapon>(this));
+    bus.addListener(GameEvent::UnlockWeaponItem, Listener::of<&UnlockManager::onUnlockWeaponItem>(this));
 }
 
 // Only a test's reset of the profile gets here; the bus must not keep
 // listeners of a manager that is gone.
 void UnlockManager::removeEvent() {
     if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::UnlockHero, Listener::of<&UnlockManager::onUnlockHero>(this));
-    bus.RemoveListering(GameEvent::UnlockWeapon, Listener::of<&UnlockManager::onUnlockWeapon>(this));
-    bus.RemoveListering(GameEvent::UnlockWeaponItem, Listener::of<&UnlockManager::onUnlockWeaponItem>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::UnlockHero, Listener::of<&UnlockManager::onUnlockHero>(this));
+    bus.removeListener(GameEvent::UnlockWeapon, Listener::of<&UnlockManager::onUnlockWeapon>(this));
+    bus.removeListener(GameEvent::UnlockWeaponItem, Listener::of<&UnlockManager::onUnlockWeaponItem>(this));
 }
 
 void UnlockManager::onUnlockHero(const Payload& payload) { addUnlockHero(payload.asEnum<HeroId>()); }

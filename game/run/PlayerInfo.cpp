@@ -58,41 +58,41 @@ bool PlayerInfo::init(MapId mapId, HeroId heroId, const RunOverrides& overrides)
 
     ENG_LOG_DEBUG("添加默认武器");
     const FireManagerType weapon =
-        overrides.defaultWeapon != FireManagerType::Non ? overrides.defaultWeapon : hero->defauleFireType;
+        overrides.defaultWeapon != FireManagerType::Non ? overrides.defaultWeapon : hero->defaultFireType;
     _propertyManager->addFireManagerByType(weapon);
     for (int32_t i = 1; i < overrides.defaultWeaponLevel; ++i) _propertyManager->addFireManagerByType(weapon);
 
     currentRun() = this;
-    InitShow();
-    OnEvent();
+    initShow();
+    onEvent();
     return true;
 }
 
-void PlayerInfo::InitShow() {
-    EventManager& bus = EventManager::Instance();
-    bus.TriggerEvent(GameEvent::UpdateExp, _exp);
-    bus.TriggerEvent(GameEvent::UpdateGold, _gold);
-    bus.TriggerEvent(GameEvent::UpdateKillMonster, _killMonsterAmount);
+void PlayerInfo::initShow() {
+    EventManager& bus = EventManager::instance();
+    bus.triggerEvent(GameEvent::UpdateExp, _exp);
+    bus.triggerEvent(GameEvent::UpdateGold, _gold);
+    bus.triggerEvent(GameEvent::UpdateKillMonster, _killMonsterAmount);
 }
 
-void PlayerInfo::OnEvent() {
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::GetExp, Listener::of<&PlayerInfo::addExp>(this));
-    bus.Register(GameEvent::GetGold, Listener::of<&PlayerInfo::addGold>(this));
-    bus.Register(GameEvent::KillMonster, Listener::of<&PlayerInfo::addKillMonster>(this));
-    bus.Register(GameEvent::PlayerSubHp, Listener::of<&PlayerInfo::subHp>(this));
-    bus.Register(GameEvent::PlayerAddHp, Listener::of<&PlayerInfo::addHp>(this));
+void PlayerInfo::onEvent() {
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::GetExp, Listener::of<&PlayerInfo::addExp>(this));
+    bus.addListener(GameEvent::GetGold, Listener::of<&PlayerInfo::addGold>(this));
+    bus.addListener(GameEvent::KillMonster, Listener::of<&PlayerInfo::addKillMonster>(this));
+    bus.addListener(GameEvent::PlayerSubHp, Listener::of<&PlayerInfo::subHp>(this));
+    bus.addListener(GameEvent::PlayerAddHp, Listener::of<&PlayerInfo::addHp>(this));
     _listening = true;
 }
 
 void PlayerInfo::removeEvent() {
     if (!_listening || !EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::GetExp, Listener::of<&PlayerInfo::addExp>(this));
-    bus.RemoveListering(GameEvent::GetGold, Listener::of<&PlayerInfo::addGold>(this));
-    bus.RemoveListering(GameEvent::KillMonster, Listener::of<&PlayerInfo::addKillMonster>(this));
-    bus.RemoveListering(GameEvent::PlayerSubHp, Listener::of<&PlayerInfo::subHp>(this));
-    bus.RemoveListering(GameEvent::PlayerAddHp, Listener::of<&PlayerInfo::addHp>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::GetExp, Listener::of<&PlayerInfo::addExp>(this));
+    bus.removeListener(GameEvent::GetGold, Listener::of<&PlayerInfo::addGold>(this));
+    bus.removeListener(GameEvent::KillMonster, Listener::of<&PlayerInfo::addKillMonster>(this));
+    bus.removeListener(GameEvent::PlayerSubHp, Listener::of<&PlayerInfo::subHp>(this));
+    bus.removeListener(GameEvent::PlayerAddHp, Listener::of<&PlayerInfo::addHp>(this));
     _listening = false;
 }
 
@@ -121,13 +121,13 @@ void PlayerInfo::checkUpgrade() {
     }
     const int32_t next = PlayerExpConfig::getExpInfoByLevel(_level);
     const float fill = next > 0 ? static_cast<float>(_exp) / static_cast<float>(next) : 0.0f;
-    EventManager::Instance().TriggerEvent(GameEvent::UpdateExp, fill);
+    EventManager::instance().triggerEvent(GameEvent::UpdateExp, fill);
 }
 
 void PlayerInfo::addLevel(int32_t v) {
     _level = saturatingAdd(_level, v);
-    EventManager::Instance().TriggerEvent(GameEvent::UpdatePlayerLevel, _level);
-    GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().setHeroLevel(_level);
+    EventManager::instance().triggerEvent(GameEvent::UpdatePlayerLevel, _level);
+    GameInfo::instance().achievementManager().singleGameAchievementConditionStatisticsData().setHeroLevel(_level);
 }
 
 // ---- Listeners
@@ -140,20 +140,20 @@ void PlayerInfo::addExp(const Payload& payload) {
 void PlayerInfo::addGold(const Payload& payload) {
     const int32_t amount = payload.asInt();
     _gold = saturatingAdd(_gold, amount);
-    GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().addGainGoldAmount(amount);
-    EventManager::Instance().TriggerEvent(GameEvent::UpdateGold, _gold);
+    GameInfo::instance().achievementManager().singleGameAchievementConditionStatisticsData().addGainGoldAmount(amount);
+    EventManager::instance().triggerEvent(GameEvent::UpdateGold, _gold);
 }
 
 void PlayerInfo::addKillMonster(const Payload& payload) {
     _killMonsterAmount = saturatingAdd(_killMonsterAmount, payload.asInt());
-    EventManager::Instance().TriggerEvent(GameEvent::UpdateKillMonster, _killMonsterAmount);
+    EventManager::instance().triggerEvent(GameEvent::UpdateKillMonster, _killMonsterAmount);
 }
 
 void PlayerInfo::addHp(const Payload& payload) {
     const int32_t amount = payload.asInt();
     _hp = std::min(saturatingAdd(_hp, amount), maxHp());
     if (_vitals) _vitals->showAddHpNumber(amount);
-    EventManager::Instance().TriggerEvent(GameEvent::UpdatePlayerHp, hpFraction());
+    EventManager::instance().triggerEvent(GameEvent::UpdatePlayerHp, hpFraction());
 }
 
 void PlayerInfo::subHp(const Payload& payload) {
@@ -164,9 +164,9 @@ void PlayerInfo::subHp(const Payload& payload) {
     if (_hp <= 0) {
         _hp = 0;
         finish();
-        EventManager::Instance().TriggerEvent(GameEvent::PlayerDead);
+        EventManager::instance().triggerEvent(GameEvent::PlayerDead);
     }
-    EventManager::Instance().TriggerEvent(GameEvent::UpdatePlayerHp, hpFraction());
+    EventManager::instance().triggerEvent(GameEvent::UpdatePlayerHp, hpFraction());
 }
 
 // ---- End of run
@@ -175,7 +175,7 @@ void PlayerInfo::finish() {
     // A run ends once: a second end would bank its gold twice.
     if (_runEnded || !isInitialised()) return;
     _runEnded = true;
-    GameInfo& profile = GameInfo::Instance();
+    GameInfo& profile = GameInfo::instance();
     profile.achievementManager().checkUnlockAchievement();
     profile.addGold(_gold);
     removeEvent();
@@ -185,7 +185,7 @@ void PlayerInfo::finish() {
 void PlayerInfo::forceFinish() {
     if (_runEnded || !isInitialised()) return;
     finish();
-    EventManager::Instance().TriggerEvent(GameEvent::PlayerDead);
+    EventManager::instance().triggerEvent(GameEvent::PlayerDead);
 }
 
 } // namespace cf

@@ -88,8 +88,8 @@ public:
 
 private:
     void addLevel(int32_t v);
-    void InitShow();
-    void OnEvent();
+    void initShow();
+    void onEvent();
     float hpFraction() const;
     bool heroReportsDead() const;
 

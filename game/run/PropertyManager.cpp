@@ -23,10 +23,10 @@ constexpr int kAwardsPerDraw = 3;
 // A held weapon's span in the weighted draw is this many times its weight.
 constexpr int32_t kHeldWeaponWeightFactor = 3;
 
-const TalentManager& talents() { return GameInfo::Instance().talentManager(); }
+const TalentManager& talents() { return GameInfo::instance().talentManager(); }
 
 SingleGameAchievementConditionStatisticsData& runStatistics() {
-    return GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData();
+    return GameInfo::instance().achievementManager().singleGameAchievementConditionStatisticsData();
 }
 
 template <typename Record, typename Type>
@@ -181,9 +181,9 @@ void PropertyManager::addFireManagerByType(FireManagerType type) {
     else
         _fireManagerInfos.emplace_back(type, *this);
     runStatistics().addAchievementWeaponCondition(type, getFireManagerLevelByType(type));
-    EventManager::Instance().TriggerEvent(GameEvent::AddWeapon, type);
+    EventManager::instance().triggerEvent(GameEvent::AddWeapon, type);
     const WeaponInfo* info = WeaponConfig::getWeaponInfoByFireManagerType(type);
-    EventManager::Instance().TriggerEvent(GameEvent::AddBook, info ? info->bookId : BookId::Non);
+    EventManager::instance().triggerEvent(GameEvent::AddBook, info ? info->bookId : BookId::Non);
 }
 
 void PropertyManager::addWeaponItemByType(WeaponItemType type) {
@@ -192,16 +192,16 @@ void PropertyManager::addWeaponItemByType(WeaponItemType type) {
     else
         _weaponAssistItemInfos.emplace_back(type);
     runStatistics().addAchievementWeaponItemCondition(type, getWeaponItemLevelByType(type));
-    EventManager::Instance().TriggerEvent(GameEvent::AddWeaponItem, type);
+    EventManager::instance().triggerEvent(GameEvent::AddWeaponItem, type);
     const WeaponItemInfo* info = WeaponItemConfig::getWeaponItemInfoByType(type);
-    EventManager::Instance().TriggerEvent(GameEvent::AddBook, info ? info->bookId : BookId::Non);
+    EventManager::instance().triggerEvent(GameEvent::AddBook, info ? info->bookId : BookId::Non);
 }
 
 // ---- Award selection
 
 const WeaponInfo* PropertyManager::randomWeaponInfoByWeight(const std::vector<const WeaponInfo*>& list) const {
     return drawByWeight(list, [this](const WeaponInfo& entry) {
-        return hasFireManagerBytype(entry.type) ? (kHeldWeaponWeightFactor - 1) * entry.weight : 0;
+        return hasFireManagerByType(entry.type) ? (kHeldWeaponWeightFactor - 1) * entry.weight : 0;
     });
 }
 
@@ -210,17 +210,17 @@ PropertyManager::randomWeaponItemInfoByWeight(const std::vector<const WeaponItem
     return drawByWeight(list, [](const WeaponItemInfo&) { return 0; });
 }
 
-std::vector<const WeaponInfo*> PropertyManager::getNewOrUpGradeWeaponInfo() const {
+std::vector<const WeaponInfo*> PropertyManager::getNewOrUpgradeWeaponInfo() const {
     auto candidates = eligibleAwards<WeaponInfo>(_fireManagerInfos, _fireManagerMaxAmount,
-                                                 GameInfo::Instance().unlockManager().getUnlockFireManagerList(),
+                                                 GameInfo::instance().unlockManager().getUnlockFireManagerList(),
                                                  &WeaponConfig::getWeaponInfoByFireManagerType);
     return drawDistinct(std::move(candidates),
                         [this](const std::vector<const WeaponInfo*>& list) { return randomWeaponInfoByWeight(list); });
 }
 
-std::vector<const WeaponItemInfo*> PropertyManager::getNewOrUpGradeWeaponItemInfo() const {
+std::vector<const WeaponItemInfo*> PropertyManager::getNewOrUpgradeWeaponItemInfo() const {
     auto candidates = eligibleAwards<WeaponItemInfo>(_weaponAssistItemInfos, _fireManagerMaxAmount,
-                                                     GameInfo::Instance().unlockManager().getUnlockWeaponItemList(),
+                                                     GameInfo::instance().unlockManager().getUnlockWeaponItemList(),
                                                      &WeaponItemConfig::getWeaponItemInfoByType);
     return drawDistinct(std::move(candidates), [this](const std::vector<const WeaponItemInfo*>& list) {
         return randomWeaponItemInfoByWeight(list);
@@ -240,8 +240,8 @@ std::vector<const BaseWeaponInfo*> awardPool(const std::vector<const WeaponItemI
 } // namespace
 
 std::vector<const BaseWeaponInfo*> PropertyManager::getUpgradeAwards() const {
-    const auto items = getNewOrUpGradeWeaponItemInfo();
-    const auto weapons = getNewOrUpGradeWeaponInfo();
+    const auto items = getNewOrUpgradeWeaponItemInfo();
+    const auto weapons = getNewOrUpgradeWeaponInfo();
     std::vector<const BaseWeaponInfo*> pool = awardPool(items, weapons);
     std::vector<const BaseWeaponInfo*> result;
     movePicked(pool, kAwardsPerDraw, result);
@@ -267,8 +267,8 @@ std::vector<const BaseWeaponInfo*> PropertyManager::getBoxAwards() const {
 }
 
 std::vector<const BaseWeaponInfo*> PropertyManager::getBoxAwardsOfSize(int32_t boxSize) const {
-    const auto items = getNewOrUpGradeWeaponItemInfo();
-    const auto weapons = getNewOrUpGradeWeaponInfo();
+    const auto items = getNewOrUpgradeWeaponItemInfo();
+    const auto weapons = getNewOrUpgradeWeaponInfo();
     std::vector<const BaseWeaponInfo*> pool = awardPool(items, weapons);
     std::vector<const BaseWeaponInfo*> result;
     movePicked(pool, boxAwardCount(boxSize, pool.size()), result);

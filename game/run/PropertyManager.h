@@ -51,7 +51,7 @@ public:
     // ---- Held weapons and items (read-only lists, first-gained order).
     const std::deque<FireManagerInfo>& getFireManagerInfos() const { return _fireManagerInfos; }
     const std::deque<WeaponAssistItemInfo>& getWeaponAssistItemInfos() const { return _weaponAssistItemInfos; }
-    bool hasFireManagerBytype(FireManagerType type) const { return getFireManagerByType(type) != nullptr; }
+    bool hasFireManagerByType(FireManagerType type) const { return getFireManagerByType(type) != nullptr; }
     FireManagerInfo* getFireManagerByType(FireManagerType type);
     const FireManagerInfo* getFireManagerByType(FireManagerType type) const;
     int32_t getFireManagerLevelByType(FireManagerType type) const; // 0 when not held
@@ -70,9 +70,9 @@ public:
 
     // ---- Award selection. Lists are new; entries are the shared table rows.
     // Up to 3 distinct weapons to gain or level, weighted (held ones weigh 3x).
-    std::vector<const WeaponInfo*> getNewOrUpGradeWeaponInfo() const;
+    std::vector<const WeaponInfo*> getNewOrUpgradeWeaponInfo() const;
     // Up to 3 distinct items to gain or level, by plain table weight.
-    std::vector<const WeaponItemInfo*> getNewOrUpGradeWeaponItemInfo() const;
+    std::vector<const WeaponItemInfo*> getNewOrUpgradeWeaponItemInfo() const;
     // The level-up offer: 0 to 3 entries picked evenly from the item and
     // weapon candidates.
     std::vector<const BaseWeaponInfo*> getUpgradeAwards() const;

@@ -8,7 +8,7 @@ namespace cf {
 RunOverrides RunOverrides::fromRunController() {
     RunOverrides overrides;
     if (kDebugBuild) {
-        if (const GameManager* gm = GameManager::Instance()) {
+        if (const GameManager* gm = GameManager::instance()) {
             overrides.level = gm->level;
             overrides.hp = gm->hp;
             overrides.hpMax = gm->hpMax;

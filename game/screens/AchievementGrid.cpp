@@ -12,14 +12,14 @@ namespace cf {
 
 using namespace screenParts;
 
-bool AchievementGrid::isMet() const { return GameInfo::Instance().achievementManager().alreadyUnlock(id); }
+bool AchievementGrid::isMet() const { return GameInfo::instance().achievementManager().alreadyUnlock(id); }
 
 void AchievementGrid::init(AchievementID achievementId) {
     id = achievementId;
     // Named after its id, so scripts and the state dump can find it.
     gameObject().setName(enumToString(id));
     info = AchievementConfig::getAchievementInfoById(achievementId);
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     bool met = isMet();
     setLook(bg, bgStateSpriteList, met ? 0 : 2);
     if (sprites)
@@ -44,7 +44,7 @@ void AchievementGrid::init(AchievementID achievementId) {
 void AchievementGrid::click() { raise(GameEvent::AchievementUIChooseAchievement, id); }
 
 void AchievementGrid::setSelect(bool v) {
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     const eng::Color clear = eng::Color::clear();
     if (!isMet()) {
         setLook(bg, bgStateSpriteList, 2);

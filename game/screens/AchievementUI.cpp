@@ -14,19 +14,19 @@ namespace cf {
 using namespace screenParts;
 
 void AchievementUI::awake() {
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::OpenAchievementUI, Listener::of<&AchievementUI::open>(this));
-    bus.Register(GameEvent::CloseAchievementUI, Listener::of<&AchievementUI::close>(this));
-    bus.Register(GameEvent::AchievementUIChooseAchievement, Listener::of<&AchievementUI::onChoose>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::OpenAchievementUI, Listener::of<&AchievementUI::open>(this));
+    bus.addListener(GameEvent::CloseAchievementUI, Listener::of<&AchievementUI::close>(this));
+    bus.addListener(GameEvent::AchievementUIChooseAchievement, Listener::of<&AchievementUI::onChoose>(this));
     gameObject().setActive(false);
 }
 
 void AchievementUI::onDestroy() {
     if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::OpenAchievementUI, Listener::of<&AchievementUI::open>(this));
-    bus.RemoveListering(GameEvent::CloseAchievementUI, Listener::of<&AchievementUI::close>(this));
-    bus.RemoveListering(GameEvent::AchievementUIChooseAchievement, Listener::of<&AchievementUI::onChoose>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::OpenAchievementUI, Listener::of<&AchievementUI::open>(this));
+    bus.removeListener(GameEvent::CloseAchievementUI, Listener::of<&AchievementUI::close>(this));
+    bus.removeListener(GameEvent::AchievementUIChooseAchievement, Listener::of<&AchievementUI::onChoose>(this));
 }
 
 void AchievementUI::open(const Payload&) {
@@ -54,12 +54,12 @@ void AchievementUI::initShow() {
 }
 
 void AchievementUI::setChoose(AchievementID id) {
-    choosedId = id;
+    chosenId = id;
     selectOnly(gridList, id);
 }
 
 void AchievementUI::updateUnlockAmountText() {
-    size_t met = GameInfo::Instance().achievementManager().unlockAchievementList().size();
+    size_t met = GameInfo::instance().achievementManager().unlockAchievementList().size();
     setText(unlockAmountText, std::to_string(met) + "/" + std::to_string(AchievementConfig::list().size()));
 }
 

@@ -24,7 +24,7 @@ public:
     eng::Ref<eng::Text> unlockAmountText;
     eng::Ref<NormalScrollControl> normalScrollControl;
     bool initShowed = false;
-    AchievementID choosedId = AchievementID::Non;
+    AchievementID chosenId = AchievementID::Non;
 
     void awake() override;
     void onDestroy() override;

@@ -14,14 +14,14 @@ using namespace screenParts;
 
 void BookGrid::start() { transform().setLocalScale({1, 1, 1}); }
 
-bool BookGrid::isFound() const { return GameInfo::Instance().bookManager().isUnLock(id); }
+bool BookGrid::isFound() const { return GameInfo::instance().bookManager().isUnLock(id); }
 
 void BookGrid::init(const BookInfo& entry) {
     info = &entry;
     id = entry.id;
     // Named after its id, so scripts and the state dump can find it.
     gameObject().setName(enumToString(id));
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     if (isFound()) {
         setSprite(icon, sprites ? sprites->getBookUISprite(id) : nullptr);
         setLook(bg, bgStateSpriteList, 0);

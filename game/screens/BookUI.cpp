@@ -14,19 +14,19 @@ namespace cf {
 using namespace screenParts;
 
 void BookUI::awake() {
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::OpenBookUI, Listener::of<&BookUI::open>(this));
-    bus.Register(GameEvent::CloseBookUI, Listener::of<&BookUI::close>(this));
-    bus.Register(GameEvent::BookUIChooseBook, Listener::of<&BookUI::onChoose>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::OpenBookUI, Listener::of<&BookUI::open>(this));
+    bus.addListener(GameEvent::CloseBookUI, Listener::of<&BookUI::close>(this));
+    bus.addListener(GameEvent::BookUIChooseBook, Listener::of<&BookUI::onChoose>(this));
     gameObject().setActive(false);
 }
 
 void BookUI::onDestroy() {
     if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::OpenBookUI, Listener::of<&BookUI::open>(this));
-    bus.RemoveListering(GameEvent::CloseBookUI, Listener::of<&BookUI::close>(this));
-    bus.RemoveListering(GameEvent::BookUIChooseBook, Listener::of<&BookUI::onChoose>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::OpenBookUI, Listener::of<&BookUI::open>(this));
+    bus.removeListener(GameEvent::CloseBookUI, Listener::of<&BookUI::close>(this));
+    bus.removeListener(GameEvent::BookUIChooseBook, Listener::of<&BookUI::onChoose>(this));
 }
 
 void BookUI::open(const Payload&) {
@@ -41,7 +41,7 @@ void BookUI::onChoose(const Payload& payload) { setChoose(payload.asEnum<BookId>
 void BookUI::initShow() {
     const auto& rows = BookConfig::list();
     setText(unlockAmountText,
-            std::to_string(GameInfo::Instance().bookManager().list().size()) + "/" + std::to_string(rows.size()));
+            std::to_string(GameInfo::instance().bookManager().list().size()) + "/" + std::to_string(rows.size()));
     if (!inited) {
         for (const BookInfo& row : rows) {
             BookGrid* cell = createCell<BookGrid>(scene(), gridTemplate, content);
@@ -60,7 +60,7 @@ void BookUI::initShow() {
 
 void BookUI::setChoose(BookId id) {
     const BookInfo* row = BookConfig::getBookInfoById(id);
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     setSprite(chooseIcon, sprites ? sprites->getBookUISprite(id) : nullptr);
     setText(nameText, row ? row->name : std::string());
     setText(descText, row ? row->desc : std::string());

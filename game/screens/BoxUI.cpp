@@ -48,9 +48,9 @@ std::string BoxUI::animName(const char* stem, size_t awardCount) {
 
 void BoxUI::awake() {
     _instance = this;
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::OpenBoxUI, Listener::of<&BoxUI::open>(this));
-    bus.Register(GameEvent::CloseBoxUI, Listener::of<&BoxUI::close>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::OpenBoxUI, Listener::of<&BoxUI::open>(this));
+    bus.addListener(GameEvent::CloseBoxUI, Listener::of<&BoxUI::close>(this));
 }
 
 void BoxUI::start() {
@@ -61,9 +61,9 @@ void BoxUI::start() {
 void BoxUI::onDestroy() {
     if (_instance.get() == this) _instance = nullptr;
     if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::OpenBoxUI, Listener::of<&BoxUI::open>(this));
-    bus.RemoveListering(GameEvent::CloseBoxUI, Listener::of<&BoxUI::close>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::OpenBoxUI, Listener::of<&BoxUI::open>(this));
+    bus.removeListener(GameEvent::CloseBoxUI, Listener::of<&BoxUI::close>(this));
 }
 
 void BoxUI::open(const Payload&) {
@@ -103,7 +103,7 @@ void BoxUI::openNow() {
         if (eng::Image* face = b->gameObject().getComponent<eng::Image>()) face->color = eng::Color::white();
         b->gameObject().setActive(false);
     }
-    setStatus(BoxUISataus::BoxDrop);
+    setStatus(BoxUIStatus::BoxDrop);
     gameObject().setActive(true);
     clearEffect();
     dropBox();
@@ -118,27 +118,27 @@ void BoxUI::dropBox() {
     if (eng::SkeletonAnimation* a = anim.get()) a->setAnimation(0, "drop", false);
     const uint32_t opening = _opening;
     eng::Ref<BoxUI> self = this;
-    DelayToInvoke::Instance().Delay(
+    DelayToInvoke::instance().delay(
         [self, opening] {
-            if (BoxUI* box = self.get(); box && box->_opening == opening && box->_status == BoxUISataus::BoxDrop)
-                box->setStatus(BoxUISataus::BoxDropEnd);
+            if (BoxUI* box = self.get(); box && box->_opening == opening && box->_status == BoxUIStatus::BoxDrop)
+                box->setStatus(BoxUIStatus::BoxDropEnd);
         },
         kDropSeconds);
 }
 
-void BoxUI::setStatus(BoxUISataus v) {
+void BoxUI::setStatus(BoxUIStatus v) {
     _status = v;
     switch (v) {
-    case BoxUISataus::BoxDropEnd:
+    case BoxUIStatus::BoxDropEnd:
         setFace(0);
         screenParts::setActive(btn, true);
         if (eng::Button* b = btn.get()) b->setInteractable(true);
         break;
-    case BoxUISataus::BoxOpenEnd:
+    case BoxUIStatus::BoxOpenEnd:
         if (!_canShowGoldAnim) invoke("showOpenAnim", 1.0f, [this] { showOpenAnim(); });
         break;
-    case BoxUISataus::BoxDrop:
-    case BoxUISataus::BoxOpen:
+    case BoxUIStatus::BoxDrop:
+    case BoxUIStatus::BoxOpen:
         showTitle(false);
         break;
     }
@@ -146,21 +146,21 @@ void BoxUI::setStatus(BoxUISataus v) {
 
 void BoxUI::click() {
     if (!_open) return;
-    if (_status == BoxUISataus::BoxOpenEnd) {
+    if (_status == BoxUIStatus::BoxOpenEnd) {
         // Only once the close face is up and the button live again.
         if (eng::Button* b = btn.get(); b && !b->interactable()) return;
         close({});
-        setStatus(BoxUISataus::BoxDrop);
+        setStatus(BoxUIStatus::BoxDrop);
         getAward();
         return;
     }
-    if (_status != BoxUISataus::BoxDropEnd) return;
+    if (_status != BoxUIStatus::BoxDropEnd) return;
     if (PlayerInfo* run = PlayerInfo::current(); run && run->isInitialised())
         _list = run->propertyManager().getBoxAwards();
     else
         _list.clear();
     openBox();
-    setStatus(BoxUISataus::BoxOpen);
+    setStatus(BoxUIStatus::BoxOpen);
     showBgFadeInAnim();
     _gold = eng::Random::range(150, 350);
     if (eng::Button* b = btn.get()) {
@@ -173,7 +173,6 @@ void BoxUI::click() {
             box->showGold(true);
             screenParts::setText(box->goldText, "0");
             box->_tmpGold = 0.0f;
-            box->_goldTime = 0.0f;
             box->_canShowGoldAnim = true;
         });
         if (eng::Image* face = b->gameObject().getComponent<eng::Image>())
@@ -190,9 +189,9 @@ void BoxUI::openBox() {
     }
     const uint32_t opening = _opening;
     eng::Ref<BoxUI> self = this;
-    DelayToInvoke::Instance().Delay(
+    DelayToInvoke::instance().delay(
         [self, opening] {
-            if (BoxUI* box = self.get(); box && box->_opening == opening && box->_status == BoxUISataus::BoxOpen)
+            if (BoxUI* box = self.get(); box && box->_opening == opening && box->_status == BoxUIStatus::BoxOpen)
                 box->reveal();
         },
         kOpenSeconds);
@@ -202,7 +201,7 @@ void BoxUI::openBox() {
 
 void BoxUI::reveal() {
     showGrid();
-    setStatus(BoxUISataus::BoxOpenEnd);
+    setStatus(BoxUIStatus::BoxOpenEnd);
     if (eng::SkeletonAnimation* a = anim.get()) a->addAnimation(0, animName("idle", _list.size()), false);
 }
 
@@ -241,7 +240,7 @@ void BoxUI::createGG(const BaseWeaponInfo* info, size_t total, size_t index) {
     eng::Vec3 boxAt = anim ? anim->transform().localPosition() : eng::Vec3{};
     object->transform().setLocalPosition({boxAt.x, boxAt.y + 100, 0});
     object->transform().setLocalScale({1, 1, 1});
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     const eng::Sprite* sprite = nullptr;
     if (sprites && !info) {
         sprite = sprites->getBookUISprite(BookId::BigPurse);
@@ -283,7 +282,7 @@ void BoxUI::close(const Payload&) {
         // The next box waiting: it opens after this one's awards are granted.
         --_pending;
         eng::Ref<BoxUI> self = this;
-        DelayToInvoke::Instance().Delay(
+        DelayToInvoke::instance().delay(
             [self] {
                 if (BoxUI* box = self.get()) box->open({});
             },
@@ -333,7 +332,7 @@ void BoxUI::checkGold() {
     _canShowGoldAnim = false;
     screenParts::setActive(goldBlinkAnim, true);
     if (eng::SkeletonAnimation* blink = goldBlinkAnim.get()) blink->setAnimation(0, "coineffect", false);
-    if (_status == BoxUISataus::BoxOpenEnd) invoke("showOpenAnim", 1.0f, [this] { showOpenAnim(); });
+    if (_status == BoxUIStatus::BoxOpenEnd) invoke("showOpenAnim", 1.0f, [this] { showOpenAnim(); });
 }
 
 void BoxUI::showOpenAnim() {

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/BoxUISataus.h"
+#include "screens/BoxUIStatus.h"
 
 #include <cstdint>
 #include <string>
@@ -31,7 +31,7 @@ class BoxUIGrid;
 // Lives for the whole process.
 class BoxUI : public eng::Component {
 public:
-    static BoxUI* Instance() { return _instance.get(); }
+    static BoxUI* instance() { return _instance.get(); }
     static constexpr float kDropSeconds = 1.0f;
     static constexpr float kOpenSeconds = 5.0f;
     static constexpr float kEffectInterval = 0.1f;
@@ -63,7 +63,7 @@ public:
     void close(const Payload& o);
     static void removeEffect(BoxUIEffect* effect);
 
-    BoxUISataus status() const { return _status; }
+    BoxUIStatus status() const { return _status; }
     bool isOpen() const { return _open; }
     const std::vector<const BaseWeaponInfo*>& awards() const { return _list; }
     int32_t gold() const { return _gold; }
@@ -75,7 +75,7 @@ public:
 
 private:
     void openNow();
-    void setStatus(BoxUISataus v);
+    void setStatus(BoxUIStatus v);
     void dropBox();
     void openBox();
     void reveal();
@@ -99,12 +99,11 @@ private:
     static std::vector<eng::Ref<BoxUIEffect>>& effectWaitUseList();
 
     static inline eng::Ref<BoxUI> _instance;
-    BoxUISataus _status = BoxUISataus::BoxDrop;
+    BoxUIStatus _status = BoxUIStatus::BoxDrop;
     std::vector<eng::Ref<BoxUIGrid>> _gridList;
     std::vector<const BaseWeaponInfo*> _list;
     int32_t _gold = 0;
     bool _canShowGoldAnim = false;
-    float _goldTime = 0.0f; // not read
     float _tmpGold = 0.0f;
     float _time = 0.0f;
     bool _canCreateEffect = false;

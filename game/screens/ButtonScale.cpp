@@ -28,12 +28,12 @@ void ButtonScale::tweenTo(eng::Vec3 scale, float seconds) {
     eng::tween::scale(*target(), scale, seconds).ease(eng::Ease::InOutQuad);
 }
 
-void ButtonScale::onPointerEnter(eng::PointerEventData&) { OnHover(true); }
-void ButtonScale::onPointerExit(eng::PointerEventData&) { OnHover(false); }
-void ButtonScale::onPointerDown(eng::PointerEventData&) { OnPress(true); }
-void ButtonScale::onPointerUp(eng::PointerEventData&) { OnPress(false); }
+void ButtonScale::onPointerEnter(eng::PointerEventData&) { onHover(true); }
+void ButtonScale::onPointerExit(eng::PointerEventData&) { onHover(false); }
+void ButtonScale::onPointerDown(eng::PointerEventData&) { onPress(true); }
+void ButtonScale::onPointerUp(eng::PointerEventData&) { onPress(false); }
 
-void ButtonScale::OnPress(bool isPressed) {
+void ButtonScale::onPress(bool isPressed) {
     startIfNeeded();
     _isPressed = isPressed;
     if (!enabled() || !showPressed) return;
@@ -46,7 +46,7 @@ void ButtonScale::OnPress(bool isPressed) {
     tweenTo(to, pressedDuration);
 }
 
-void ButtonScale::OnHover(bool isOver) {
+void ButtonScale::onHover(bool isOver) {
     startIfNeeded();
     if (!enabled() || !showHover || _isPressed) return;
     tweenTo(isOver ? times(_mScale, hover) : _mScale, hoverDuration);

@@ -34,8 +34,8 @@ public:
     void onPointerDown(eng::PointerEventData& event) override;
     void onPointerUp(eng::PointerEventData& event) override;
 
-    void OnHover(bool isOver);
-    void OnPress(bool isPressed);
+    void onHover(bool isOver);
+    void onPress(bool isPressed);
     void showAnim();
     void hideAnim();
     void setHideScale();

@@ -8,7 +8,7 @@
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
 #include "run/PlayerInfo.h"
-#include "screens/FailUIAchevementGrid.h"
+#include "screens/FailUIAchievementGrid.h"
 #include "screens/FailUIWeaponGrid.h"
 #include "screens/PausingScreens.h"
 #include "screens/ScreenParts.h"
@@ -19,7 +19,7 @@
 
 namespace cf {
 
-void FailUI::awake() { EventManager::Instance().Register(GameEvent::PlayerDead, Listener::of<&FailUI::show>(this)); }
+void FailUI::awake() { EventManager::instance().addListener(GameEvent::PlayerDead, Listener::of<&FailUI::show>(this)); }
 
 void FailUI::start() {
     if (!_open) gameObject().setActive(false);
@@ -27,7 +27,7 @@ void FailUI::start() {
 
 void FailUI::onDestroy() {
     if (EventManager::exists())
-        EventManager::Instance().RemoveListering(GameEvent::PlayerDead, Listener::of<&FailUI::show>(this));
+        EventManager::instance().removeListener(GameEvent::PlayerDead, Listener::of<&FailUI::show>(this));
 }
 
 void FailUI::show(const Payload&) {
@@ -39,7 +39,7 @@ void FailUI::show(const Payload&) {
     screenParts::raise(GameEvent::GameOver);
 
     const PlayerInfo* run = PlayerInfo::current();
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     if (run && run->isInitialised()) {
         screenParts::setText(levelText, std::to_string(run->level()));
         screenParts::setText(killText, std::to_string(run->killMonsterAmount()));
@@ -49,7 +49,7 @@ void FailUI::show(const Payload&) {
     }
 
     clearCells();
-    if (const FireManagerControl* control = FireManagerControl::Instance()) {
+    if (const FireManagerControl* control = FireManagerControl::instance()) {
         for (const auto& fm : control->getFireManagerList()) {
             if (!fm) continue;
             auto* cell = screenParts::createCell<FailUIWeaponGrid>(scene(), weaponGridTemplate, weaponContent);
@@ -66,9 +66,9 @@ void FailUI::show(const Payload&) {
             _weaponGridList.emplace_back(cell);
         }
     }
-    for (AchievementID id : GameInfo::Instance().achievementManager().tmpUnlockAchievementList()) {
+    for (AchievementID id : GameInfo::instance().achievementManager().tmpUnlockAchievementList()) {
         auto* cell =
-            screenParts::createCell<FailUIAchevementGrid>(scene(), achievementGridTemplate, achievementContent);
+            screenParts::createCell<FailUIAchievementGrid>(scene(), achievementGridTemplate, achievementContent);
         if (!cell) continue;
         cell->init(id);
         _achievementGridList.emplace_back(cell);
@@ -82,7 +82,7 @@ void FailUI::clearCells() {
     for (const auto& cell : _weaponGridList)
         if (FailUIWeaponGrid* c = cell.get()) scene().destroy(&c->gameObject());
     for (const auto& cell : _achievementGridList)
-        if (FailUIAchevementGrid* c = cell.get()) scene().destroy(&c->gameObject());
+        if (FailUIAchievementGrid* c = cell.get()) scene().destroy(&c->gameObject());
     _weaponGridList.clear();
     _achievementGridList.clear();
 }
@@ -94,12 +94,12 @@ void FailUI::hide() {
 
 void FailUI::back() {
     if (!_open) return;
-    if (StartUI* start = StartUI::Instance()) start->show();
+    if (StartUI* start = StartUI::instance()) start->show();
     hide();
     // Whatever the ended run left open is gone with it: nothing holds the
     // run controller paused any more.
     PausingScreens::clear();
-    if (GameManager* gm = GameManager::Instance()) {
+    if (GameManager* gm = GameManager::instance()) {
         gm->setPause(false);
         gm->destroyCurGame();
     }

@@ -16,7 +16,7 @@ class ScrollRect;
 namespace cf {
 
 class FailUIWeaponGrid;
-class FailUIAchevementGrid;
+class FailUIAchievementGrid;
 
 // The results screen, opened when the run ends (death, or leaving from the
 // pause screen): level, kills, gold, the hero, the weapons and items held at
@@ -41,14 +41,14 @@ public:
 
     bool isOpen() const { return _open; }
     const std::vector<eng::Ref<FailUIWeaponGrid>>& weaponGrids() const { return _weaponGridList; }
-    const std::vector<eng::Ref<FailUIAchevementGrid>>& achievementGrids() const { return _achievementGridList; }
+    const std::vector<eng::Ref<FailUIAchievementGrid>>& achievementGrids() const { return _achievementGridList; }
 
 private:
     void hide();
     void clearCells();
 
     std::vector<eng::Ref<FailUIWeaponGrid>> _weaponGridList;
-    std::vector<eng::Ref<FailUIAchevementGrid>> _achievementGridList;
+    std::vector<eng::Ref<FailUIAchievementGrid>> _achievementGridList;
     bool _open = false;
 };
 

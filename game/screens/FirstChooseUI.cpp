@@ -15,7 +15,7 @@
 namespace cf {
 
 void FirstChooseUI::awake() {
-    EventManager::Instance().Register(GameEvent::StartGame, Listener::of<&FirstChooseUI::show>(this));
+    EventManager::instance().addListener(GameEvent::StartGame, Listener::of<&FirstChooseUI::show>(this));
 }
 
 void FirstChooseUI::start() {
@@ -27,7 +27,7 @@ void FirstChooseUI::start() {
 
 void FirstChooseUI::onDestroy() {
     if (EventManager::exists())
-        EventManager::Instance().RemoveListering(GameEvent::StartGame, Listener::of<&FirstChooseUI::show>(this));
+        EventManager::instance().removeListener(GameEvent::StartGame, Listener::of<&FirstChooseUI::show>(this));
 }
 
 void FirstChooseUI::show(const Payload&) {
@@ -38,11 +38,11 @@ void FirstChooseUI::show(const Payload&) {
     init(*curAwardInfo);
     _shown = true;
     gameObject().setActive(true);
-    if (GameManager* gm = GameManager::Instance()) gm->setPause(true);
+    if (GameManager* gm = GameManager::instance()) gm->setPause(true);
 }
 
 void FirstChooseUI::randomOneAwardWeaponItem() {
-    const auto& unlocked = GameInfo::Instance().unlockManager().getUnlockWeaponItemList();
+    const auto& unlocked = GameInfo::instance().unlockManager().getUnlockWeaponItemList();
     curAwardInfo = nullptr;
     if (unlocked.empty()) return;
     int index = eng::Random::range(0, static_cast<int>(unlocked.size()));
@@ -50,7 +50,7 @@ void FirstChooseUI::randomOneAwardWeaponItem() {
 }
 
 void FirstChooseUI::init(const WeaponItemInfo& info) {
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     screenParts::setSprite(icon, sprites ? sprites->getWeaponItemIconSprite(info.type) : nullptr);
     screenParts::setText(nameText, info.name);
     screenParts::setText(descText, info.descList.empty() ? std::string() : info.descList.front());
@@ -75,7 +75,7 @@ void FirstChooseUI::clickClose() { hide(); }
 void FirstChooseUI::hide() {
     _shown = false;
     gameObject().setActive(false);
-    if (GameManager* gm = GameManager::Instance()) gm->setPause(false);
+    if (GameManager* gm = GameManager::instance()) gm->setPause(false);
 }
 
 } // namespace cf

@@ -24,18 +24,18 @@ void showSlot(const eng::Ref<eng::Image>& slot, const eng::Sprite* sprite) {
 
 void GameUI::awake() {
     _instance = this;
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::UpdateWeapon, Listener::of<&GameUI::updateWeaponImage>(this));
-    bus.Register(GameEvent::AddWeaponItem, Listener::of<&GameUI::updateWeaponItemImage>(this));
-    bus.Register(GameEvent::UpdateKillMonster, Listener::of<&GameUI::updateKillText>(this));
-    bus.Register(GameEvent::UpdateGold, Listener::of<&GameUI::updateGoldText>(this));
-    bus.Register(GameEvent::StartGame, Listener::of<&GameUI::showRun>(this));
-    bus.Register(GameEvent::OpenStartUI, Listener::of<&GameUI::hideRun>(this));
-    if (GameManager* gm = GameManager::Instance()) gm->clearHudIcons = [this] { ClearImageSprite(); };
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::UpdateWeapon, Listener::of<&GameUI::updateWeaponImage>(this));
+    bus.addListener(GameEvent::AddWeaponItem, Listener::of<&GameUI::updateWeaponItemImage>(this));
+    bus.addListener(GameEvent::UpdateKillMonster, Listener::of<&GameUI::updateKillText>(this));
+    bus.addListener(GameEvent::UpdateGold, Listener::of<&GameUI::updateGoldText>(this));
+    bus.addListener(GameEvent::StartGame, Listener::of<&GameUI::showRun>(this));
+    bus.addListener(GameEvent::OpenStartUI, Listener::of<&GameUI::hideRun>(this));
+    if (GameManager* gm = GameManager::instance()) gm->clearHudIcons = [this] { clearImageSprite(); };
 }
 
 void GameUI::start() {
-    ClearImageSprite();
+    clearImageSprite();
     resetShow();
     // A run already on (the menu made late) keeps its display: redraw it.
     if (PlayerInfo* run = PlayerInfo::current(); run && run->isInitialised() && !run->runEnded()) {
@@ -50,26 +50,26 @@ void GameUI::start() {
 
 void GameUI::onDestroy() {
     if (_instance.get() == this) _instance = nullptr;
-    if (GameManager* gm = GameManager::Instance()) gm->clearHudIcons = nullptr;
+    if (GameManager* gm = GameManager::instance()) gm->clearHudIcons = nullptr;
     if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::UpdateWeapon, Listener::of<&GameUI::updateWeaponImage>(this));
-    bus.RemoveListering(GameEvent::AddWeaponItem, Listener::of<&GameUI::updateWeaponItemImage>(this));
-    bus.RemoveListering(GameEvent::UpdateKillMonster, Listener::of<&GameUI::updateKillText>(this));
-    bus.RemoveListering(GameEvent::UpdateGold, Listener::of<&GameUI::updateGoldText>(this));
-    bus.RemoveListering(GameEvent::StartGame, Listener::of<&GameUI::showRun>(this));
-    bus.RemoveListering(GameEvent::OpenStartUI, Listener::of<&GameUI::hideRun>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::UpdateWeapon, Listener::of<&GameUI::updateWeaponImage>(this));
+    bus.removeListener(GameEvent::AddWeaponItem, Listener::of<&GameUI::updateWeaponItemImage>(this));
+    bus.removeListener(GameEvent::UpdateKillMonster, Listener::of<&GameUI::updateKillText>(this));
+    bus.removeListener(GameEvent::UpdateGold, Listener::of<&GameUI::updateGoldText>(this));
+    bus.removeListener(GameEvent::StartGame, Listener::of<&GameUI::showRun>(this));
+    bus.removeListener(GameEvent::OpenStartUI, Listener::of<&GameUI::hideRun>(this));
 }
 
-void GameUI::ClearImageSprite() {
+void GameUI::clearImageSprite() {
     for (const auto& slot : weaponImageList) showSlot(slot, nullptr);
     for (const auto& slot : itemImageList) showSlot(slot, nullptr);
 }
 
 void GameUI::updateWeaponImage(const Payload&) {
-    const FireManagerControl* control = FireManagerControl::Instance();
+    const FireManagerControl* control = FireManagerControl::instance();
     const PlayerInfo* run = PlayerInfo::current();
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     for (size_t k = 0; k < weaponImageList.size(); ++k) {
         const eng::Sprite* sprite = nullptr;
         if (control && k < control->getFireManagerList().size() && sprites) {
@@ -86,7 +86,7 @@ void GameUI::updateWeaponImage(const Payload&) {
 
 void GameUI::updateWeaponItemImage(const Payload&) {
     const PlayerInfo* run = PlayerInfo::current();
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     for (size_t k = 0; k < itemImageList.size(); ++k) {
         const eng::Sprite* sprite = nullptr;
         if (run && run->isInitialised() && sprites) {
@@ -109,7 +109,7 @@ void GameUI::resetShow() {
 }
 
 void GameUI::clickPause() {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = GameManager::instance();
     if (!gm || gm->isPause() || !gm->curGameContent()) return;
     gm->clickPauseBtn();
 }

@@ -14,7 +14,7 @@ namespace cf {
 // Lives for the whole process; shown while a run is on, hidden with the menu.
 class GameUI : public eng::Component {
 public:
-    static GameUI* Instance() { return _instance.get(); }
+    static GameUI* instance() { return _instance.get(); }
     static constexpr int kSlotCount = 6;
 
     // Editor-set.
@@ -32,7 +32,7 @@ public:
     void update(float dt) override;
 
     // Every slot hidden with no picture (a new run starts empty).
-    void ClearImageSprite();
+    void clearImageSprite();
     void updateWeaponImage(const Payload& o);
     void updateWeaponItemImage(const Payload& o);
     void updateKillText(const Payload& o);

@@ -12,15 +12,15 @@ namespace cf {
 
 using namespace screenParts;
 
-bool HeroGrid::isUnlocked() const { return GameInfo::Instance().unlockManager().heroIsUnlock(id); }
+bool HeroGrid::isUnlocked() const { return GameInfo::instance().unlockManager().heroIsUnlock(id); }
 
 void HeroGrid::init(HeroId heroId) {
     id = heroId;
     // Named after its id, so scripts and the state dump can find it.
     gameObject().setName(enumToString(id));
     info = HeroConfig::getHeroInfoById(heroId);
-    const SpriteManager* sprites = SpriteManager::Instance();
-    FireManagerType weapon = info ? info->defauleFireType : FireManagerType::Non;
+    const SpriteManager* sprites = SpriteManager::instance();
+    FireManagerType weapon = info ? info->defaultFireType : FireManagerType::Non;
     if (isUnlocked()) {
         setLook(heroBg, heroBgStateSpriteList, 0);
         setLook(weaponBg, weaponBgStateSpriteList, 0);

@@ -16,10 +16,10 @@ namespace cf {
 using namespace screenParts;
 
 void HeroUI::awake() {
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::OpenHeroUI, Listener::of<&HeroUI::open>(this));
-    bus.Register(GameEvent::CloseHeroUI, Listener::of<&HeroUI::close>(this));
-    bus.Register(GameEvent::HeroUIChooseHero, Listener::of<&HeroUI::onChoose>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::OpenHeroUI, Listener::of<&HeroUI::open>(this));
+    bus.addListener(GameEvent::CloseHeroUI, Listener::of<&HeroUI::close>(this));
+    bus.addListener(GameEvent::HeroUIChooseHero, Listener::of<&HeroUI::onChoose>(this));
     gameObject().setActive(false);
     if (previewTemplates.size() >= 2) {
         previewTemplateDic[HeroId::Hero1] = previewTemplates[0];
@@ -29,10 +29,10 @@ void HeroUI::awake() {
 
 void HeroUI::onDestroy() {
     if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::OpenHeroUI, Listener::of<&HeroUI::open>(this));
-    bus.RemoveListering(GameEvent::CloseHeroUI, Listener::of<&HeroUI::close>(this));
-    bus.RemoveListering(GameEvent::HeroUIChooseHero, Listener::of<&HeroUI::onChoose>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::OpenHeroUI, Listener::of<&HeroUI::open>(this));
+    bus.removeListener(GameEvent::CloseHeroUI, Listener::of<&HeroUI::close>(this));
+    bus.removeListener(GameEvent::HeroUIChooseHero, Listener::of<&HeroUI::onChoose>(this));
 }
 
 void HeroUI::open(const Payload&) {
@@ -54,7 +54,7 @@ void HeroUI::initShow() {
             cell->init(row.id);
         }
         if (!rows.empty()) setChoose(rows.front().id);
-        const auto& unlocked = GameInfo::Instance().unlockManager().getUnlockHeroList();
+        const auto& unlocked = GameInfo::instance().unlockManager().getUnlockHeroList();
         setText(unlockText, std::to_string(unlocked.size()) + "/" + std::to_string(rows.size()));
         initShowed = true;
         return;
@@ -67,13 +67,13 @@ void HeroUI::initShow() {
 }
 
 void HeroUI::setChoose(HeroId id) {
-    choosedId = id;
-    const SpriteManager* sprites = SpriteManager::Instance();
+    chosenId = id;
+    const SpriteManager* sprites = SpriteManager::instance();
     setSprite(heroIcon, sprites ? sprites->getHeroIconSprite(id) : nullptr);
     const HeroInfo* row = HeroConfig::getHeroInfoById(id);
     setText(descText, row ? row->desc : std::string());
     setText(nameText, row ? row->name : std::string());
-    if (GameManager* gm = GameManager::Instance()) gm->heroId = id;
+    if (GameManager* gm = GameManager::instance()) gm->heroId = id;
     selectOnly(gridList, id);
     for (auto& [heroId, preview] : createdPreviewDic)
         if (HeroUIChooseGrid* p = preview.get()) p->gameObject().setActive(heroId == id);

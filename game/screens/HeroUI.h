@@ -27,7 +27,7 @@ public:
     eng::Ref<eng::Text> nameText;
     eng::Ref<eng::Text> descText;
     eng::Ref<eng::Text> unlockText;
-    HeroId choosedId = HeroId::Non;
+    HeroId chosenId = HeroId::Non;
     std::vector<const eng::Template*> previewTemplates; // at least two
     std::map<HeroId, const eng::Template*> previewTemplateDic;
     // Nothing creates previews yet; both stay empty.

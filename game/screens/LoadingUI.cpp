@@ -36,8 +36,8 @@ void LoadingUI::update(float dt) {
 }
 
 void LoadingUI::createPhone() {
-    if (createPhoneed) return;
-    createPhoneed = true;
+    if (phoneCanvasesMade) return;
+    phoneCanvasesMade = true;
     bool shortPhone = usesShortPhoneCanvases();
     for (const eng::Template* t :
          {shortPhone ? shortPhoneCanvas1 : normalPhoneCanvas1, shortPhone ? shortPhoneCanvas2 : normalPhoneCanvas2})

@@ -24,7 +24,7 @@ public:
     float dis = 0.0f; // the bar's local x at creation
     float time = 0.0f;
     float duration = 4.0f; // seconds
-    bool createPhoneed = false;
+    bool phoneCanvasesMade = false;
 
     // Whether the screen's shape takes the short-phone canvases: height over
     // width below 2.1111, or a tablet.

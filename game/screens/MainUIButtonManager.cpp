@@ -26,20 +26,20 @@ constexpr TabEvents kTabEvents[] = {
 } // namespace
 
 void MainUIButtonManager::awake() {
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::OpenMainUIButton, Listener::of<&MainUIButtonManager::open>(this));
-    bus.Register(GameEvent::CloseMainUIButton, Listener::of<&MainUIButtonManager::close>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::OpenMainUIButton, Listener::of<&MainUIButtonManager::open>(this));
+    bus.addListener(GameEvent::CloseMainUIButton, Listener::of<&MainUIButtonManager::close>(this));
     inited = true;
-    invoke("setDefaulrChoose", 0.5f, [this] { setDefaulrChoose(); });
+    invoke("setDefaultChoose", 0.5f, [this] { setDefaultChoose(); });
     // As the start screen: no tab bar over a run that is already on.
-    if (GameManager* gm = GameManager::Instance(); gm && gm->curGameContent()) gameObject().setActive(false);
+    if (GameManager* gm = GameManager::instance(); gm && gm->curGameContent()) gameObject().setActive(false);
 }
 
 void MainUIButtonManager::onDestroy() {
     if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::OpenMainUIButton, Listener::of<&MainUIButtonManager::open>(this));
-    bus.RemoveListering(GameEvent::CloseMainUIButton, Listener::of<&MainUIButtonManager::close>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::OpenMainUIButton, Listener::of<&MainUIButtonManager::open>(this));
+    bus.removeListener(GameEvent::CloseMainUIButton, Listener::of<&MainUIButtonManager::close>(this));
 }
 
 std::vector<float> MainUIButtonManager::layoutXs(int chosen, int count) {
@@ -81,12 +81,12 @@ void MainUIButtonManager::setChoose(int index) {
         if (MainButton* t = tab.get()) t->updateChoosePos();
 
     if (index < static_cast<int>(std::size(kTabEvents))) {
-        EventManager& bus = EventManager::Instance();
-        for (GameEvent e : kTabEvents[index].events) bus.TriggerEvent(e);
+        EventManager& bus = EventManager::instance();
+        for (GameEvent e : kTabEvents[index].events) bus.triggerEvent(e);
     }
 }
 
-void MainUIButtonManager::setDefaulrChoose() { setChoose(kHeroTab); }
+void MainUIButtonManager::setDefaultChoose() { setChoose(kHeroTab); }
 
 void MainUIButtonManager::open(const Payload&) {
     gameObject().setActive(true);

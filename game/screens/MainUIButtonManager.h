@@ -35,7 +35,7 @@ public:
     void onDestroy() override;
 
     void setChoose(int index);
-    void setDefaulrChoose();
+    void setDefaultChoose();
     void open(const Payload& payload);
     void close(const Payload& payload);
 

@@ -12,7 +12,7 @@ namespace cf {
 
 using namespace screenParts;
 
-bool MapGrid::isUnlocked() const { return GameInfo::Instance().unlockManager().mapIsUnlock(id); }
+bool MapGrid::isUnlocked() const { return GameInfo::instance().unlockManager().mapIsUnlock(id); }
 
 void MapGrid::init(MapId mapId) {
     id = mapId;
@@ -21,7 +21,7 @@ void MapGrid::init(MapId mapId) {
     info = MapConfig::getMapInfoById(mapId);
     bool unlocked = isUnlocked();
     if (eng::Button* b = clickBtn.get()) b->setInteractable(unlocked);
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     setSprite(mapIcon, unlocked && sprites ? sprites->getMapLittleIcon(id) : nullptr);
     setActive(lockIcon, !unlocked);
     setText(nameText, info ? info->name() : std::string());

@@ -16,19 +16,19 @@ namespace cf {
 using namespace screenParts;
 
 void MapUI::awake() {
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::OpenMapUI, Listener::of<&MapUI::open>(this));
-    bus.Register(GameEvent::CloseMapUI, Listener::of<&MapUI::close>(this));
-    bus.Register(GameEvent::MapUIChooseMap, Listener::of<&MapUI::onChoose>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::OpenMapUI, Listener::of<&MapUI::open>(this));
+    bus.addListener(GameEvent::CloseMapUI, Listener::of<&MapUI::close>(this));
+    bus.addListener(GameEvent::MapUIChooseMap, Listener::of<&MapUI::onChoose>(this));
     gameObject().setActive(false);
 }
 
 void MapUI::onDestroy() {
     if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::OpenMapUI, Listener::of<&MapUI::open>(this));
-    bus.RemoveListering(GameEvent::CloseMapUI, Listener::of<&MapUI::close>(this));
-    bus.RemoveListering(GameEvent::MapUIChooseMap, Listener::of<&MapUI::onChoose>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::OpenMapUI, Listener::of<&MapUI::open>(this));
+    bus.removeListener(GameEvent::CloseMapUI, Listener::of<&MapUI::close>(this));
+    bus.removeListener(GameEvent::MapUIChooseMap, Listener::of<&MapUI::onChoose>(this));
 }
 
 void MapUI::open(const Payload&) {
@@ -50,26 +50,26 @@ void MapUI::initShow() {
         cell->init(row.id());
     }
     if (!rows.empty()) setChoose(rows.front().id());
-    const auto& unlocked = GameInfo::Instance().unlockManager().getUnlockMapList();
+    const auto& unlocked = GameInfo::instance().unlockManager().getUnlockMapList();
     setText(unlockText, std::to_string(unlocked.size()) + "/" + std::to_string(rows.size()));
     initShowed = true;
 }
 
 void MapUI::setChoose(MapId id) {
-    choosedId = id;
-    const SpriteManager* sprites = SpriteManager::Instance();
+    chosenId = id;
+    const SpriteManager* sprites = SpriteManager::instance();
     setSprite(mapIcon, sprites ? sprites->getMapBigIcon(id) : nullptr);
     const MapInfo* row = MapConfig::getMapInfoById(id);
     setText(descText, row ? row->desc() : std::string());
     setText(nameText, row ? row->name() : std::string());
-    if (GameManager* gm = GameManager::Instance()) gm->mapId = id;
+    if (GameManager* gm = GameManager::instance()) gm->mapId = id;
     selectOnly(gridList, id);
 }
 
 void MapUI::next() {
     raise(GameEvent::CloseMapUI);
     raise(GameEvent::CloseStartUI);
-    if (StartUI* start = StartUI::Instance()) start->enterGame();
+    if (StartUI* start = StartUI::instance()) start->enterGame();
 }
 
 void MapUI::back() {

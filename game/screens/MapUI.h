@@ -26,7 +26,7 @@ public:
     eng::Ref<eng::Text> descText;
     eng::Ref<eng::Text> nameText;
     eng::Ref<eng::Text> unlockText;
-    MapId choosedId = MapId::Non;
+    MapId chosenId = MapId::Non;
     bool initShowed = false;
 
     void awake() override;

@@ -9,9 +9,9 @@ namespace cf {
 
 void NormalScrollControl::awake() {
     if (eng::ScrollRect* view = scrollRect.get())
-        _viewListener = view->onValueChanged.addListener(this, &NormalScrollControl::OnScrollRectValueChanged);
+        _viewListener = view->onValueChanged.addListener(this, &NormalScrollControl::onScrollRectValueChanged);
     if (eng::Scrollbar* bar = scrollbar.get())
-        _barListener = bar->onValueChanged.addListener(this, &NormalScrollControl::OnScrollbarValueChanged);
+        _barListener = bar->onValueChanged.addListener(this, &NormalScrollControl::onScrollbarValueChanged);
     resetView();
 }
 
@@ -24,7 +24,7 @@ void NormalScrollControl::resetView() {
     if (eng::ScrollRect* view = scrollRect.get()) view->setNormalizedPosition({0, 1});
 }
 
-void NormalScrollControl::OnScrollRectValueChanged(eng::Vec2 position) {
+void NormalScrollControl::onScrollRectValueChanged(eng::Vec2 position) {
     eng::Scrollbar* bar = scrollbar.get();
     eng::ScrollRect* view = scrollRect.get();
     if (!bar || !view) return;
@@ -33,7 +33,7 @@ void NormalScrollControl::OnScrollRectValueChanged(eng::Vec2 position) {
     if (content > 0) bar->setSize(std::clamp(view->viewBounds().size().y / content, 0.05f, 1.0f));
 }
 
-void NormalScrollControl::OnScrollbarValueChanged(float value) {
+void NormalScrollControl::onScrollbarValueChanged(float value) {
     if (eng::ScrollRect* view = scrollRect.get()) view->setNormalizedPosition({0, 1.0f - value});
 }
 

@@ -20,8 +20,8 @@ public:
     void onDestroy() override;
     // Scrolls to the top.
     void resetView();
-    void OnScrollRectValueChanged(eng::Vec2 position);
-    void OnScrollbarValueChanged(float value);
+    void onScrollRectValueChanged(eng::Vec2 position);
+    void onScrollbarValueChanged(float value);
 
 private:
     uint64_t _viewListener = 0;

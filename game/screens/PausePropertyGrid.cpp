@@ -78,7 +78,7 @@ void PausePropertyGrid::init(const TalentInfo& talent) {
     info = &talent;
     updateValue();
     screenParts::setText(nameText, talent.name);
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     screenParts::setSprite(icon, sprites ? sprites->getWeaponItemIconSprite(talent.weaponItemType) : nullptr);
 }
 

@@ -14,9 +14,9 @@
 namespace cf {
 
 void PauseUI::awake() {
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::OpenPauseUI, Listener::of<&PauseUI::open>(this));
-    bus.Register(GameEvent::ClosePauseUI, Listener::of<&PauseUI::close>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::OpenPauseUI, Listener::of<&PauseUI::open>(this));
+    bus.addListener(GameEvent::ClosePauseUI, Listener::of<&PauseUI::close>(this));
 }
 
 void PauseUI::start() {
@@ -25,9 +25,9 @@ void PauseUI::start() {
 
 void PauseUI::onDestroy() {
     if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::OpenPauseUI, Listener::of<&PauseUI::open>(this));
-    bus.RemoveListering(GameEvent::ClosePauseUI, Listener::of<&PauseUI::close>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::OpenPauseUI, Listener::of<&PauseUI::open>(this));
+    bus.removeListener(GameEvent::ClosePauseUI, Listener::of<&PauseUI::close>(this));
 }
 
 void PauseUI::open(const Payload&) {

@@ -13,7 +13,7 @@ namespace cf {
 void PauseWeaponGrid::start() { transform().setLocalScale({1, 1, 1}); }
 
 void PauseWeaponGrid::initFireManager(const FireManagerInfo& info) {
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     const eng::Sprite* sprite = nullptr;
     if (sprites)
         sprite = info.superWeapon() ? sprites->getSuperWeaponUnlockSprite(info.type())
@@ -23,7 +23,7 @@ void PauseWeaponGrid::initFireManager(const FireManagerInfo& info) {
 }
 
 void PauseWeaponGrid::initWeaponItem(const WeaponAssistItemInfo& info) {
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     screenParts::setSprite(icon, sprites ? sprites->getWeaponItemIconSprite(info.type()) : nullptr);
     screenParts::setText(levelText, std::to_string(info.level()));
 }

@@ -42,7 +42,7 @@ void PausingScreens::hold(const eng::Component* screen) {
     auto& list = holders();
     if (std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.get() == screen; }) == list.end())
         list.emplace_back(screen);
-    if (GameManager* gm = GameManager::Instance()) gm->setPause(true);
+    if (GameManager* gm = GameManager::instance()) gm->setPause(true);
 }
 
 void PausingScreens::release(const eng::Component* screen) {
@@ -57,7 +57,7 @@ void PausingScreens::release(const eng::Component* screen) {
         next.show();
         if (!holders().empty()) return;
     }
-    if (GameManager* gm = GameManager::Instance()) gm->setPause(false);
+    if (GameManager* gm = GameManager::instance()) gm->setPause(false);
 }
 
 } // namespace cf

@@ -56,7 +56,7 @@ void setActive(const eng::Ref<T>& part, bool active) {
 }
 
 inline void raise(GameEvent event, const Payload& payload = {}) {
-    EventManager::Instance().TriggerEvent(event, payload);
+    EventManager::instance().triggerEvent(event, payload);
 }
 
 // A cell of a screen's list, built from its template under `content` at

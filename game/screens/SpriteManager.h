@@ -28,7 +28,7 @@ class SpriteManager : public eng::Component {
 public:
     using SpriteList = std::vector<const eng::Sprite*>;
 
-    static SpriteManager* Instance() { return _instance.get(); }
+    static SpriteManager* instance() { return _instance.get(); }
 
     // Editor-set picture lists, in enumeration order unless noted.
     SpriteList weaponItemIconList;              // WeaponItemType 1..16

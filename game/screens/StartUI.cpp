@@ -9,24 +9,24 @@ namespace cf {
 
 void StartUI::awake() {
     _instance = this;
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::OpenStartUI, Listener::of<&StartUI::open>(this));
-    bus.Register(GameEvent::CloseStartUI, Listener::of<&StartUI::close>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::OpenStartUI, Listener::of<&StartUI::open>(this));
+    bus.addListener(GameEvent::CloseStartUI, Listener::of<&StartUI::close>(this));
     // Made while a run is already on (a script started one during the
     // loading screen): the menu waits hidden until the run sends it back.
-    if (GameManager* gm = GameManager::Instance(); gm && gm->curGameContent()) hide();
+    if (GameManager* gm = GameManager::instance(); gm && gm->curGameContent()) hide();
 }
 
 void StartUI::onDestroy() {
     if (_instance.get() == this) _instance = nullptr;
     if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::OpenStartUI, Listener::of<&StartUI::open>(this));
-    bus.RemoveListering(GameEvent::CloseStartUI, Listener::of<&StartUI::close>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::OpenStartUI, Listener::of<&StartUI::open>(this));
+    bus.removeListener(GameEvent::CloseStartUI, Listener::of<&StartUI::close>(this));
 }
 
 void StartUI::enterGame() {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = GameManager::instance();
     if (!gm) {
         eng::logError("StartUI: no run controller to start a run");
         return;
@@ -40,7 +40,7 @@ void StartUI::click() {
     // The tab bar lives beside the start screen, not in it: a run started
     // from here must not keep it over the field (the map screen's start has
     // already closed it).
-    EventManager::Instance().TriggerEvent(GameEvent::CloseMainUIButton);
+    EventManager::instance().triggerEvent(GameEvent::CloseMainUIButton);
 }
 
 void StartUI::show() { gameObject().setActive(true); }

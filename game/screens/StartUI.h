@@ -10,7 +10,7 @@ namespace cf {
 // and map chosen on the hero and map screens.
 class StartUI : public eng::Component {
 public:
-    static StartUI* Instance() { return _instance.get(); }
+    static StartUI* instance() { return _instance.get(); }
 
     void awake() override;
     void onDestroy() override;

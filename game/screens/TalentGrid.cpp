@@ -16,12 +16,12 @@ using namespace screenParts;
 void TalentGrid::start() {
     for (const eng::Ref<eng::Toggle>& toggle : toggleList)
         if (eng::Toggle* t = toggle.get()) t->setInteractable(false);
-    EventManager::Instance().Register(GameEvent::AddTalent, Listener::of<&TalentGrid::updateShow>(this));
+    EventManager::instance().addListener(GameEvent::AddTalent, Listener::of<&TalentGrid::updateShow>(this));
 }
 
 void TalentGrid::onDestroy() {
     if (EventManager::exists())
-        EventManager::Instance().RemoveListering(GameEvent::AddTalent, Listener::of<&TalentGrid::updateShow>(this));
+        EventManager::instance().removeListener(GameEvent::AddTalent, Listener::of<&TalentGrid::updateShow>(this));
 }
 
 void TalentGrid::init(TalentId talentId) { setId(talentId); }
@@ -44,12 +44,12 @@ void TalentGrid::updateShow(const Payload& payload) {
     if (!payload.holds<TalentId>() || payload.asEnum<TalentId>() != id) return;
     updateToggle();
     setText(nameText, info ? info->name : std::string());
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     setSprite(icon, sprites ? sprites->getTalentIconSprite(id) : nullptr);
 }
 
 void TalentGrid::updateToggle() {
-    int level = GameInfo::Instance().talentManager().getTalentLevel(id);
+    int level = GameInfo::instance().talentManager().getTalentLevel(id);
     for (size_t i = 0; i < toggleList.size(); ++i) {
         eng::Toggle* toggle = toggleList[i].get();
         if (!toggle) continue;

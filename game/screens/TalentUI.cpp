@@ -14,19 +14,19 @@ namespace cf {
 using namespace screenParts;
 
 void TalentUI::awake() {
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::OpenTalentUI, Listener::of<&TalentUI::open>(this));
-    bus.Register(GameEvent::CloseTalentUI, Listener::of<&TalentUI::close>(this));
-    bus.Register(GameEvent::TalentUIChooseTalent, Listener::of<&TalentUI::onChoose>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::OpenTalentUI, Listener::of<&TalentUI::open>(this));
+    bus.addListener(GameEvent::CloseTalentUI, Listener::of<&TalentUI::close>(this));
+    bus.addListener(GameEvent::TalentUIChooseTalent, Listener::of<&TalentUI::onChoose>(this));
     gameObject().setActive(false);
 }
 
 void TalentUI::onDestroy() {
     if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::OpenTalentUI, Listener::of<&TalentUI::open>(this));
-    bus.RemoveListering(GameEvent::CloseTalentUI, Listener::of<&TalentUI::close>(this));
-    bus.RemoveListering(GameEvent::TalentUIChooseTalent, Listener::of<&TalentUI::onChoose>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::OpenTalentUI, Listener::of<&TalentUI::open>(this));
+    bus.removeListener(GameEvent::CloseTalentUI, Listener::of<&TalentUI::close>(this));
+    bus.removeListener(GameEvent::TalentUIChooseTalent, Listener::of<&TalentUI::onChoose>(this));
 }
 
 void TalentUI::open(const Payload&) {
@@ -52,26 +52,26 @@ void TalentUI::initShow() {
 }
 
 void TalentUI::buyTalent() {
-    if (choosedId == TalentId::Non) return;
-    const TalentInfo* row = TalentConfig::getTalentInfoById(choosedId);
-    TalentManager& talents = GameInfo::Instance().talentManager();
-    if (!row || talents.getTalentLevel(choosedId) >= row->maxLevel) return;
-    if (!GameInfo::Instance().hasGold(talents.getPrice(choosedId))) return;
-    talents.buy(choosedId);
-    setChoose(choosedId);
+    if (chosenId == TalentId::Non) return;
+    const TalentInfo* row = TalentConfig::getTalentInfoById(chosenId);
+    TalentManager& talents = GameInfo::instance().talentManager();
+    if (!row || talents.getTalentLevel(chosenId) >= row->maxLevel) return;
+    if (!GameInfo::instance().hasGold(talents.getPrice(chosenId))) return;
+    talents.buy(chosenId);
+    setChoose(chosenId);
 }
 
 void TalentUI::resetTalent() {
-    GameInfo::Instance().talentManager().clearAllTalent();
+    GameInfo::instance().talentManager().clearAllTalent();
     for (const eng::Ref<TalentGrid>& cell : gridList)
         if (TalentGrid* c = cell.get()) c->setId(c->id);
-    setChoose(choosedId);
+    setChoose(chosenId);
 }
 
 void TalentUI::setChoose(TalentId id) {
-    choosedId = id;
+    chosenId = id;
     const TalentInfo* row = TalentConfig::getTalentInfoById(id);
-    const TalentManager& talents = GameInfo::Instance().talentManager();
+    const TalentManager& talents = GameInfo::instance().talentManager();
     int level = talents.getTalentLevel(id);
     bool atMax = row && level > 0 && level >= row->maxLevel;
     setActive(priceIcon, !atMax);
@@ -82,11 +82,11 @@ void TalentUI::setChoose(TalentId id) {
         setText(nameText, row->name);
     }
     int32_t price = talents.getPrice(id);
-    bool affordable = GameInfo::Instance().hasGold(price);
+    bool affordable = GameInfo::instance().hasGold(price);
     setTextColor(priceText, affordable ? priceColor1 : priceColor2);
     setLook(priceIcon, priceIconList, affordable ? 0 : 1);
     setText(priceText, std::to_string(price));
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     setSprite(chooseIcon, sprites ? sprites->getTalentIconSprite(id) : nullptr);
     if (eng::Button* buy = buyBtn.get()) buy->setInteractable(affordable);
     selectOnly(gridList, id);

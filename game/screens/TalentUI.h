@@ -35,7 +35,7 @@ public:
     eng::Color priceColor1; // affordable
     eng::Color priceColor2; // not affordable
     bool initShowed = false;
-    TalentId choosedId = TalentId::Non;
+    TalentId chosenId = TalentId::Non;
 
     void awake() override;
     void onDestroy() override;

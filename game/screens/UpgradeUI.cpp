@@ -29,9 +29,9 @@ std::string UpgradeUI::displayDescription(const std::string& text) {
 }
 
 void UpgradeUI::awake() {
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::UpdatePlayerLevel, Listener::of<&UpgradeUI::show>(this));
-    bus.Register(GameEvent::CloseUpgradeUI, Listener::of<&UpgradeUI::hide>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::UpdatePlayerLevel, Listener::of<&UpgradeUI::show>(this));
+    bus.addListener(GameEvent::CloseUpgradeUI, Listener::of<&UpgradeUI::hide>(this));
 }
 
 void UpgradeUI::start() {
@@ -44,9 +44,9 @@ void UpgradeUI::start() {
 
 void UpgradeUI::onDestroy() {
     if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::UpdatePlayerLevel, Listener::of<&UpgradeUI::show>(this));
-    bus.RemoveListering(GameEvent::CloseUpgradeUI, Listener::of<&UpgradeUI::hide>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::UpdatePlayerLevel, Listener::of<&UpgradeUI::show>(this));
+    bus.removeListener(GameEvent::CloseUpgradeUI, Listener::of<&UpgradeUI::hide>(this));
 }
 
 void UpgradeUI::show(const Payload&) {
@@ -93,7 +93,7 @@ void UpgradeUI::updateShow() {
     setActive(changeBtn, true);
     setObjects(content2List, false);
     setObjects(contentList, false);
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     const PropertyManager& pm = run->propertyManager();
     for (size_t i = 0; i < offer.size() && i < contentList.size(); ++i) {
         const BaseWeaponInfo* entry = offer[i];
@@ -141,14 +141,14 @@ void UpgradeUI::clickAward(size_t k) {
 
 void UpgradeUI::clickHp() {
     if (!_open) return;
-    EventManager::Instance().TriggerEvent(GameEvent::PlayerAddHp, kHealAmount);
+    EventManager::instance().triggerEvent(GameEvent::PlayerAddHp, kHealAmount);
     hide({});
     checkNextUpgrade();
 }
 
 void UpgradeUI::clickGold() {
     if (!_open) return;
-    EventManager::Instance().TriggerEvent(GameEvent::GetGold, kGoldAmount);
+    EventManager::instance().triggerEvent(GameEvent::GetGold, kGoldAmount);
     hide({});
     checkNextUpgrade();
 }
@@ -162,7 +162,7 @@ void UpgradeUI::change() {
 void UpgradeUI::checkNextUpgrade() {
     // The run may have ended (or a new one begun) by then: the check asks the
     // run state current at that moment, which refuses once it has ended.
-    DelayToInvoke::Instance().Delay(
+    DelayToInvoke::instance().delay(
         [] {
             if (PlayerInfo* run = PlayerInfo::current()) run->checkUpgrade();
         },
@@ -178,7 +178,7 @@ void UpgradeUI::updateColor(int selectIndex) {
         }
         if (static_cast<size_t>(i) < descList.size()) {
             screenParts::setTextColor(descList[i], chosen ? descChooseColor : descNormalColor);
-            screenParts::setOutlineColor(descList[i], chosen ? descineOutChooseColor : descLineOutNormalColor);
+            screenParts::setOutlineColor(descList[i], chosen ? descLineOutChooseColor : descLineOutNormalColor);
         }
     }
 }

@@ -35,7 +35,7 @@ public:
     std::vector<eng::Ref<eng::Text>> nameList, descList, levelList;
     std::vector<eng::Ref<eng::GameObject>> contentList;
     eng::Color nameNormalColor, nameLineOutNormalColor, nameChooseColor, nameLineOutChooseColor;
-    eng::Color descNormalColor, descLineOutNormalColor, descChooseColor, descineOutChooseColor;
+    eng::Color descNormalColor, descLineOutNormalColor, descChooseColor, descLineOutChooseColor;
     std::vector<eng::Ref<eng::Button>> btnList;
     std::vector<eng::Ref<eng::GameObject>> content2List;
 

@@ -12,7 +12,7 @@ namespace cf {
 class AK47FM : public FireManager {
 public:
     void fireToNearest() override;
-    void updateUpGradeAfter(const Payload&) override {}
+    void updateUpgradeAfter(const Payload&) override {}
     void finish() override { finished = true; }
 
     // The burst's direction: the stick's, else the facing's.

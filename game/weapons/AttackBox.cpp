@@ -42,7 +42,7 @@ void AttackBox::waitDamage() {
         WeaponTargets::hit(*m, damageAmount, true, {});
         if (record && record->superWeapon() && !healed) {
             healed = true; // one heal per slash, however many it reaches
-            EventManager::Instance().TriggerEvent(GameEvent::PlayerAddHp, superHeal);
+            EventManager::instance().triggerEvent(GameEvent::PlayerAddHp, superHeal);
         }
         return false;
     });

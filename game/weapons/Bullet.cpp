@@ -16,7 +16,7 @@
 namespace cf {
 
 bool Bullet::runPaused() {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = GameManager::instance();
     return gm && gm->isPause();
 }
 
@@ -49,17 +49,17 @@ void Bullet::start() {
     _paused = runPaused(); // made by a routine during a pause: keeps still until the resume
     init();
     applyTrigger();
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::GamePause, Listener::of<&Bullet::gamePause>(this));
-    bus.Register(GameEvent::GameResume, Listener::of<&Bullet::gameResume>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::GamePause, Listener::of<&Bullet::gamePause>(this));
+    bus.addListener(GameEvent::GameResume, Listener::of<&Bullet::gameResume>(this));
     _listening = true;
 }
 
 void Bullet::onDestroy() {
     if (!_listening || !EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::GamePause, Listener::of<&Bullet::gamePause>(this));
-    bus.RemoveListering(GameEvent::GameResume, Listener::of<&Bullet::gameResume>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::GamePause, Listener::of<&Bullet::gamePause>(this));
+    bus.removeListener(GameEvent::GameResume, Listener::of<&Bullet::gameResume>(this));
     _listening = false;
 }
 
@@ -87,7 +87,7 @@ void Bullet::onTriggerEnter(eng::Collider2D& other) {
 
 void Bullet::moveTo(eng::Vec2 dir) { setVelocity(dir * moveSpeed); }
 
-void Bullet::setStartAnagle(float degrees) {
+void Bullet::setStartAngle(float degrees) {
     startAngle = degrees;
     transform().setLocalRotation(degrees);
     rotationAngle = degrees;

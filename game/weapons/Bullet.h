@@ -61,7 +61,7 @@ public:
     // Velocity = moveSpeed x dir (dir is not normalised); left at zero while
     // the run is paused and applied on resume.
     void moveTo(eng::Vec2 dir);
-    void setStartAnagle(float degrees);
+    void setStartAngle(float degrees);
     void rotate();
     // Reset for reuse: age 0, trigger on, onResume, scale 1.
     void resume();

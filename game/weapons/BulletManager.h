@@ -8,7 +8,7 @@ namespace cf {
 // so bullets stay where they fly rather than moving with the hero).
 class BulletManager : public eng::Component {
 public:
-    static BulletManager* Instance() { return _instance.get(); }
+    static BulletManager* instance() { return _instance.get(); }
 
     void awake() override { _instance = this; }
     void start() override { _instance = this; }

@@ -64,7 +64,7 @@ void DamascusKnifeFM::start() {
     updateRange();
 }
 
-void DamascusKnifeFM::updateUpGradeAfter(const Payload& o) {
+void DamascusKnifeFM::updateUpgradeAfter(const Payload& o) {
     if (o.asInt() != static_cast<int32_t>(FireManagerType::DamascusKnife)) return;
     updateDisplay();
     updateRange();

@@ -28,7 +28,6 @@ public:
     eng::Ref<eng::SpriteRenderer> meshRendererRight;
     eng::Ref<AttackBox> leftBox;
     eng::Ref<AttackBox> rightBox;
-    float startAngle = 0.0f; // not read
     bool initDisplayed = false;
 
     // Also sizes the slashes for the range it starts with: a knife gained
@@ -38,7 +37,7 @@ public:
     void fireToNearest() override;
     // Refreshes on its own identifier (1): the knife levelled, or the item
     // of the same value gained.
-    void updateUpGradeAfter(const Payload& o) override;
+    void updateUpgradeAfter(const Payload& o) override;
     void finish() override { finished = true; }
 
     // "_FillPhase" of the slashes at a level: 0 at 1, 0.525 at 8.

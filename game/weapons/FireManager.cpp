@@ -17,15 +17,15 @@ namespace cf {
 void FireManager::start() {
     // Every weapon hears every gain and refreshes itself from its own record;
     // the bus drops these listeners once the run's content is gone.
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::AddWeapon, Listener::of<&FireManager::onWeaponOrItemGained>(this));
-    bus.Register(GameEvent::AddWeaponItem, Listener::of<&FireManager::onWeaponOrItemGained>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::AddWeapon, Listener::of<&FireManager::onWeaponOrItemGained>(this));
+    bus.addListener(GameEvent::AddWeaponItem, Listener::of<&FireManager::onWeaponOrItemGained>(this));
 }
 
 void FireManager::update(float dt) { tickCycle(dt); }
 
 void FireManager::tickCycle(float dt) {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = GameManager::instance();
     if (gm && gm->isPause()) return;
     const FireManagerInfo* record = info();
     if (finished) {
@@ -68,7 +68,7 @@ Bullet* FireManager::getBullet() {
         bullet->resume();
         return bullet;
     }
-    eng::Transform* parent = BulletManager::Instance() ? &BulletManager::Instance()->transform() : nullptr;
+    eng::Transform* parent = BulletManager::instance() ? &BulletManager::instance()->transform() : nullptr;
     eng::GameObject* object = scene().instantiate(bulletTemplate, eng::Vec3{0, 0, 0}, parent);
     if (!object) return nullptr;
     object->transform().setLocalRotation(0.0f);
@@ -89,7 +89,7 @@ Bullet* FireManager::createBullet(eng::Vec2 dir) {
     bullet->applyLook(level());
     bullet->transform().setPosition(WeaponHero::firePointPosition());
     bullet->moveTo(dir);
-    bullet->setStartAnagle(bulletFacing(dir));
+    bullet->setStartAngle(bulletFacing(dir));
     return bullet;
 }
 

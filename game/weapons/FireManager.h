@@ -38,7 +38,7 @@ public:
 
     virtual void fireToNearest() = 0;
     // After any weapon or item was gained or levelled (payload: its type).
-    virtual void updateUpGradeAfter(const Payload& o) = 0;
+    virtual void updateUpgradeAfter(const Payload& o) = 0;
     virtual void finish() = 0;
 
     void start() override;
@@ -70,7 +70,7 @@ public:
 
 private:
     Bullet* getBullet();
-    void onWeaponOrItemGained(const Payload& o) { updateUpGradeAfter(o); }
+    void onWeaponOrItemGained(const Payload& o) { updateUpgradeAfter(o); }
 
     int32_t _bulletsCreated = 0;
 };

@@ -20,14 +20,14 @@ void FireManagerControl::awake() {
     fireManagerTemplateDic.clear();
     for (size_t i = 0; i < fireManagerTemplateList.size(); ++i)
         fireManagerTemplateDic[static_cast<FireManagerType>(i + 1)] = fireManagerTemplateList[i];
-    EventManager::Instance().Register(GameEvent::AddWeapon,
-                                      Listener::of<&FireManagerControl::addFireManagerByType>(this));
+    EventManager::instance().addListener(GameEvent::AddWeapon,
+                                         Listener::of<&FireManagerControl::addFireManagerByType>(this));
 }
 
 void FireManagerControl::onDestroy() {
     if (EventManager::exists())
-        EventManager::Instance().RemoveListering(GameEvent::AddWeapon,
-                                                 Listener::of<&FireManagerControl::addFireManagerByType>(this));
+        EventManager::instance().removeListener(GameEvent::AddWeapon,
+                                                Listener::of<&FireManagerControl::addFireManagerByType>(this));
     if (_instance.get() == this) _instance = nullptr;
 }
 
@@ -47,7 +47,7 @@ void FireManagerControl::update(float) {
 }
 
 void FireManagerControl::addDefault(const Payload&) {
-    GameManager* gm = GameManager::Instance();
+    GameManager* gm = GameManager::instance();
     PlayerInfo* run = PlayerInfo::current();
     if (!gm || !run || !run->isInitialised()) return;
     // Parallel lists: a type without a level is added once.
@@ -71,7 +71,7 @@ void FireManagerControl::addFireManagerByType(const Payload& v) {
             if (FireManager* fm = object->getComponent<FireManager>()) _fireManagers.emplace_back(fm);
         }
     }
-    EventManager::Instance().TriggerEvent(GameEvent::UpdateWeapon);
+    EventManager::instance().triggerEvent(GameEvent::UpdateWeapon);
 }
 
 FireManager* FireManagerControl::getFireManagerByType(FireManagerType type) const {

@@ -22,14 +22,13 @@ class FireManager;
 // choice stops offering new weapons once six are held.
 class FireManagerControl : public eng::Component {
 public:
-    static FireManagerControl* Instance() { return _instance.get(); }
+    static FireManagerControl* instance() { return _instance.get(); }
 
     // Editor-set: the nine behaviour templates in FireManagerType order
     // (DamascusKnife first); an entry may be null.
     std::vector<const eng::Template*> fireManagerTemplateList;
     eng::Ref<eng::GameObject> player;
     int32_t fireManagerMaxAmount = 6;
-    bool addDefaulted = false; // held, not read
     std::array<FireManagerType, 9> randomFireManagerType{
         FireManagerType::DamascusKnife, FireManagerType::TeslaCoil,
         FireManagerType::LightningRod,  FireManagerType::MagneticFieldGenerator,

@@ -84,9 +84,9 @@ void HandGrenade::boom() {
     float radius = boomRadius * damageRadiusM;
     mList.clear();
     mapItemList.clear();
-    if (MonsterManager* monsters = MonsterManager::Instance())
+    if (MonsterManager* monsters = MonsterManager::instance())
         for (Monster* m : monsters->getMonsterByPosInRadius(transform().position().xy(), radius)) mList.emplace_back(m);
-    if (MapItemManager* items = MapItemManager::Instance())
+    if (MapItemManager* items = MapItemManager::instance())
         for (MapItem* item : items->getMapItemByPosInRadius(transform().position(), radius))
             mapItemList.emplace_back(item);
     invoke("damageMonster", 0.2f, [this] { damageMonster(); });

@@ -32,8 +32,6 @@ public:
     bool booming = false;
     std::vector<eng::Ref<Monster>> mList;
     std::vector<eng::Ref<MapItem>> mapItemList;
-    float speed = 10.0f;      // not read
-    bool reduceSpeed = false; // not read
 
     // Percent chance to explode at a level: 40, 50 (levels 3-5), 60 (6-8);
     // it explodes when a draw in [0, 100) is at most this.

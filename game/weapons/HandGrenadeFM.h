@@ -9,7 +9,7 @@ namespace cf {
 class HandGrenadeFM : public FireManager {
 public:
     void fireToNearest() override;
-    void updateUpGradeAfter(const Payload&) override {}
+    void updateUpgradeAfter(const Payload&) override {}
     void finish() override { finished = true; }
 
 private:

@@ -39,12 +39,12 @@ void Intercoms::setTargetPos(eng::Vec3 pos) {
     targetPos = pos;
     eng::Vec2 d = pos.xy() - start.xy();
     dir = d.sqrLength() > 0.0f ? d.normalized() : eng::Vec2{};
-    moveing = true;
+    moving = true;
 }
 
 void Intercoms::fixedUpdate(float dt) {
     if (inPool()) return;
-    if (moveing) {
+    if (moving) {
         eng::Vec2 at = rb2D ? rb2D->position() : transform().position().xy();
         eng::Vec2 next = at + dir * (speed * dt);
         if (rb2D)
@@ -53,7 +53,7 @@ void Intercoms::fixedUpdate(float dt) {
             transform().setPosition({next.x, next.y, transform().position().z});
         if ((targetPos.xy() - next).sqrLength() <= 0.1f * 0.1f) {
             showZone();
-            moveing = false;
+            moving = false;
         }
         return;
     }

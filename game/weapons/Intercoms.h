@@ -27,7 +27,7 @@ public:
 
     eng::Vec3 targetPos;
     eng::Vec2 dir; // unit fall direction
-    bool moveing = false;
+    bool moving = false;
     float speed = 5.0f;
     std::vector<eng::Ref<Monster>> enemyList; // inside the zone; duplicates possible
     float damageDuration = 0.3f;              // seconds between ticks

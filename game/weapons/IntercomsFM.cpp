@@ -14,8 +14,8 @@ namespace cf {
 
 void IntercomsFM::fireToNearest() {
     finished = false;
-    MonsterManager* monsters = MonsterManager::Instance();
-    MapItemManager* items = MapItemManager::Instance();
+    MonsterManager* monsters = MonsterManager::instance();
+    MapItemManager* items = MapItemManager::instance();
     std::vector<Monster*> list = monsters ? monsters->getInScreen2MonsterList() : std::vector<Monster*>{};
     MapItem* item = items ? items->getMinDisInScreenMapItem() : nullptr;
     const FireManagerInfo* record = info();

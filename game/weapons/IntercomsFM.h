@@ -12,7 +12,7 @@ class Monster;
 class IntercomsFM : public FireManager {
 public:
     void fireToNearest() override;
-    void updateUpGradeAfter(const Payload&) override {}
+    void updateUpgradeAfter(const Payload&) override {}
     void finish() override { finished = true; }
 
 private:

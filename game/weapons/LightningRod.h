@@ -26,7 +26,6 @@ public:
     eng::Vec3 targetStartPos; // top end
     eng::Vec3 targetEndPos;   // the struck point
     eng::Vec3 curEndPos;      // lower end now
-    bool droping = false;     // not read
     bool needDestroy = false; // landed
 
     void init() override;

@@ -15,15 +15,15 @@ void LightningRodFM::fireToNearest() {
     finished = false;
     const FireManagerInfo* record = info();
     int32_t n = record ? record->amount() : 0;
-    MonsterManager* monsters = MonsterManager::Instance();
+    MonsterManager* monsters = MonsterManager::instance();
     std::vector<Monster*> list = monsters ? monsters->getInScreen2MonsterList() : std::vector<Monster*>{};
     for (int32_t i = 0; i < n; ++i) fire(list);
     invoke("finish", 0.5f, [this] { finish(); });
 }
 
 void LightningRodFM::fire(std::vector<Monster*>& list) {
-    MapItemManager* items = MapItemManager::Instance();
-    MonsterManager* monsters = MonsterManager::Instance();
+    MapItemManager* items = MapItemManager::instance();
+    MonsterManager* monsters = MonsterManager::instance();
     MapItem* item = items ? items->getMinDisInScreenMapItem() : nullptr;
     const FireManagerInfo* record = info();
     float r = record ? record->attackRange() : 1.0f;

@@ -15,7 +15,7 @@ class Monster;
 class LightningRodFM : public FireManager {
 public:
     void fireToNearest() override;
-    void updateUpGradeAfter(const Payload&) override {}
+    void updateUpgradeAfter(const Payload&) override {}
     void finish() override { finished = true; }
 
 private:

@@ -9,10 +9,8 @@ namespace cf {
 // weapon rests 0.5 s after the last one before its cooldown counts.
 class M1911FM : public FireManager {
 public:
-    float startAngle = 0.0f; // not read
-
     void fireToNearest() override;
-    void updateUpGradeAfter(const Payload&) override {}
+    void updateUpgradeAfter(const Payload&) override {}
     void finish() override { finished = true; }
 
 private:

@@ -13,7 +13,7 @@
 namespace cf {
 
 void MagneticFieldGeneratorFM::fireToNearest() {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = GameManager::instance();
     if (gm && gm->isPause()) return;
     const FireManagerInfo* record = info();
     if (!record) return;

@@ -17,7 +17,7 @@ public:
     std::vector<eng::Ref<MagneticFieldGenerator>> bList; // bodies of this activation
 
     void fireToNearest() override;
-    void updateUpGradeAfter(const Payload&) override {}
+    void updateUpgradeAfter(const Payload&) override {}
     void finish() override;
 };
 

@@ -13,7 +13,7 @@
 
 namespace cf {
 
-void TeslaCoil::updateUpGradeAfter() {
+void TeslaCoil::updateUpgradeAfter() {
     const FireManagerInfo* record = weaponInfo();
     float r = record ? record->attackRange() : 1.0f;
     transform().setLocalScale({r, r, 1});

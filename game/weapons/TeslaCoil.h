@@ -18,7 +18,7 @@ public:
 
     // Scale = the weapon's range (the trigger grows with it), and the
     // field's picture for the level.
-    void updateUpGradeAfter();
+    void updateUpgradeAfter();
     void fixedUpdate(float dt) override;
     void onTriggerEnter(eng::Collider2D& other) override;
     void onTriggerExit(eng::Collider2D& other) override;

@@ -19,14 +19,14 @@ void TeslaCoilFM::fireToNearest() {
         coil->transform().setLocalRotation(0.0f);
         coil->setVelocity({}); // it rides on the hero, placed every step
         coil->setFireManager(this);
-        coil->updateUpGradeAfter();
+        coil->updateUpgradeAfter();
         bullet = coil;
     }
 }
 
-void TeslaCoilFM::updateUpGradeAfter(const Payload& o) {
+void TeslaCoilFM::updateUpgradeAfter(const Payload& o) {
     if (o.asInt() != static_cast<int32_t>(FireManagerType::TeslaCoil)) return;
-    if (TeslaCoil* coil = bullet.get()) coil->updateUpGradeAfter();
+    if (TeslaCoil* coil = bullet.get()) coil->updateUpgradeAfter();
 }
 
 } // namespace cf

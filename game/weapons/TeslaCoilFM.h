@@ -20,7 +20,7 @@ public:
     void fireToNearest() override;
     // Rescales the field on its own identifier (2): the coil levelled, or
     // the item of the same value gained.
-    void updateUpGradeAfter(const Payload& o) override;
+    void updateUpgradeAfter(const Payload& o) override;
     void finish() override { finished = true; }
 };
 

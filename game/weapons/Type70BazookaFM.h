@@ -8,7 +8,7 @@ namespace cf {
 class Type70BazookaFM : public FireManager {
 public:
     void fireToNearest() override;
-    void updateUpGradeAfter(const Payload&) override {}
+    void updateUpgradeAfter(const Payload&) override {}
     void finish() override { finished = true; }
 
 private:

@@ -12,7 +12,7 @@ namespace cf {
 
 nlohmann::json weaponsDumpJson() {
     nlohmann::json weapons = nlohmann::json::array();
-    const FireManagerControl* slots = FireManagerControl::Instance();
+    const FireManagerControl* slots = FireManagerControl::instance();
     if (!slots) return weapons;
     for (const eng::Ref<FireManager>& ref : slots->getFireManagerList()) {
         const FireManager* fm = ref.get();

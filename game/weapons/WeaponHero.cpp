@@ -1,7 +1,7 @@
 #include "weapons/WeaponHero.h"
 
 #include "actors/Player.h"
-#include "actors/PlayerAimationManager.h"
+#include "actors/PlayerAnimationManager.h"
 #include "actors/Rocker.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
@@ -11,16 +11,16 @@
 namespace cf {
 namespace {
 
-PlayerAimationManager* pose() {
-    Player* player = Player::Instance();
+PlayerAnimationManager* pose() {
+    Player* player = Player::instance();
     return player ? player->getAnimManager() : nullptr;
 }
 
 } // namespace
 
 eng::GameObject* WeaponHero::body() {
-    if (Player* player = Player::Instance()) return &player->gameObject();
-    FireManagerControl* slots = FireManagerControl::Instance();
+    if (Player* player = Player::instance()) return &player->gameObject();
+    FireManagerControl* slots = FireManagerControl::instance();
     return slots ? slots->player.get() : nullptr;
 }
 
@@ -32,7 +32,7 @@ bool WeaponHero::canFire() {
 eng::Vec3 WeaponHero::firePointPosition() {
     eng::GameObject* hero = body();
     if (!hero) return {};
-    if (Player* player = Player::Instance(); player && player->firePointTran)
+    if (Player* player = Player::instance(); player && player->firePointTran)
         return player->firePointTran->transform().position();
     if (eng::Transform* point = hero->transform().find("firePoint")) return point->position();
     return hero->transform().position();
@@ -44,16 +44,16 @@ eng::Vec3 WeaponHero::position() {
 }
 
 void WeaponHero::playAttack() {
-    if (PlayerAimationManager* p = pose()) p->playAttack();
+    if (PlayerAnimationManager* p = pose()) p->playAttack();
 }
 
 FaceDirection WeaponHero::faceDirection() {
-    PlayerAimationManager* p = pose();
+    PlayerAnimationManager* p = pose();
     return p ? p->getFaceDirection() : FaceDirection::Bottom;
 }
 
 float WeaponHero::displayScaleX() {
-    if (PlayerAimationManager* p = pose(); p && p->display) return p->display->transform().localScale().x;
+    if (PlayerAnimationManager* p = pose(); p && p->display) return p->display->transform().localScale().x;
     // A body without the hero's animation manager: its "display" child, if any.
     eng::GameObject* hero = body();
     eng::Transform* display = hero ? hero->transform().find("display") : nullptr;
@@ -61,7 +61,7 @@ float WeaponHero::displayScaleX() {
 }
 
 eng::Vec2 WeaponHero::joystickDir() {
-    Rocker* rocker = Rocker::Instance();
+    Rocker* rocker = Rocker::instance();
     return rocker ? rocker->getCurDir() : eng::Vec2{};
 }
 

@@ -43,8 +43,8 @@ WeaponTarget WeaponTargets::choose(Monster* monster, MapItem* mapItem, eng::Vec3
 }
 
 WeaponTarget WeaponTargets::nearestOnScreen() {
-    MonsterManager* monsters = MonsterManager::Instance();
-    MapItemManager* items = MapItemManager::Instance();
+    MonsterManager* monsters = MonsterManager::instance();
+    MapItemManager* items = MapItemManager::instance();
     return choose(monsters ? monsters->getInScreen2NearestMonster() : nullptr,
                   items ? items->getMinDisInScreenMapItem() : nullptr, WeaponHero::position());
 }

@@ -12,15 +12,15 @@
 namespace cf {
 
 void CollectManager::start() {
-    EventManager::Instance().Register(GameEvent::AddWeaponItem, Listener::of<&CollectManager::updateScale>(this));
+    EventManager::instance().addListener(GameEvent::AddWeaponItem, Listener::of<&CollectManager::updateScale>(this));
     _listening = true;
     updateScale({});
 }
 
 void CollectManager::onDestroy() {
     if (_listening && EventManager::exists())
-        EventManager::Instance().RemoveListering(GameEvent::AddWeaponItem,
-                                                 Listener::of<&CollectManager::updateScale>(this));
+        EventManager::instance().removeListener(GameEvent::AddWeaponItem,
+                                                Listener::of<&CollectManager::updateScale>(this));
     _listening = false;
 }
 
@@ -35,7 +35,7 @@ void CollectManager::onTriggerEnter(eng::Collider2D& other) {
 }
 
 void CollectManager::updateScale(const Payload&) {
-    Player* hero = Player::Instance();
+    Player* hero = Player::instance();
     if (!hero || !hero->playerInfo().isInitialised()) return;
     const float p = hero->playerInfo().propertyManager().pickRangePercentIncrease();
     transform().setLocalScale({1.0f + p, 1.0f + p, 1.0f});

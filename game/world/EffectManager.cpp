@@ -7,28 +7,28 @@
 namespace cf {
 
 void EffectManager::start() {
-    hideXianglianAnim();
-    EventManager::Instance().Register(GameEvent::PlayXiangLianEffect,
-                                      Listener::of<&EffectManager::playXianglianAnim>(this));
+    hideXiangLianAnim();
+    EventManager::instance().addListener(GameEvent::PlayXiangLianEffect,
+                                         Listener::of<&EffectManager::playXiangLianAnim>(this));
     _listening = true;
 }
 
 void EffectManager::onDestroy() {
     if (_listening && EventManager::exists())
-        EventManager::Instance().RemoveListering(GameEvent::PlayXiangLianEffect,
-                                                 Listener::of<&EffectManager::playXianglianAnim>(this));
+        EventManager::instance().removeListener(GameEvent::PlayXiangLianEffect,
+                                                Listener::of<&EffectManager::playXiangLianAnim>(this));
     _listening = false;
 }
 
-void EffectManager::playXianglianAnim(const Payload&) {
-    if (!xianglianAnim) return;
-    xianglianAnim->gameObject().setActive(true);
-    xianglianAnim->setAnimation(0, "sankai", false);
-    invoke("hideXianglianAnim", 1.0f, [this] { hideXianglianAnim(); });
+void EffectManager::playXiangLianAnim(const Payload&) {
+    if (!xiangLianAnim) return;
+    xiangLianAnim->gameObject().setActive(true);
+    xiangLianAnim->setAnimation(0, "sankai", false);
+    invoke("hideXiangLianAnim", 1.0f, [this] { hideXiangLianAnim(); });
 }
 
-void EffectManager::hideXianglianAnim() {
-    if (xianglianAnim) xianglianAnim->gameObject().setActive(false);
+void EffectManager::hideXiangLianAnim() {
+    if (xiangLianAnim) xiangLianAnim->gameObject().setActive(false);
 }
 
 } // namespace cf

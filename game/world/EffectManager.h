@@ -13,13 +13,13 @@ namespace cf {
 // and the flash hides again a second later.
 class EffectManager : public eng::Component {
 public:
-    eng::Ref<eng::SkeletonAnimation> xianglianAnim; // editor-set
+    eng::Ref<eng::SkeletonAnimation> xiangLianAnim; // editor-set
 
     void start() override;
     void onDestroy() override;
 
-    void playXianglianAnim(const Payload& o);
-    void hideXianglianAnim();
+    void playXiangLianAnim(const Payload& o);
+    void hideXiangLianAnim();
 
 private:
     bool _listening = false;

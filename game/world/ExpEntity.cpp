@@ -43,14 +43,14 @@ void ExpEntity::leaveList() {
 
 void ExpEntity::pick() {
     if (_collected) return;
-    Player* hero = Player::Instance();
+    Player* hero = Player::instance();
     if (boxCollider2D) boxCollider2D->setEnabled(false);
     flight.begin(transform().position(), hero ? hero->transform().position().xy() : eng::Vec2{});
 }
 
 void ExpEntity::fixedUpdate(float dt) {
-    const GameManager* gm = GameManager::Instance();
-    Player* hero = Player::Instance();
+    const GameManager* gm = GameManager::instance();
+    Player* hero = Player::instance();
     if ((gm && gm->pause) || _collected || !rb2D || !hero) return;
     if (!flight.step(*rb2D, transform().position(), hero->transform().position(), dt)) return;
     _collected = true;
@@ -58,7 +58,7 @@ void ExpEntity::fixedUpdate(float dt) {
     const float bonus =
         hero->playerInfo().isInitialised() ? hero->playerInfo().propertyManager().expPercentIncrease() : 0.0f;
     _amount = truncateDesignValue(static_cast<float>(_amount) * (1.0f + bonus));
-    EventManager::Instance().TriggerEvent(GameEvent::GetExp, _amount);
+    EventManager::instance().triggerEvent(GameEvent::GetExp, _amount);
 }
 
 void ExpEntity::update(float dt) {

@@ -20,10 +20,10 @@ void ExpManager::start() {
             bar->transform().setLocalPosition({-moveDis, 0.0f, 0.0f});
         }
     }
-    EventManager& bus = EventManager::Instance();
-    bus.Register(GameEvent::StartGame, Listener::of<&ExpManager::resetData>(this));
-    bus.Register(GameEvent::UpdateExp, Listener::of<&ExpManager::updateBar>(this));
-    bus.Register(GameEvent::UpdatePlayerLevel, Listener::of<&ExpManager::updateLevel>(this));
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::StartGame, Listener::of<&ExpManager::resetData>(this));
+    bus.addListener(GameEvent::UpdateExp, Listener::of<&ExpManager::updateBar>(this));
+    bus.addListener(GameEvent::UpdatePlayerLevel, Listener::of<&ExpManager::updateLevel>(this));
     _listening = true;
     resetData({});
 }
@@ -31,17 +31,17 @@ void ExpManager::start() {
 void ExpManager::onDestroy() {
     if (_instance.get() == this) _instance = nullptr;
     if (!_listening || !EventManager::exists()) return;
-    EventManager& bus = EventManager::Instance();
-    bus.RemoveListering(GameEvent::StartGame, Listener::of<&ExpManager::resetData>(this));
-    bus.RemoveListering(GameEvent::UpdateExp, Listener::of<&ExpManager::updateBar>(this));
-    bus.RemoveListering(GameEvent::UpdatePlayerLevel, Listener::of<&ExpManager::updateLevel>(this));
+    EventManager& bus = EventManager::instance();
+    bus.removeListener(GameEvent::StartGame, Listener::of<&ExpManager::resetData>(this));
+    bus.removeListener(GameEvent::UpdateExp, Listener::of<&ExpManager::updateBar>(this));
+    bus.removeListener(GameEvent::UpdatePlayerLevel, Listener::of<&ExpManager::updateLevel>(this));
     _listening = false;
 }
 
 void ExpManager::resetData(const Payload&) {
     int32_t level = 1;
     if (kDebugBuild) {
-        const GameManager* gm = gameManager ? gameManager.get() : GameManager::Instance();
+        const GameManager* gm = gameManager ? gameManager.get() : GameManager::instance();
         if (gm && gm->level != 0) level = gm->level;
     }
     setLevelText(std::to_string(level));
@@ -49,7 +49,7 @@ void ExpManager::resetData(const Payload&) {
 }
 
 void ExpManager::updateBar(const Payload& percentValue) {
-    const float f = Helper::ObjectToFloat(percentValue);
+    const float f = Helper::objectToFloat(percentValue);
     _shownFill = f;
     if (!bar) return;
     const float x = f * moveDis - moveDis;

@@ -15,7 +15,7 @@ class GameManager;
 // its own width (empty at -width, full at 0).
 class ExpManager : public eng::Component {
 public:
-    static ExpManager* Instance() { return _instance.get(); }
+    static ExpManager* instance() { return _instance.get(); }
 
     // Editor-set: the fill rectangle (a RectTransform or a plain object) and
     // the label that shows the level.

@@ -19,7 +19,7 @@ const eng::Template* MapItem::dropFor(int roll) const {
 void MapItem::boom() {
     if (destroyed) return;
     const eng::Template* drop = dropFor(eng::Random::range(0, 100));
-    MapItemManager* items = MapItemManager::Instance();
+    MapItemManager* items = MapItemManager::instance();
     eng::Transform* parent = items && items->pickItemContent ? &items->pickItemContent->transform() : nullptr;
     if (eng::GameObject* pick = scene().instantiate(drop, eng::Vec3{0, 0, 0})) {
         pick->transform().setLocalRotation(0.0f);
@@ -29,8 +29,8 @@ void MapItem::boom() {
     }
     scene().destroy(&gameObject());
     destroyed = true;
-    EventManager::Instance().TriggerEvent(GameEvent::MapItemBoom, static_cast<eng::Object*>(this));
-    GameInfo::Instance()
+    EventManager::instance().triggerEvent(GameEvent::MapItemBoom, static_cast<eng::Object*>(this));
+    GameInfo::instance()
         .achievementManager()
         .singleGameAchievementConditionStatisticsData()
         .addDestroyCandlestickAmount();

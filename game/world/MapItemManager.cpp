@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "world/MapItem.h"
 #include "world/MonsterCreateManager.h"
-#include "world/MonsterwaveManager.h"
+#include "world/MonsterWaveManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,20 +27,20 @@ void MapItemManager::start() {
         item->transform().setLocalScale(eng::Vec3::one());
         list.push_back(item);
     }
-    EventManager::Instance().Register(GameEvent::MapItemBoom, Listener::of<&MapItemManager::removeItem>(this));
+    EventManager::instance().addListener(GameEvent::MapItemBoom, Listener::of<&MapItemManager::removeItem>(this));
     _listening = true;
 }
 
 void MapItemManager::onDestroy() {
     if (_instance.get() == this) _instance = nullptr;
     if (_listening && EventManager::exists())
-        EventManager::Instance().RemoveListering(GameEvent::MapItemBoom,
-                                                 Listener::of<&MapItemManager::removeItem>(this));
+        EventManager::instance().removeListener(GameEvent::MapItemBoom,
+                                                Listener::of<&MapItemManager::removeItem>(this));
     _listening = false;
 }
 
 void MapItemManager::update(float dt) {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = GameManager::instance();
     if (gm && gm->pause) return;
     time += dt;
     // At 30 the timer keeps running: the first frame below 30 adds one.
@@ -59,7 +59,7 @@ MapItem* MapItemManager::createMapItem() {
 }
 
 eng::Vec3 MapItemManager::spawnPosition() {
-    const MonsterwaveManager* waves = MonsterwaveManager::Instance();
+    const MonsterWaveManager* waves = MonsterWaveManager::instance();
     if (!waves) return {};
     std::vector<MonsterCreateManager*> inside;
     for (const auto* side : {&waves->topMCList, &waves->bottomMCList, &waves->leftMCList, &waves->rightMCList})
@@ -89,7 +89,7 @@ std::vector<MapItem*> MapItemManager::getInScreenMapItemList() const {
 }
 
 MapItem* MapItemManager::getMinDisInScreenMapItem() const {
-    Player* hero = Player::Instance();
+    Player* hero = Player::instance();
     const eng::Vec3 from = hero ? hero->transform().position() : eng::Vec3{};
     MapItem* best = nullptr;
     float bestDistance = 0.0f;

@@ -21,7 +21,7 @@ class MapItem;
 // pick-up and treasure box.
 class MapItemManager : public eng::Component {
 public:
-    static MapItemManager* Instance() { return _instance.get(); }
+    static MapItemManager* instance() { return _instance.get(); }
     static constexpr size_t kMaxMapItems = 30;
     static constexpr float kSpawnSeconds = 30.0f;
 

@@ -6,7 +6,7 @@
 namespace cf {
 
 void MapManager::start() {
-    if (GameManager* gm = GameManager::Instance()) gm->setBoundingShape(mapCollider2D.get());
+    if (GameManager* gm = GameManager::instance()) gm->setBoundingShape(mapCollider2D.get());
 }
 
 } // namespace cf

@@ -22,7 +22,7 @@ namespace cf {
 namespace {
 
 int32_t goldWithBonus(float base) {
-    Player* hero = Player::Instance();
+    Player* hero = Player::instance();
     const float bonus =
         hero && hero->playerInfo().isInitialised() ? hero->playerInfo().propertyManager().goldPercentIncrease() : 0.0f;
     return truncateDesignValue(base * (1.0f + bonus));
@@ -49,40 +49,40 @@ void MapPickItem::use() {
     if (_used) return; // collected already (two touches in one step)
     _used = true;
     if (boxCollider2D) boxCollider2D->setEnabled(false);
-    Player* hero = Player::Instance();
+    Player* hero = Player::instance();
     const eng::Vec3 at = transform().position();
     const eng::Vec2 from = hero ? hero->transform().position().xy() : eng::Vec2{};
 
     if (id != MapPickItemID::Non)
-        GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().addMapPickItemID(id);
-    EventManager& bus = EventManager::Instance();
+        GameInfo::instance().achievementManager().singleGameAchievementConditionStatisticsData().addMapPickItemID(id);
+    EventManager& bus = EventManager::instance();
     switch (id) {
     case MapPickItemID::JiTui:
         ENG_LOG_DEBUG("角色加血");
-        bus.TriggerEvent(GameEvent::PlayerAddHp, int32_t{30});
-        bus.TriggerEvent(GameEvent::AddBook, BookId::Exp);
+        bus.triggerEvent(GameEvent::PlayerAddHp, int32_t{30});
+        bus.triggerEvent(GameEvent::AddBook, BookId::Exp);
         break;
     case MapPickItemID::XiangLian:
-        bus.TriggerEvent(GameEvent::PlayXiangLianEffect);
-        if (MonsterManager* registry = MonsterManager::Instance()) registry->delayDesroyAllInScreenMonster(0.5f);
+        bus.triggerEvent(GameEvent::PlayXiangLianEffect);
+        if (MonsterManager* registry = MonsterManager::instance()) registry->delayDestroyAllInScreenMonster(0.5f);
         break;
     case MapPickItemID::XiYinQi:
         ExpEntity::getAll();
-        bus.TriggerEvent(GameEvent::AddBook, BookId::XiYinQi);
+        bus.triggerEvent(GameEvent::AddBook, BookId::XiYinQi);
         break;
     case MapPickItemID::JinBi:
-        bus.TriggerEvent(GameEvent::GetGold, goldWithBonus(20.0f));
-        bus.TriggerEvent(GameEvent::AddBook, BookId::Gold);
+        bus.triggerEvent(GameEvent::GetGold, goldWithBonus(20.0f));
+        bus.triggerEvent(GameEvent::AddBook, BookId::Gold);
         break;
     case MapPickItemID::XiaoQianDai:
-        bus.TriggerEvent(GameEvent::GetGold, goldWithBonus(50.0f));
-        bus.TriggerEvent(GameEvent::AddBook, BookId::Purse);
+        bus.triggerEvent(GameEvent::GetGold, goldWithBonus(50.0f));
+        bus.triggerEvent(GameEvent::AddBook, BookId::Purse);
         break;
     case MapPickItemID::Box:
         ENG_LOG_DEBUG("捡到怪物宝箱");
         scene().destroy(&gameObject());
         _arrived = true;
-        bus.TriggerEvent(GameEvent::OpenBoxUI);
+        bus.triggerEvent(GameEvent::OpenBoxUI);
         return;
     default:
         break;
@@ -92,7 +92,7 @@ void MapPickItem::use() {
 
 void MapPickItem::fixedUpdate(float dt) {
     // Pick-ups fly while the run is paused too.
-    Player* hero = Player::Instance();
+    Player* hero = Player::instance();
     if (_arrived || !rb2D || !hero) return;
     if (flight.step(*rb2D, transform().position(), hero->transform().position(), dt)) {
         _arrived = true;

@@ -45,7 +45,7 @@ bool MonsterCreateManager::isBoss(MonsterId id) {
 }
 
 Monster* MonsterCreateManager::takeMonster(MonsterId id) {
-    MonsterManager* registry = MonsterManager::Instance();
+    MonsterManager* registry = MonsterManager::instance();
     if (!registry) return nullptr;
     Monster* m = registry->getMonsterById(id);
     if (!m) return nullptr;
@@ -57,7 +57,7 @@ Monster* MonsterCreateManager::takeMonster(MonsterId id) {
 }
 
 void MonsterCreateManager::createMonster(MonsterId id) {
-    MonsterManager* registry = MonsterManager::Instance();
+    MonsterManager* registry = MonsterManager::instance();
     if (!registry) return;
     if (isBoss(id)) {
         ENG_LOG_DEBUG("创建 boss True");
@@ -72,9 +72,9 @@ void MonsterCreateManager::createMonster(MonsterId id) {
 }
 
 void MonsterCreateManager::createCircleMonster(MonsterId id, int32_t amount) {
-    MonsterManager* registry = MonsterManager::Instance();
+    MonsterManager* registry = MonsterManager::instance();
     if (!registry || !registry->canCreate() || !canCreate) return;
-    Player* hero = Player::Instance();
+    Player* hero = Player::instance();
     const eng::Vec3 centre = hero ? hero->transform().position() : eng::Vec3{};
     for (int32_t i = 0; i < amount; ++i) {
         ENG_LOG_DEBUG("sssssssssss" + std::to_string(i));

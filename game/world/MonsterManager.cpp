@@ -14,7 +14,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "world/MonsterCreateManager.h"
-#include "world/MonsterwaveManager.h"
+#include "world/MonsterWaveManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,7 +129,7 @@ Monster* MonsterManager::nearestTo(const std::vector<Monster*>& candidates, eng:
 }
 
 static eng::Vec2 heroPosition() {
-    Player* hero = Player::Instance();
+    Player* hero = Player::instance();
     return hero ? hero->transform().position().xy() : eng::Vec2{};
 }
 
@@ -172,19 +172,19 @@ std::vector<Monster*> MonsterManager::getMonsterByPosInRadius(eng::Vec2 pos, flo
     return out;
 }
 
-void MonsterManager::desroyAllInScreenMonster() {
+void MonsterManager::destroyAllInScreenMonster() {
     // Killing changes nothing in the list (bodies leave it a second later),
     // but walk a copy: a kill's listeners may spawn.
     for (Monster* m : getInScreenMonsterList())
         if (m->hpManager) m->hpManager->subHp(m->hpManager->hp(), false, {});
 }
 
-void MonsterManager::delayDesroyAllInScreenMonster(float delayTime) {
-    invoke("desroyAllInScreenMonster", delayTime, [this] { desroyAllInScreenMonster(); });
+void MonsterManager::delayDestroyAllInScreenMonster(float delayTime) {
+    invoke("destroyAllInScreenMonster", delayTime, [this] { destroyAllInScreenMonster(); });
 }
 
 void MonsterManager::update(float dt) {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = GameManager::instance();
     if (gm && gm->pause) return;
     updateMonsterIndex();
     time += dt;
@@ -206,15 +206,15 @@ void MonsterManager::updateMonsterIndex() {
 }
 
 void MonsterManager::resetMonsterPosToPlayerFaceWave() {
-    if (!Player::Instance()) return;
+    if (!Player::instance()) return;
     std::vector<Monster*> far;
     for (Monster* m : getOutScreenMonster())
         if (m->info() && m->info()->outScreenResetPos) far.push_back(m);
     if (far.empty()) return;
-    MonsterwaveManager* waves = MonsterwaveManager::Instance();
+    MonsterWaveManager* waves = MonsterWaveManager::instance();
     if (!waves) return;
 
-    const Rocker* rocker = Rocker::Instance();
+    const Rocker* rocker = Rocker::instance();
     const eng::Vec2 d = rocker ? rocker->getCurDir() : eng::Vec2{};
     const std::vector<MonsterCreateManager*>* side = nullptr;
     const std::vector<MonsterCreateManager*>* opposite = nullptr;

@@ -34,10 +34,9 @@ struct MonsterTemplate {
 // off screen more than 150 px outside.
 class MonsterManager : public eng::Component {
 public:
-    static MonsterManager* Instance() { return _instance.get(); }
+    static MonsterManager* instance() { return _instance.get(); }
 
     // Editor-set.
-    eng::Ref<eng::Collider2D> mapCollider2D; // not used
     std::vector<MonsterTemplate> monsterTemplateList;
     // canCreate() holds while the registry has at most this many monsters
     // (the stress benchmark lifts it).
@@ -76,8 +75,8 @@ public:
     static bool monsterIsInScreen(const Monster& m);
 
     // Every living monster on screen takes its whole health (no knockback).
-    void desroyAllInScreenMonster();
-    void delayDesroyAllInScreenMonster(float delayTime);
+    void destroyAllInScreenMonster();
+    void delayDestroyAllInScreenMonster(float delayTime);
 
     void updateMonsterIndex();
     void resetMonsterPosToPlayerFaceWave();

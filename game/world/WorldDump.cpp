@@ -3,7 +3,7 @@
 #include "actors/HpManager.h"
 #include "actors/Monster.h"
 #include "actors/Player.h"
-#include "actors/PlayerAimationManager.h"
+#include "actors/PlayerAnimationManager.h"
 #include "content/EnumNames.h"
 #include "core/GameManager.h"
 #include "core/LevelTimeManager.h"
@@ -57,7 +57,7 @@ nlohmann::json heroJson(const Player& hero) {
     const PlayerInfo& info = hero.playerInfo();
     j["hp"] = info.isInitialised() ? info.hp() : 0;
     j["hpMax"] = info.isInitialised() ? info.maxHp() : 0;
-    const PlayerAimationManager* anim = hero.getAnimManager();
+    const PlayerAnimationManager* anim = hero.getAnimManager();
     j["facing"] = anim ? faceName(anim->getFaceDirection()) : "";
     j["status"] = anim ? statusName(anim->actionStatus) : "";
     return j;
@@ -99,21 +99,21 @@ nlohmann::json pickupsJson(const MapItemManager* items) {
 } // namespace
 
 nlohmann::json worldDumpJson() {
-    const GameManager* gm = GameManager::Instance();
+    const GameManager* gm = GameManager::instance();
     if (!gm || !gm->curGameContent()) return nullptr;
     nlohmann::json world;
-    if (const LevelTimeManager* clock = LevelTimeManager::Instance()) {
+    if (const LevelTimeManager* clock = LevelTimeManager::instance()) {
         world["minute"] = clock->m;
         world["seconds"] = clock->getTime();
         world["clock"] = LevelTimeManager::formatTime(clock->getTime());
     }
     world["paused"] = gm->pause;
-    const Player* hero = Player::Instance();
+    const Player* hero = Player::instance();
     world["hero"] = hero ? heroJson(*hero) : nlohmann::json(nullptr);
-    const MonsterManager* registry = MonsterManager::Instance();
+    const MonsterManager* registry = MonsterManager::instance();
     world["monsters"] = registry ? monstersJson(*registry) : nlohmann::json(nullptr);
     world["gems"] = {{"count", ExpEntity::list().size()}, {"pending", ExpEntity::waitProduceExpAmount()}};
-    const MapItemManager* items = MapItemManager::Instance();
+    const MapItemManager* items = MapItemManager::instance();
     world["firepits"] = items ? items->list.size() : 0;
     world["pickups"] = pickupsJson(items);
     return world;

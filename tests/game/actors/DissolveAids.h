@@ -1,6 +1,6 @@
 #pragma once
 // The dissolve material's small aids, kept as the test helpers they are:
-// ChanageShader shows a body dissolving 5 s after it is made and whole
+// ChangeShader shows a body dissolving 5 s after it is made and whole
 // again 10 s later; TestControlDissolve dissolves (Space) and undissolves
 // (T) a sprite by hand.
 #include "actors/DissolveControl.h"
@@ -13,7 +13,7 @@
 
 namespace cf::testworld {
 
-class ChanageShader : public eng::Component {
+class ChangeShader : public eng::Component {
 public:
     DissolveControl* dissolveControl = nullptr;
 
@@ -28,7 +28,7 @@ private:
         invoke("updateTT2", 10.0f, [this] { updateTT2(); });
     }
     void updateTT2() {
-        if (dissolveControl) dissolveControl->reseme();
+        if (dissolveControl) dissolveControl->resume();
     }
 };
 

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(DissolveAidsTest, TheDemoDissolvesABodyAfter5sAndMakesItWhole10sLater) {
     Monster& m = spawn(MonsterId::Monster15, {1.5f, 1.5f});
-    auto* demo = m.gameObject().addComponent<ChanageShader>();
+    auto* demo = m.gameObject().addComponent<ChangeShader>();
     demo->dissolveControl = m.dissolveControl;
     seconds(4.9f);
     EXPECT_FALSE(m.dissolveControl->isDissolving);

@@ -30,7 +30,7 @@ protected:
     }
     std::vector<ExpEntity*> gems() { return ExpEntity::list(); }
     int kills() {
-        return GameInfo::Instance()
+        return GameInfo::instance()
             .achievementManager()
             .singleGameAchievementConditionStatisticsData()
             .killMonsterAmount;
@@ -50,7 +50,7 @@ TEST_F(HealthTest, AMonsterIsKilledCountedAndDroppedOnceAndPooledASecondAfterIts
     EXPECT_EQ(killEvents.count(), 1u);
     EXPECT_EQ(killEvents.sum(), 1);
     EXPECT_EQ(kills(), 1);
-    EXPECT_EQ(GameInfo::Instance()
+    EXPECT_EQ(GameInfo::instance()
                   .achievementManager()
                   .totalGameAchievementAccumulateStatisticsData()
                   .getKillMonsterAmountById(MonsterId::Monster2),
@@ -81,7 +81,7 @@ TEST_F(HealthTest, AKillWithoutKnockbackDissolvesAtOnceAndABossAlsoLeavesABox) {
     EXPECT_TRUE(boss.dissolveControl->isDissolving);
     frames(1);
     std::vector<MapPickItem*> picks;
-    MapItemManager::Instance()->pickItemContent->getComponentsInChildren<MapPickItem>(picks);
+    MapItemManager::instance()->pickItemContent->getComponentsInChildren<MapPickItem>(picks);
     ASSERT_EQ(picks.size(), 1u);
     EXPECT_EQ(picks[0]->id, MapPickItemID::Box);
     EXPECT_NEAR(eng::Vec2::distance(picks[0]->transform().position().xy(), {1.5f, 1.5f}), 0.0f, 0.05f);
@@ -148,9 +148,9 @@ TEST_F(HealthTest, HitsPlayTheHitEffectOnceEvery0_3s) {
     seconds(0.1f);
     m.hpManager->subHp(1, false, {});
     seconds(0.25f);
-    EXPECT_FALSE(m.inBeattacking) << "the second hit did not extend the first";
+    EXPECT_FALSE(m.inBeAttacking) << "the second hit did not extend the first";
     m.hpManager->subHp(1, false, {});
-    EXPECT_TRUE(m.inBeattacking);
+    EXPECT_TRUE(m.inBeAttacking);
 }
 
 TEST_F(HealthTest, TheDyingAreDrawnUnderTheLivingAndAReusedBodyIsDrawnAmongTheLivingAgain) {
@@ -216,7 +216,7 @@ TEST_F(HealthTest, FacingByAngleKeepsTheSideStraightDown) {
 }
 
 TEST_F(HealthTest, RingMonstersTakeTheirHealthFromTheHeroLevel) {
-    for (int i = 0; i < 6; ++i) EventManager::Instance().TriggerEvent(GameEvent::GetExp, int32_t{100000});
+    for (int i = 0; i < 6; ++i) EventManager::instance().triggerEvent(GameEvent::GetExp, int32_t{100000});
     ASSERT_EQ(hero().playerInfo().level(), 7);
     Monster& m = spawn(MonsterId::Monster20, {1.5f, 1.5f});
     EXPECT_EQ(m.hpManager->hp(), 210);
@@ -278,7 +278,7 @@ TEST_F(HealthTest, RegenerationPaysOnePointPerWholeAccumulatedPoint) {
 TEST_F(HealthTest, TheHeroFlashesWhenHurtAndItsBarFollowsItsHealth) {
     auto* bar = dynamic_cast<PlayerHpManager*>(hero().hpManager);
     ASSERT_NE(bar, nullptr);
-    EventManager::Instance().TriggerEvent(GameEvent::PlayerSubHp, int32_t{25});
+    EventManager::instance().triggerEvent(GameEvent::PlayerSubHp, int32_t{25});
     EXPECT_EQ(bar->status, BeAttackStatus::BeAttack1);
     EXPECT_NEAR(bar->barTran->transform().localPosition().x, -0.25f * 1.05f, 1e-4f);
     frames(3);

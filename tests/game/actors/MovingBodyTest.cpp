@@ -1,5 +1,5 @@
 #include "actors/MovingObject.h"
-#include "actors/PlayerAimationManager.h"
+#include "actors/PlayerAnimationManager.h"
 #include "actors/Rocker.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/actors/WorldScene.h"
@@ -23,7 +23,7 @@ protected:
     template <class Body>
     void walk(Body& body, eng::Vec2 dir, int n) {
         for (int i = 0; i < n; ++i) {
-            body.template AttempMove<Wall>(dir.x, dir.y);
+            body.template attemptMove<Wall>(dir.x, dir.y);
             frame();
         }
     }
@@ -134,7 +134,7 @@ TEST_F(MovingBodyTest, TheSpeedModifierScalesTheWalk) {
 
 TEST_F(MovingBodyTest, AZeroRequestReportsAMoveOfNothing) {
     const eng::Vec2 start = heroPos();
-    EXPECT_TRUE(hero().AttempMove<Wall>(0, 0));
+    EXPECT_TRUE(hero().attemptMove<Wall>(0, 0));
     frames(3);
     EXPECT_EQ(hero().velocity, (eng::Vec2{0, 0}));
     EXPECT_NEAR(eng::Vec2::distance(heroPos(), start), 0.0f, 1e-5f);
@@ -145,19 +145,19 @@ TEST_F(MovingBodyTest, OnlyTheHeroPassesTheSecondBlockingLayer) {
     wall(heroPos() + eng::Vec2{0.08f, 0}, {0.04f, 20.0f}, PhysicsLayers::MonsterBlock);
     Monster& m = spawn(MonsterId::Monster1, heroPos() + eng::Vec2{0.16f, 3.0f});
     frames(2);
-    EXPECT_TRUE(hero().AttempMove<Wall>(1, 0)) << "the hero ignores blockingLayer2";
-    EXPECT_FALSE(m.AttempMove<Wall>(-1, 0)) << "a monster is stopped by it";
+    EXPECT_TRUE(hero().attemptMove<Wall>(1, 0)) << "the hero ignores blockingLayer2";
+    EXPECT_FALSE(m.attemptMove<Wall>(-1, 0)) << "a monster is stopped by it";
 }
 
 TEST_F(MovingBodyTest, NothingStepsWhileTheRunIsPausedEvenBeforeThePauseEventArrives) {
     gm->pause = true; // the flag alone: no GamePause has been raised
-    EXPECT_FALSE(hero().AttempMove<Wall>(1, 0));
+    EXPECT_FALSE(hero().attemptMove<Wall>(1, 0));
     gm->setPause(true);
     EXPECT_TRUE(hero().pause);
     EXPECT_FALSE(hero().boxCollider2D->enabled());
     gm->setPause(false);
     EXPECT_TRUE(hero().boxCollider2D->enabled());
-    EXPECT_TRUE(hero().AttempMove<Wall>(1, 0));
+    EXPECT_TRUE(hero().attemptMove<Wall>(1, 0));
 }
 
 // A knockback moves the monster by |vDir| x repelPercent in one physics
@@ -177,13 +177,13 @@ TEST_F(MovingBodyTest, KnockbackPushesAMonsterScaledByItsRepelPercentAndStopsItF
         frames(2);
         const eng::Vec2 before = m.transform().position().xy();
         m.setRepel(true, {}); // zero: 1/6 unit away from the hero
-        EXPECT_FALSE(m.AttempMove<Wall>(-1, 0)) << c.why;
+        EXPECT_FALSE(m.attemptMove<Wall>(-1, 0)) << c.why;
         frames(2);
         const eng::Vec2 moved = m.transform().position().xy() - before;
         EXPECT_NEAR(moved.x, c.repelPercent / 6.0f, 1e-3f) << c.why;
-        EXPECT_TRUE(m.repeling) << c.why;
+        EXPECT_TRUE(m.repelling) << c.why;
         seconds(0.1f);
-        EXPECT_FALSE(m.repeling) << c.why;
+        EXPECT_FALSE(m.repelling) << c.why;
         m.hpManager->forceDestroy();
     }
 }
@@ -196,7 +196,7 @@ TEST_F(MovingBodyTest, RepelDirectionIsASixthOfAUnitAwayFromTheAttacker) {
 
 class JoystickTest : public MovingBodyTest {
 protected:
-    Rocker& rocker() { return *Rocker::Instance(); }
+    Rocker& rocker() { return *Rocker::instance(); }
     void press(eng::Vec2 at) {
         eng::Input::touchDown(1, at);
         frames(1);
@@ -230,7 +230,7 @@ TEST_F(JoystickTest, ReleaseStandsTheHeroIdleAndKeepsTheLastDirection) {
     drag({200, 400});
     frames(5);
     release();
-    PlayerAimationManager& anim = *hero().getAnimManager();
+    PlayerAnimationManager& anim = *hero().getAnimManager();
     EXPECT_EQ(anim.actionStatus, ActionStatus::Idle);
     EXPECT_EQ(anim.display->currentName(0), "standby");
     EXPECT_EQ(rocker().getCurDir(), (eng::Vec2{0, 1}));
@@ -248,7 +248,7 @@ TEST_F(JoystickTest, FacingFollowsTheDragAndAVerticalDragKeepsTheFlip) {
         {{-1, 99}, FaceDirection::Left, 1.0f},
         {{0, -50}, FaceDirection::Bottom, 1.0f},
     };
-    PlayerAimationManager& anim = *hero().getAnimManager();
+    PlayerAnimationManager& anim = *hero().getAnimManager();
     press({200, 300});
     for (const Case& c : cases) {
         drag(eng::Vec2{200, 300} + c.drag);
@@ -259,7 +259,7 @@ TEST_F(JoystickTest, FacingFollowsTheDragAndAVerticalDragKeepsTheFlip) {
 }
 
 TEST_F(JoystickTest, WeaponsFiringTwiceWithin0_3sPlayTheAttackOnce) {
-    PlayerAimationManager& anim = *hero().getAnimManager();
+    PlayerAnimationManager& anim = *hero().getAnimManager();
     anim.playAttack();
     seconds(0.1f);
     anim.playAttack();

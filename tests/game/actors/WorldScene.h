@@ -26,7 +26,7 @@
 #include "support/TempDir.h"
 #include "world/ExpEntity.h"
 #include "world/MonsterManager.h"
-#include "world/MonsterwaveManager.h"
+#include "world/MonsterWaveManager.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +42,9 @@ template <GameEvent E>
 struct EventLog {
     std::vector<Payload> payloads;
     void hit(const Payload& p) { payloads.push_back(p); }
-    EventLog() { EventManager::Instance().Register(E, Listener::of<&EventLog::hit>(this)); }
+    EventLog() { EventManager::instance().addListener(E, Listener::of<&EventLog::hit>(this)); }
     ~EventLog() {
-        if (EventManager::exists()) EventManager::Instance().RemoveListering(E, Listener::of<&EventLog::hit>(this));
+        if (EventManager::exists()) EventManager::instance().removeListener(E, Listener::of<&EventLog::hit>(this));
     }
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
@@ -67,7 +67,7 @@ protected:
         registerAuthoredContent();
         scene.instantiate(eng::Resources::load(kMainScenePath));
         scene.tick(kFrame);
-        gm = GameManager::Instance();
+        gm = GameManager::instance();
     }
     void TearDown() override {
         eng::Input::reset();
@@ -82,8 +82,8 @@ protected:
         gm->setMapId(map);
         gm->createGame();
         if (!withSchedule)
-            if (auto* waves = gm->curGameContent()->transform().find("MonsterwaveManager"))
-                waves->gameObject().getComponent<MonsterwaveManager>()->setEnabled(false);
+            if (auto* waves = gm->curGameContent()->transform().find("MonsterWaveManager"))
+                waves->gameObject().getComponent<MonsterWaveManager>()->setEnabled(false);
         frames(2);
     }
     // One frame as the platform runs it: input first, then the scene.
@@ -96,9 +96,9 @@ protected:
     }
     void seconds(float s) { frames(static_cast<int>(std::lround(s * 60.0f))); }
 
-    Player& hero() { return *Player::Instance(); }
+    Player& hero() { return *Player::instance(); }
     eng::Vec2 heroPos() { return hero().transform().position().xy(); }
-    MonsterManager& registry() { return *MonsterManager::Instance(); }
+    MonsterManager& registry() { return *MonsterManager::instance(); }
 
     // A monster of the kind placed at `at` and registered, as a spawn point does.
     Monster& spawn(MonsterId id, eng::Vec2 at) {

@@ -27,7 +27,6 @@ TEST(ContentAchievementConfig, EveryRowUnlocksExactlyOneThingAndNoMap) {
         EXPECT_EQ(row.mapId, MapId::Non);
         EXPECT_EQ(row.talentId, TalentId::Non);
         EXPECT_EQ(row.talentLevel, 0);
-        EXPECT_TRUE(row.resPath.empty());
     }
 }
 

@@ -13,7 +13,7 @@ TEST(ContentHeroConfig, LookupFindsRowsAndRejectsAbsentHeroes) {
     EXPECT_EQ(simon->name, "Simon");
     EXPECT_EQ(simon->price, 0);
     EXPECT_EQ(simon->path, "Hero/Hero1_1");
-    EXPECT_EQ(simon->defauleFireType, FireManagerType::DamascusKnife);
+    EXPECT_EQ(simon->defaultFireType, FireManagerType::DamascusKnife);
 
     EXPECT_EQ(HeroConfig::getHeroInfoById(HeroId::Non), nullptr);
     EXPECT_EQ(HeroConfig::getHeroInfoById(HeroId::Hero9), nullptr);
@@ -43,7 +43,7 @@ TEST(ContentHeroConfig, ListOrderNamesAndStartingWeapons) {
         SCOPED_TRACE(expected[i].name);
         EXPECT_EQ(list[i].id, expected[i].id);
         EXPECT_EQ(list[i].name, expected[i].name);
-        EXPECT_EQ(list[i].defauleFireType, expected[i].weapon);
+        EXPECT_EQ(list[i].defaultFireType, expected[i].weapon);
         EXPECT_EQ(list[i].maxHp, 100);
         EXPECT_FLOAT_EQ(list[i].moveSpeed, 1.0f);
         if (i > 0) {

@@ -53,8 +53,8 @@ TEST_F(ContentMonsterConfig, EveryOtherKindFindsItsRowSilently) {
     EXPECT_EQ(MonsterConfig::list().size(), 34u);
 }
 
-// Rows whose columns are easy to swap: hp, speed, damage, experience, the
-// unread exsitAmount, knockback and the three flags.
+// Rows whose columns are easy to swap: hp, speed, damage, experience,
+// knockback and the three flags.
 TEST_F(ContentMonsterConfig, RowValueSpotChecks) {
     struct Case {
         MonsterId id;
@@ -62,23 +62,22 @@ TEST_F(ContentMonsterConfig, RowValueSpotChecks) {
         float moveSpeed;
         int32_t damage;
         int32_t exp;
-        int32_t exsit;
         float repel;
         bool realHp, resetPos;
     };
     const Case cases[] = {
-        {MonsterId::Monster1, 1, 70, 5, 1, 100, 1.0f, false, true},
-        {MonsterId::Monster4, 15, 50, 10, 1, 200, 0.8f, false, true},
-        {MonsterId::Monster5, 3, 70, 15, 2, 100, 0.0f, true, true},
-        {MonsterId::Monster11, 160, 35, 14, 2, 80, 0.8f, false, true},
-        {MonsterId::Monster16, 8, 35, 10, 2, 60, 1.0f, true, true},
-        {MonsterId::Monster19, 1, 350, 1, 1, 50, 0.0f, false, false},
-        {MonsterId::Monster21, 30, 10, 1, 2, 60, 1.0f, true, false},
-        {MonsterId::Monster22, 25, 350, 3, 2, 50, 0.0f, false, false},
-        {MonsterId::Boss3, 150, 65, 20, 50, 3, 0.1f, true, true},
-        {MonsterId::Boss9, 400, 50, 25, 75, 3, 0.0f, true, true},
-        {MonsterId::Boss11, 500, 50, 40, 100, 3, 0.0f, true, true},
-        {MonsterId::BossSiShen, 655350, 1200, 65535, 0, 30, -0.5f, true, true},
+        {MonsterId::Monster1, 1, 70, 5, 1, 1.0f, false, true},
+        {MonsterId::Monster4, 15, 50, 10, 1, 0.8f, false, true},
+        {MonsterId::Monster5, 3, 70, 15, 2, 0.0f, true, true},
+        {MonsterId::Monster11, 160, 35, 14, 2, 0.8f, false, true},
+        {MonsterId::Monster16, 8, 35, 10, 2, 1.0f, true, true},
+        {MonsterId::Monster19, 1, 350, 1, 1, 0.0f, false, false},
+        {MonsterId::Monster21, 30, 10, 1, 2, 1.0f, true, false},
+        {MonsterId::Monster22, 25, 350, 3, 2, 0.0f, false, false},
+        {MonsterId::Boss3, 150, 65, 20, 50, 0.1f, true, true},
+        {MonsterId::Boss9, 400, 50, 25, 75, 0.0f, true, true},
+        {MonsterId::Boss11, 500, 50, 40, 100, 0.0f, true, true},
+        {MonsterId::BossSiShen, 655350, 1200, 65535, 0, -0.5f, true, true},
     };
     for (const Case& c : cases) {
         const MonsterInfo* info = MonsterConfig::getMonsterInfoById(c.id);
@@ -88,7 +87,6 @@ TEST_F(ContentMonsterConfig, RowValueSpotChecks) {
         EXPECT_FLOAT_EQ(info->moveSpeed, c.moveSpeed);
         EXPECT_EQ(info->damageAmount, c.damage);
         EXPECT_EQ(info->expAmount, c.exp);
-        EXPECT_EQ(info->exsitAmount, c.exsit);
         EXPECT_FLOAT_EQ(info->repelPercent, c.repel);
         EXPECT_EQ(info->realHpForPlayerHp, c.realHp);
         EXPECT_EQ(info->outScreenResetPos, c.resetPos);

@@ -69,7 +69,6 @@ TEST(ContentWeaponConfig, EachWeaponHasExactlyItsStatisticsWithEightLevels) {
         SCOPED_TRACE(shape.name);
         EXPECT_EQ(info.name, shape.name);
         EXPECT_EQ(info.weight, shape.weight);
-        EXPECT_EQ(info.res, "icon");
         EXPECT_EQ(info.damageList.size(), 8u);
         EXPECT_EQ(info.levelDescList.size(), 8u);
         expectLevelList(info.cdList, shape.cd, "cdList");

@@ -1,5 +1,4 @@
 #include "core/EventManager.h"
-#include "core/Entity.h"
 #include "core/Helper.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
@@ -31,46 +30,42 @@ public:
 class EventManagerTest : public ::testing::Test {
 protected:
     eng::ScopedEngineContext context; // an empty bus
-    EventManager& bus() { return EventManager::Instance(); }
+    EventManager& bus() { return EventManager::instance(); }
     std::vector<std::string> journal;
 };
 
 TEST_F(EventManagerTest, DeliversInRegistrationOrderAndDuplicatesRunTwice) {
     Recorder first{&journal, "first"};
     Recorder second{&journal, "second"};
-    bus().Register(GameEvent::KillMonster, Listener::of<&Recorder::onA>(&first));
-    bus().Register(GameEvent::KillMonster, Listener::of<&Recorder::onA>(&second));
-    bus().Register(GameEvent::KillMonster, Listener::of<&Recorder::onA>(&first));
-    bus().TriggerEvent(GameEvent::KillMonster, 1);
+    bus().addListener(GameEvent::KillMonster, Listener::of<&Recorder::onA>(&first));
+    bus().addListener(GameEvent::KillMonster, Listener::of<&Recorder::onA>(&second));
+    bus().addListener(GameEvent::KillMonster, Listener::of<&Recorder::onA>(&first));
+    bus().triggerEvent(GameEvent::KillMonster, 1);
     EXPECT_EQ(journal, (std::vector<std::string>{"first.a", "second.a", "first.a"}));
 }
 
 TEST_F(EventManagerTest, RemovalWithAFreshListenerRemovesEveryEqualRegistrationOnly) {
     Recorder r{&journal, "r"};
-    bus().Register(GameEvent::GetExp, Listener::of<&Recorder::onA>(&r));
-    bus().Register(GameEvent::GetExp, Listener::of<&Recorder::onB>(&r)); // same target, other method
-    bus().Register(GameEvent::GetExp, Listener::of<&Recorder::onA>(&r));
-    bus().RemoveListering(GameEvent::GetExp, Listener::of<&Recorder::onA>(&r));
-    bus().TriggerEvent(GameEvent::GetExp, 5);
+    bus().addListener(GameEvent::GetExp, Listener::of<&Recorder::onA>(&r));
+    bus().addListener(GameEvent::GetExp, Listener::of<&Recorder::onB>(&r)); // same target, other method
+    bus().addListener(GameEvent::GetExp, Listener::of<&Recorder::onA>(&r));
+    bus().removeListener(GameEvent::GetExp, Listener::of<&Recorder::onA>(&r));
+    bus().triggerEvent(GameEvent::GetExp, 5);
     EXPECT_EQ(journal, (std::vector<std::string>{"r.b"}));
 }
 
-TEST_F(EventManagerTest, EmptiedEntriesStayAndTheCountersCountOnlyFoundEvents) {
+TEST_F(EventManagerTest, EmptiedEntriesStayAndUnknownEventsDoNothing) {
     Recorder r{&journal, "r"};
-    bus().RemoveListering(GameEvent::GetGold, Listener::of<&Recorder::onA>(&r)); // never registered
-    EXPECT_EQ(bus().RemoveListeringTimes, 0);
-    bus().Register(GameEvent::GetGold, Listener::of<&Recorder::onA>(&r));
-    bus().Register(GameEvent::GetGold, Listener::of<&Recorder::onA>(&r));
-    bus().RemoveListering(GameEvent::GetGold, Listener::of<&Recorder::onA>(&r));
-    bus().RemoveListering(GameEvent::GetGold, Listener::of<&Recorder::onB>(&r)); // harmless, counted
-    bus().TriggerEvent(GameEvent::GetGold, 20);
-    bus().TriggerEvent(GameEvent::GameOver); // never registered: nothing happens
+    bus().removeListener(GameEvent::GetGold, Listener::of<&Recorder::onA>(&r)); // never registered
+    bus().addListener(GameEvent::GetGold, Listener::of<&Recorder::onA>(&r));
+    bus().addListener(GameEvent::GetGold, Listener::of<&Recorder::onA>(&r));
+    bus().removeListener(GameEvent::GetGold, Listener::of<&Recorder::onA>(&r));
+    bus().removeListener(GameEvent::GetGold, Listener::of<&Recorder::onB>(&r)); // harmless
+    bus().triggerEvent(GameEvent::GetGold, 20);
+    bus().triggerEvent(GameEvent::GameOver); // never registered: nothing happens
     EXPECT_TRUE(journal.empty());
     ASSERT_EQ(bus().eventDictionary().count(GameEvent::GetGold), 1u);
     EXPECT_TRUE(bus().eventDictionary().at(GameEvent::GetGold).empty());
-    EXPECT_EQ(bus().RegisterTimes, 2);
-    EXPECT_EQ(bus().RemoveListeringTimes, 2);
-    EXPECT_EQ(bus().reduceTimes, 0);
 }
 
 TEST_F(EventManagerTest, DestroyedTargetsAreSkippedAndLaterListenersStillRun) {
@@ -78,11 +73,11 @@ TEST_F(EventManagerTest, DestroyedTargetsAreSkippedAndLaterListenersStillRun) {
     auto* doomed = scene.createObject("doomed")->addComponent<SceneRecorder>();
     doomed->journal = &journal;
     Recorder after{&journal, "after"};
-    bus().Register(GameEvent::AddWeapon, Listener::of<&SceneRecorder::onA>(doomed));
-    bus().Register(GameEvent::AddWeapon, Listener::of<&Recorder::onA>(&after));
-    bus().TriggerEvent(GameEvent::AddWeapon);
+    bus().addListener(GameEvent::AddWeapon, Listener::of<&SceneRecorder::onA>(doomed));
+    bus().addListener(GameEvent::AddWeapon, Listener::of<&Recorder::onA>(&after));
+    bus().triggerEvent(GameEvent::AddWeapon);
     scene.destroyImmediate(&doomed->gameObject());
-    bus().TriggerEvent(GameEvent::AddWeapon);
+    bus().triggerEvent(GameEvent::AddWeapon);
     EXPECT_EQ(journal, (std::vector<std::string>{"scene.a", "after.a", "after.a"}));
 }
 
@@ -92,9 +87,9 @@ struct Meddler {
     Recorder* late = nullptr;
     void onStart(const Payload&) {
         journal->push_back("meddler.start");
-        EventManager::Instance().Register(GameEvent::StartGame, Listener::of<&Recorder::onA>(late));
-        EventManager::Instance().RemoveListering(GameEvent::StartGame, Listener::of<&Recorder::onB>(late));
-        EventManager::Instance().TriggerEvent(GameEvent::GamePause);
+        EventManager::instance().addListener(GameEvent::StartGame, Listener::of<&Recorder::onA>(late));
+        EventManager::instance().removeListener(GameEvent::StartGame, Listener::of<&Recorder::onB>(late));
+        EventManager::instance().triggerEvent(GameEvent::GamePause);
         journal->push_back("meddler.end");
     }
 };
@@ -103,49 +98,29 @@ TEST_F(EventManagerTest, ChangesDuringADeliveryCountFromTheNextOneAndNestedEvent
     Recorder late{&journal, "late"};
     Recorder pause{&journal, "pause"};
     Meddler meddler{&journal, &late};
-    bus().Register(GameEvent::StartGame, Listener::of<&Meddler::onStart>(&meddler));
-    bus().Register(GameEvent::StartGame, Listener::of<&Recorder::onB>(&late));
-    bus().Register(GameEvent::GamePause, Listener::of<&Recorder::onA>(&pause));
-    bus().TriggerEvent(GameEvent::StartGame);
+    bus().addListener(GameEvent::StartGame, Listener::of<&Meddler::onStart>(&meddler));
+    bus().addListener(GameEvent::StartGame, Listener::of<&Recorder::onB>(&late));
+    bus().addListener(GameEvent::GamePause, Listener::of<&Recorder::onA>(&pause));
+    bus().triggerEvent(GameEvent::StartGame);
     EXPECT_EQ(journal, (std::vector<std::string>{"meddler.start", "pause.a", "meddler.end", "late.b"}));
     journal.clear();
-    bus().RemoveListering(GameEvent::StartGame, Listener::of<&Meddler::onStart>(&meddler));
-    bus().TriggerEvent(GameEvent::StartGame);
+    bus().removeListener(GameEvent::StartGame, Listener::of<&Meddler::onStart>(&meddler));
+    bus().triggerEvent(GameEvent::StartGame);
     EXPECT_EQ(journal, (std::vector<std::string>{"late.a"}));
 }
 
 struct ExpBar {
     std::vector<float> seen;
-    void updateBar(const Payload& p) { seen.push_back(Helper::ObjectToFloat(p)); }
+    void updateBar(const Payload& p) { seen.push_back(Helper::objectToFloat(p)); }
 };
 
 TEST_F(EventManagerTest, NumericPayloadsOfEitherTypeReadAsFloats) {
     ExpBar bar;
-    bus().Register(GameEvent::UpdateExp, Listener::of<&ExpBar::updateBar>(&bar));
-    bus().TriggerEvent(GameEvent::UpdateExp, 0);
-    bus().TriggerEvent(GameEvent::UpdateExp, 0.35f);
-    bus().TriggerEvent(GameEvent::UpdateExp); // no payload: not a number
+    bus().addListener(GameEvent::UpdateExp, Listener::of<&ExpBar::updateBar>(&bar));
+    bus().triggerEvent(GameEvent::UpdateExp, 0);
+    bus().triggerEvent(GameEvent::UpdateExp, 0.35f);
+    bus().triggerEvent(GameEvent::UpdateExp); // no payload: not a number
     EXPECT_EQ(bar.seen, (std::vector<float>{0.0f, 0.35f, 0.0f}));
-}
-
-class Body : public Entity {
-public:
-    std::vector<std::string>* journal = nullptr;
-    void onHit(const Payload& p) { journal->push_back("hit " + std::to_string(p.asInt())); }
-};
-
-TEST_F(EventManagerTest, EntityBusIsPerObjectAndClearedOnDestroy) {
-    eng::Scene scene;
-    auto* a = scene.createObject("a")->addComponent<Body>();
-    auto* b = scene.createObject("b")->addComponent<Body>();
-    a->journal = b->journal = &journal;
-    a->Register(GameEvent::EntityTest, Listener::of<&Body::onHit>(a));
-    b->TriggerEvent(GameEvent::EntityTest, 3); // b's bus is empty
-    a->TriggerEvent(GameEvent::EntityTest, 4);
-    EXPECT_EQ(journal, (std::vector<std::string>{"hit 4"}));
-    a->removeAllListering();
-    EXPECT_TRUE(a->eventDictionary().empty());
-    EXPECT_EQ(bus().RegisterTimes, 0); // the per-object bus never counts
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "authored/AuthoredContent.h"
 #include "core/Analytics.h"
 #include "core/BuildFlags.h"
-#include "core/CameraFollow.h"
 #include "core/DelayToInvoke.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
@@ -41,7 +40,7 @@ struct Tap {
     std::vector<std::string>* lines;
     const char* name;
     void hit(const Payload&) { lines->push_back(name); }
-    void attach() { EventManager::Instance().Register(E, Listener::of<&Tap::hit>(this)); }
+    void attach() { EventManager::instance().addListener(E, Listener::of<&Tap::hit>(this)); }
 };
 
 class RunControllerTest : public ::testing::Test {
@@ -51,8 +50,8 @@ protected:
         registerAuthoredContent();
         scene.instantiate(eng::Resources::load(kMainScenePath));
         scene.tick(kFrame);
-        gm = GameManager::Instance();
-        clock = LevelTimeManager::Instance();
+        gm = GameManager::instance();
+        clock = LevelTimeManager::instance();
     }
     void TearDown() override { eng::DataFolder::setOverride({}); }
     void tickSeconds(float seconds) {
@@ -71,7 +70,7 @@ protected:
         return names;
     }
     SingleGameAchievementConditionStatisticsData& runStats() {
-        return GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData();
+        return GameInfo::instance().achievementManager().singleGameAchievementConditionStatisticsData();
     }
 
     eng::ScopedEngineContext context; // no profile, bus, analytics or templates of other tests
@@ -115,7 +114,7 @@ struct StartWatcher {
 
 TEST_F(RunControllerTest, CreateGameBuildsTheMapThenTheHeroThenRaisesStartGame) {
     StartWatcher watcher{gm};
-    EventManager::Instance().Register(GameEvent::StartGame, Listener::of<&StartWatcher::onStart>(&watcher));
+    EventManager::instance().addListener(GameEvent::StartGame, Listener::of<&StartWatcher::onStart>(&watcher));
     gm->setMapId(MapId::Grassland);
     gm->setHeroId(HeroId::Hero2);
     gm->createGame();
@@ -210,7 +209,7 @@ TEST_F(RunControllerTest, ClockReportsEachMinuteOnceAndStartsOverAfterGameOver) 
     EXPECT_EQ(clock->m, 2);
     EXPECT_EQ(runStats().survivalTime, 2);
 
-    EventManager::Instance().TriggerEvent(GameEvent::GameOver);
+    EventManager::instance().triggerEvent(GameEvent::GameOver);
     EXPECT_EQ(clock->clockText(), "00:00");
     EXPECT_FALSE(clock->inGame);
     tickSeconds(5.0f);
@@ -239,19 +238,19 @@ TEST_F(RunControllerTest, DelayedCallsRunDuringAPauseAndCancelledOnesNever) {
     gm->setPause(true);
     int fired = 0;
     int cancelled = 0;
-    DelayToInvoke::Instance().Delay([&] { ++fired; }, 0.5f);
-    auto handle = DelayToInvoke::Instance().Delay([&] { ++cancelled; }, 0.5f);
+    DelayToInvoke::instance().delay([&] { ++fired; }, 0.5f);
+    auto handle = DelayToInvoke::instance().delay([&] { ++cancelled; }, 0.5f);
     // The other way in: the bare routine run on the service object.
-    DelayToInvoke::Instance().startRoutine(DelayToInvoke::DelayToInvokeDo([&] { ++fired; }, 0.2f));
+    DelayToInvoke::instance().startRoutine(DelayToInvoke::delayToInvokeDo([&] { ++fired; }, 0.2f));
     tickSeconds(0.1f);
     EXPECT_EQ(fired, 0);
     tickSeconds(0.15f);
     EXPECT_EQ(fired, 1);
-    DelayToInvoke::Instance().cancelDelay(handle);
+    DelayToInvoke::instance().cancelDelay(handle);
     tickSeconds(0.4f);
     EXPECT_EQ(fired, 2);
     EXPECT_EQ(cancelled, 0);
-    EXPECT_EQ(scene.find("DelayToInvoke"), &DelayToInvoke::Instance().gameObject());
+    EXPECT_EQ(scene.find("DelayToInvoke"), &DelayToInvoke::instance().gameObject());
 }
 
 TEST_F(RunControllerTest, TheFollowCameraTracksTheHeroInsideTheMapBounds) {
@@ -298,18 +297,6 @@ TEST_F(RunControllerTest, TheConfinerTakesTheBoundsRealOutline) {
     }
 }
 
-TEST_F(RunControllerTest, CameraFollowCopiesAllThreeCoordinatesOfItsTarget) {
-    auto* follower = scene.createObject("follower")->addComponent<CameraFollow>();
-    follower->transform().setPosition({7, 7, 7});
-    scene.tick(kFrame); // no target: stays put
-    EXPECT_EQ(follower->transform().position(), (eng::Vec3{7, 7, 7}));
-    eng::GameObject* target = scene.createObject("target");
-    target->transform().setPosition({1, 2, -10});
-    follower->followTarget = target;
-    scene.tick(kFrame);
-    EXPECT_EQ(follower->transform().position(), (eng::Vec3{1, 2, -10}));
-}
-
 TEST(LevelTimeManagerFormat, WritesMinutesAndSecondsWrappingEveryHour) {
     const std::pair<float, const char*> cases[] = {
         {0.0f, "00:00"},    {75.9f, "01:15"},   {59.99f, "00:59"}, {600.0f, "10:00"},
@@ -348,19 +335,11 @@ TEST(HelperTest, ScreenShapeQueries) {
     eng::Screen::set(450, 975, 163.0f);
 }
 
-TEST(HelperTest, VerticalDirIsPerpendicularInTheGroundPlane) {
-    EXPECT_EQ(Helper::getVerticalDir({1, 0, 0}), (eng::Vec3{0, 0, -1}));
-    eng::Vec3 v = Helper::getVerticalDir({1, 0, 1});
-    EXPECT_NEAR(v.x, -0.7071f, 1e-4f);
-    EXPECT_NEAR(v.z, 0.7071f, 1e-4f);
-    EXPECT_EQ(Helper::getVerticalDir({0, 0, 2}), (eng::Vec3{-1, 0, 0})); // no division by zero
-}
-
 TEST(HelperTest, ObjectToFloatParsesNumbersAndGivesZeroOtherwise) {
-    EXPECT_EQ(Helper::ObjectToFloat(Payload(7)), 7.0f);
-    EXPECT_EQ(Helper::ObjectToFloat(Payload(0.35f)), 0.35f);
-    EXPECT_EQ(Helper::ObjectToFloat(Payload(GameEvent::GetExp)), 0.0f);
-    EXPECT_EQ(Helper::ObjectToFloat(Payload()), 0.0f);
+    EXPECT_EQ(Helper::objectToFloat(Payload(7)), 7.0f);
+    EXPECT_EQ(Helper::objectToFloat(Payload(0.35f)), 0.35f);
+    EXPECT_EQ(Helper::objectToFloat(Payload(GameEvent::GetExp)), 0.0f);
+    EXPECT_EQ(Helper::objectToFloat(Payload()), 0.0f);
 }
 
 TEST(AnalyticsTest, KeyIsNeverWrittenInClear) {

@@ -186,8 +186,8 @@ TEST_F(AchievementManagerTest, TheUnlockAchievementEventAddsOnceButLogsEveryTime
     Tap<GameEvent::UnlockHero> hero{&journal, "UnlockHero"};
     hero.attach();
     eng::LogCapture log;
-    EventManager::Instance().TriggerEvent(GameEvent::UnlockAchievement, AchievementID::HeroArriveLevel3);
-    EventManager::Instance().TriggerEvent(GameEvent::UnlockAchievement, AchievementID::HeroArriveLevel3);
+    EventManager::instance().triggerEvent(GameEvent::UnlockAchievement, AchievementID::HeroArriveLevel3);
+    EventManager::instance().triggerEvent(GameEvent::UnlockAchievement, AchievementID::HeroArriveLevel3);
     EXPECT_EQ(achievements().unlockAchievementList(), std::vector<AchievementID>{AchievementID::HeroArriveLevel3});
     EXPECT_EQ(journal, std::vector<std::string>{"UnlockHero:2"});
     EXPECT_EQ(log.count("解锁了成就 HeroArriveLevel3"), 2u);

@@ -21,7 +21,7 @@ TEST_F(GameInfoTest, ANewProfileHoldsTheDefaultsAndWritesNothing) {
     EXPECT_FALSE(GameInfo::exists());
     GameInfo& p = profile();
     EXPECT_TRUE(GameInfo::exists());
-    EXPECT_EQ(&p, &GameInfo::Instance());
+    EXPECT_EQ(&p, &GameInfo::instance());
     EXPECT_EQ(p.gold(), 0);
     EXPECT_EQ(p.heroManager().ownHeroList(), std::vector<HeroId>{HeroId::Hero1});
     const UnlockManager& unlocks = p.unlockManager();
@@ -44,7 +44,7 @@ TEST_F(GameInfoTest, TheSaveFileIsReadOnlyOncePerProcess) {
     writeSave(R"({"gold": 70})");
     EXPECT_EQ(profile().gold(), 70);
     writeSave(R"({"gold": 9000})");
-    EXPECT_EQ(GameInfo::Instance().gold(), 70);
+    EXPECT_EQ(GameInfo::instance().gold(), 70);
     EXPECT_EQ(restart().gold(), 9000);
 }
 
@@ -101,11 +101,11 @@ TEST_F(GameInfoTest, HeroesAreOwnedOnceAndBoughtOnlyWithEnoughGold) {
 
 TEST_F(GameInfoTest, UnlockEventsReachTheUnlockListsOnceEachWithoutSaving) {
     UnlockManager& unlocks = profile().unlockManager();
-    EventManager& bus = EventManager::Instance();
-    bus.TriggerEvent(GameEvent::UnlockWeapon, FireManagerType::LightningRod);
-    bus.TriggerEvent(GameEvent::UnlockWeapon, FireManagerType::LightningRod);
-    bus.TriggerEvent(GameEvent::UnlockWeaponItem, WeaponItemType::SaoBa);
-    bus.TriggerEvent(GameEvent::UnlockHero, HeroId::Hero3);
+    EventManager& bus = EventManager::instance();
+    bus.triggerEvent(GameEvent::UnlockWeapon, FireManagerType::LightningRod);
+    bus.triggerEvent(GameEvent::UnlockWeapon, FireManagerType::LightningRod);
+    bus.triggerEvent(GameEvent::UnlockWeaponItem, WeaponItemType::SaoBa);
+    bus.triggerEvent(GameEvent::UnlockHero, HeroId::Hero3);
     EXPECT_EQ(unlocks.getUnlockFireManagerList().back(), FireManagerType::LightningRod);
     EXPECT_EQ(unlocks.getUnlockFireManagerList().size(), 7u);
     EXPECT_TRUE(unlocks.weaponItemIsUnlock(WeaponItemType::SaoBa));
@@ -116,11 +116,11 @@ TEST_F(GameInfoTest, UnlockEventsReachTheUnlockListsOnceEachWithoutSaving) {
 TEST_F(GameInfoTest, ANewBookEntrySavesAtOnceAndAKnownOneDoesNothing) {
     GameInfo& p = profile();
     eng::LogCapture log;
-    EventManager& bus = EventManager::Instance();
-    bus.TriggerEvent(GameEvent::AddBook, BookId::DamascusKnife);
+    EventManager& bus = EventManager::instance();
+    bus.triggerEvent(GameEvent::AddBook, BookId::DamascusKnife);
     EXPECT_FALSE(eng::FileIO::exists(saveFile()));
-    bus.TriggerEvent(GameEvent::AddBook, BookId::Gold);
-    bus.TriggerEvent(GameEvent::AddBook, BookId::Gold);
+    bus.triggerEvent(GameEvent::AddBook, BookId::Gold);
+    bus.triggerEvent(GameEvent::AddBook, BookId::Gold);
     EXPECT_EQ(log.count("存档路径 "), 1u);
     EXPECT_EQ(p.bookManager().list(), (std::vector<BookId>{BookId::DamascusKnife, BookId::Gold}));
     EXPECT_EQ(savedJson()["bookList"], nlohmann::json::parse("[1, 25]"));
@@ -147,10 +147,10 @@ TEST_F(GameInfoTest, UnlockedMapsAreNotStored) {
 TEST_F(GameInfoTest, AResetProfileLeavesNoListenerBehindOnTheBus) {
     profile();
     eng::EngineContext::current().releaseService<GameInfo>(); // the bus stays
-    EventManager& bus = EventManager::Instance();
-    bus.TriggerEvent(GameEvent::UnlockWeapon, FireManagerType::LightningRod);
-    bus.TriggerEvent(GameEvent::AddBook, BookId::Gold);
-    bus.TriggerEvent(GameEvent::UnlockAchievement, AchievementID::HeroArriveLevel1);
+    EventManager& bus = EventManager::instance();
+    bus.triggerEvent(GameEvent::UnlockWeapon, FireManagerType::LightningRod);
+    bus.triggerEvent(GameEvent::AddBook, BookId::Gold);
+    bus.triggerEvent(GameEvent::UnlockAchievement, AchievementID::HeroArriveLevel1);
     for (const auto& [event, listeners] : bus.eventDictionary()) EXPECT_EQ(listeners.size(), 0u);
     EXPECT_FALSE(GameInfo::exists());
 }

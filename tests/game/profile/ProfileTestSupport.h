@@ -35,12 +35,12 @@ protected:
         _process.emplace();
     }
 
-    GameInfo& profile() { return GameInfo::Instance(); }
+    GameInfo& profile() { return GameInfo::instance(); }
 
     // A new process: the profile is created again and reads the file.
     GameInfo& restart() {
         forgetProcessState();
-        return GameInfo::Instance();
+        return GameInfo::instance();
     }
 
     std::filesystem::path saveFile() const { return dataDir.path() / "data.json"; }
@@ -78,7 +78,7 @@ struct Tap {
         const bool numeric = payload.kind() == Payload::Kind::Int || payload.kind() == Payload::Kind::Enum;
         lines->push_back(numeric ? std::string(name) + ":" + std::to_string(payload.asInt()) : std::string(name));
     }
-    void attach() { EventManager::Instance().Register(E, Listener::of<&Tap::hit>(this)); }
+    void attach() { EventManager::instance().addListener(E, Listener::of<&Tap::hit>(this)); }
 };
 
 } // namespace cf::profiletest

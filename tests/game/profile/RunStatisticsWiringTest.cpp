@@ -21,14 +21,14 @@ protected:
         registerAuthoredContent();
         scene.instantiate(eng::Resources::load(kMainScenePath));
         scene.tick(kFrame);
-        gm = GameManager::Instance();
+        gm = GameManager::instance();
         ASSERT_NE(gm, nullptr);
     }
     void tickSeconds(float seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60.0f + 0.5f); i < n; ++i) scene.tick(kFrame);
     }
     const SingleGameAchievementConditionStatisticsData& runStats() {
-        return GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData();
+        return GameInfo::instance().achievementManager().singleGameAchievementConditionStatisticsData();
     }
 
     eng::Scene scene;
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(RunStatisticsWiringTest, CreatingARunResetsTheStatisticsAndRecordsHeroMapAndLevelOne) {
-    GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().addGainGoldAmount(99);
+    GameInfo::instance().achievementManager().singleGameAchievementConditionStatisticsData().addGainGoldAmount(99);
     eng::LogCapture log;
     gm->setMapId(MapId::Grassland);
     gm->setHeroId(HeroId::Hero2);
@@ -49,7 +49,7 @@ TEST_F(RunStatisticsWiringTest, CreatingARunResetsTheStatisticsAndRecordsHeroMap
 }
 
 TEST_F(RunStatisticsWiringTest, ARefusedRunLeavesTheStatisticsAlone) {
-    GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().addGainGoldAmount(99);
+    GameInfo::instance().achievementManager().singleGameAchievementConditionStatisticsData().addGainGoldAmount(99);
     gm->setHeroId(HeroId::Hero9); // no table row
     gm->createGame();
     EXPECT_EQ(runStats().gainGoldAmount, 99);

@@ -76,7 +76,7 @@ TEST_F(SaveFileTest, AProfileComesBackWholeAfterARestart) {
     achievements.singleGameAchievementConditionStatisticsData().addDestroyCandlestickAmount();
     achievements.totalGameAchievementAccumulateStatisticsData().addKillMonster(MonsterId::Boss2);
     achievements.checkUnlockAchievement();
-    EventManager::Instance().TriggerEvent(GameEvent::AddBook, BookId::SanYeCao);
+    EventManager::instance().triggerEvent(GameEvent::AddBook, BookId::SanYeCao);
     p.heroManager().add(HeroId::Hero2);
     p.addGold(17);
     const json before = liveRecord();
@@ -313,14 +313,14 @@ TEST_F(SaveFileTest, EachChangeOfProgressSavesAndNothingElseDoes) {
         {"a reset: refund, then once more", boughtMight, [](GameInfo& p) { p.talentManager().clearAllTalent(); }, 2},
         {"a reset of nothing", nothing, [](GameInfo& p) { p.talentManager().clearAllTalent(); }, 2},
         {"a new book entry", nothing,
-         [](GameInfo&) { EventManager::Instance().TriggerEvent(GameEvent::AddBook, BookId::Gold); }, 1},
+         [](GameInfo&) { EventManager::instance().triggerEvent(GameEvent::AddBook, BookId::Gold); }, 1},
         {"a known book entry", nothing,
-         [](GameInfo&) { EventManager::Instance().TriggerEvent(GameEvent::AddBook, BookId::DamascusKnife); }, 0},
+         [](GameInfo&) { EventManager::instance().triggerEvent(GameEvent::AddBook, BookId::DamascusKnife); }, 0},
         {"a hero bought", [](GameInfo& p) { p.addGold(111); },
          [](GameInfo& p) { p.heroManager().buyHero(HeroId::Hero2); }, 1},
         {"a hero owned", nothing, [](GameInfo& p) { p.heroManager().add(HeroId::Hero2); }, 0},
         {"an unlock", nothing,
-         [](GameInfo&) { EventManager::Instance().TriggerEvent(GameEvent::UnlockWeapon, FireManagerType::AK47); }, 0},
+         [](GameInfo&) { EventManager::instance().triggerEvent(GameEvent::UnlockWeapon, FireManagerType::AK47); }, 0},
         {"an evaluation that meets an achievement", nothing,
          [](GameInfo& p) {
              AchievementManager& a = p.achievementManager();

@@ -1,5 +1,5 @@
 #include "content/TalentConfig.h"
-#include "content/UnLockConfig.h"
+#include "content/UnlockConfig.h"
 #include "game/profile/ProfileTestSupport.h"
 #include "profile/AchievementManager.h"
 #include "profile/BookManager.h"

@@ -116,7 +116,7 @@ TEST_F(TalentManagerTest, TheTalentIsStoredBeforeAddTalentIsRaisedAndBeforeGoldI
         void onAdd(const Payload&) { seen = nlohmann::json::parse(eng::FileIO::readAllText(file).value_or("null")); }
     } watcher{saveFile(), {}};
     profile().addGold(200);
-    EventManager::Instance().Register(GameEvent::AddTalent, Listener::of<&Watcher::onAdd>(&watcher));
+    EventManager::instance().addListener(GameEvent::AddTalent, Listener::of<&Watcher::onAdd>(&watcher));
     ASSERT_TRUE(talents().buy(TalentId::LiLiang));
     EXPECT_EQ(watcher.seen["talentInfoList"].size(), 1u);
     EXPECT_EQ(watcher.seen["gold"], 200);

@@ -55,21 +55,21 @@ protected:
 TEST_F(AwardSelectionTest, ANewRunOffersThreeDistinctUnlockedWeaponsAndTheOneUnlockedItem) {
     startRun();
     for (int draw = 0; draw < 50; ++draw) {
-        const auto weapons = typesOf(build().getNewOrUpGradeWeaponInfo());
+        const auto weapons = typesOf(build().getNewOrUpgradeWeaponInfo());
         ASSERT_EQ(weapons.size(), 3u);
         EXPECT_EQ(std::set<FMT>(weapons.begin(), weapons.end()).size(), 3u);
         for (FMT t : weapons)
             EXPECT_NE(std::find(kDefaultWeapons.begin(), kDefaultWeapons.end(), t), kDefaultWeapons.end());
     }
-    EXPECT_EQ(typesOf(build().getNewOrUpGradeWeaponItemInfo()), (std::vector<WIT>{WIT::DanYaoBao}));
+    EXPECT_EQ(typesOf(build().getNewOrUpgradeWeaponItemInfo()), (std::vector<WIT>{WIT::DanYaoBao}));
 }
 
 TEST_F(AwardSelectionTest, WeaponsAtLevel8AreNoLongerOffered) {
     startRun();
     leaveOnlyKnifeAndTeslaEligible(8);
-    EXPECT_EQ(typesOf(build().getNewOrUpGradeWeaponInfo()), (std::vector<FMT>{FMT::TeslaCoil}));
+    EXPECT_EQ(typesOf(build().getNewOrUpgradeWeaponInfo()), (std::vector<FMT>{FMT::TeslaCoil}));
     holdWeapon(FMT::TeslaCoil, 8); // six weapons, all at level 8
-    EXPECT_TRUE(build().getNewOrUpGradeWeaponInfo().empty());
+    EXPECT_TRUE(build().getNewOrUpgradeWeaponInfo().empty());
 }
 
 TEST_F(AwardSelectionTest, WithSixWeaponsOnlyHeldOnesBelowLevel8AreOffered) {
@@ -80,7 +80,7 @@ TEST_F(AwardSelectionTest, WithSixWeaponsOnlyHeldOnesBelowLevel8AreOffered) {
     holdWeapon(FMT::AK47, 8);
     std::set<FMT> seen;
     for (int draw = 0; draw < 100; ++draw) {
-        const auto weapons = typesOf(build().getNewOrUpGradeWeaponInfo());
+        const auto weapons = typesOf(build().getNewOrUpgradeWeaponInfo());
         EXPECT_EQ(weapons.size(), 3u);
         seen.insert(weapons.begin(), weapons.end());
     }
@@ -90,7 +90,7 @@ TEST_F(AwardSelectionTest, WithSixWeaponsOnlyHeldOnesBelowLevel8AreOffered) {
 TEST_F(AwardSelectionTest, AStartingWeaponThatIsNotUnlockedIsNotOfferedWhileSlotsAreFree) {
     startRun(HeroId::Hero8); // starts with the bazooka, which a new profile has not unlocked
     for (int draw = 0; draw < 200; ++draw) {
-        const auto weapons = typesOf(build().getNewOrUpGradeWeaponInfo());
+        const auto weapons = typesOf(build().getNewOrUpgradeWeaponInfo());
         EXPECT_EQ(std::find(weapons.begin(), weapons.end(), FMT::Type70Bazooka), weapons.end());
     }
 }
@@ -99,9 +99,9 @@ TEST_F(AwardSelectionTest, ItemsAtTheirTopLevelAreNoLongerOffered) {
     unlockItem(WIT::WuFengGangGuan);
     startRun();
     holdItem(WIT::WuFengGangGuan, 2); // the steel pipe tops out at 2
-    EXPECT_EQ(typesOf(build().getNewOrUpGradeWeaponItemInfo()), (std::vector<WIT>{WIT::DanYaoBao}));
+    EXPECT_EQ(typesOf(build().getNewOrUpgradeWeaponItemInfo()), (std::vector<WIT>{WIT::DanYaoBao}));
     holdItem(WIT::DanYaoBao, 5);
-    EXPECT_TRUE(build().getNewOrUpGradeWeaponItemInfo().empty());
+    EXPECT_TRUE(build().getNewOrUpgradeWeaponItemInfo().empty());
 }
 
 TEST_F(AwardSelectionTest, WithSixItemsASeventhUnlockedItemIsNeverOffered) {
@@ -113,7 +113,7 @@ TEST_F(AwardSelectionTest, WithSixItemsASeventhUnlockedItemIsNeverOffered) {
     for (WIT t : held) holdItem(t, 1);
     holdItem(WIT::GuanTou, 5);
     for (int draw = 0; draw < 100; ++draw) {
-        const auto items = typesOf(build().getNewOrUpGradeWeaponItemInfo());
+        const auto items = typesOf(build().getNewOrUpgradeWeaponItemInfo());
         EXPECT_EQ(items.size(), 3u);
         EXPECT_EQ(std::find(items.begin(), items.end(), WIT::PaoXie), items.end());
         EXPECT_EQ(std::find(items.begin(), items.end(), WIT::GuanTou), items.end());
@@ -129,7 +129,7 @@ TEST_F(AwardSelectionTest, AHeldWeaponWeighsThreeTimesItsTableWeight) {
     leaveOnlyKnifeAndTeslaEligible(3); // knife span 3 x 100, Tesla coil span 70
     int knifeFirst = 0;
     for (int draw = 0; draw < kDraws; ++draw) {
-        const auto weapons = typesOf(build().getNewOrUpGradeWeaponInfo());
+        const auto weapons = typesOf(build().getNewOrUpgradeWeaponInfo());
         ASSERT_EQ(weapons.size(), 2u);
         if (weapons[0] == FMT::DamascusKnife) ++knifeFirst;
     }
@@ -144,7 +144,7 @@ TEST_F(AwardSelectionTest, ItemsAreDrawnByPlainWeightHeldOrNot) {
     holdItem(WIT::LuoSi, 1);     // held items get no bonus
     int gearFirst = 0;
     for (int draw = 0; draw < kDraws; ++draw) {
-        const auto items = typesOf(build().getNewOrUpGradeWeaponItemInfo());
+        const auto items = typesOf(build().getNewOrUpgradeWeaponItemInfo());
         ASSERT_EQ(items.size(), 2u);
         if (items[0] == WIT::LuoSi) ++gearFirst;
     }
@@ -154,7 +154,7 @@ TEST_F(AwardSelectionTest, ItemsAreDrawnByPlainWeightHeldOrNot) {
 TEST_F(AwardSelectionTest, UnheldWeaponsAreDrawnByTheirTableWeights) {
     startRun(HeroId::Hero8); // the bazooka is held but not offered: none of the six is held
     std::map<FMT, int> first;
-    for (int draw = 0; draw < kDraws; ++draw) ++first[build().getNewOrUpGradeWeaponInfo()[0]->type];
+    for (int draw = 0; draw < kDraws; ++draw) ++first[build().getNewOrUpgradeWeaponInfo()[0]->type];
     // Weights 100, 100, 80, 100, 100, 70 (total 550).
     EXPECT_NEAR(static_cast<double>(first[FMT::TeslaCoil]) / kDraws, 70.0 / 550.0, 0.021);
     EXPECT_NEAR(static_cast<double>(first[FMT::MagneticFieldGenerator]) / kDraws, 80.0 / 550.0, 0.022);
@@ -265,7 +265,7 @@ TEST_F(AwardSelectionTest, OnlyALevel8WeaponWithItsItemHeldMayEvolve) {
     EXPECT_TRUE(build().getFireManagerByType(FMT::DamascusKnife)->superWeapon());
     EXPECT_TRUE(build().getCanUpgradeSuperWeaponList().empty());
     build().upgradeSuperWeapon(FMT::AK47); // not held: nothing happens
-    EXPECT_FALSE(build().hasFireManagerBytype(FMT::AK47));
+    EXPECT_FALSE(build().hasFireManagerByType(FMT::AK47));
 }
 
 TEST_F(AwardSelectionTest, TheProteinPowderMustBeHeldForTheKnifeToEvolve) {

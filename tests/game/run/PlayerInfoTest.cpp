@@ -20,7 +20,7 @@ struct LevelProbe {
     void onLevel(const Payload&) {
         expAtAnnounce.push_back(run->exp());
         recordedLevelAtAnnounce.push_back(
-            GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().heroLevel);
+            GameInfo::instance().achievementManager().singleGameAchievementConditionStatisticsData().heroLevel);
     }
 };
 
@@ -41,7 +41,7 @@ protected:
         return std::find(events.begin(), events.end(), e) != events.end();
     }
     void watchSavedGoldAtDeath() {
-        EventManager::Instance().Register(GameEvent::PlayerDead, Listener::of<&SavedGoldProbe::onDead>(&savedGold));
+        EventManager::instance().addListener(GameEvent::PlayerDead, Listener::of<&SavedGoldProbe::onDead>(&savedGold));
     }
     // The events that end a run, in the order a run's end raises them, and the
     // gold the save file holds when the results screen is told.
@@ -134,7 +134,7 @@ TEST_F(PlayerInfoTest, DebugOverridesReplaceHealthLevelAndStartingWeapon) {
     EXPECT_EQ(run.hp(), 50);
     EXPECT_EQ(run.level(), 4);
     EXPECT_EQ(run.maxHp(), 260); // the level-4 hero bonus of +30 % applies to the new base
-    EXPECT_FALSE(build().hasFireManagerBytype(FireManagerType::DamascusKnife));
+    EXPECT_FALSE(build().hasFireManagerByType(FireManagerType::DamascusKnife));
     EXPECT_EQ(build().getFireManagerLevelByType(FireManagerType::AK47), 3);
 }
 
@@ -205,7 +205,7 @@ TEST_F(PlayerInfoTest, TheExperienceBarGetsTheFillOfTheNewLevel) {
 TEST_F(PlayerInfoTest, ALevelIsAnnouncedWithTheSurplusKeptThenRecordedThenTheBarRefreshes) {
     PlayerInfo& run = startRun();
     levelProbe.run = &run;
-    EventManager::Instance().Register(GameEvent::UpdatePlayerLevel, Listener::of<&LevelProbe::onLevel>(&levelProbe));
+    EventManager::instance().addListener(GameEvent::UpdatePlayerLevel, Listener::of<&LevelProbe::onLevel>(&levelProbe));
     journal.watch<GameEvent::UpdatePlayerLevel>();
     journal.watch<GameEvent::UpdateExp>();
     raise(GameEvent::GetExp, 15);

@@ -33,7 +33,7 @@ class EventJournal {
 public:
     template <GameEvent E>
     void watch() {
-        EventManager::Instance().Register(E, Listener::of<&EventJournal::record<E>>(this));
+        EventManager::instance().addListener(E, Listener::of<&EventJournal::record<E>>(this));
     }
     // The watched events raised so far, in order.
     std::vector<GameEvent> events() const {
@@ -86,9 +86,9 @@ protected:
     }
     PropertyManager& build() { return player->propertyManager(); }
 
-    static GameInfo& profile() { return GameInfo::Instance(); }
+    static GameInfo& profile() { return GameInfo::instance(); }
     static void giveTalent(TalentId id, int32_t level) { profile().talentManager().loadAdd(id, level); }
-    static void raise(GameEvent event, int32_t value) { EventManager::Instance().TriggerEvent(event, value); }
+    static void raise(GameEvent event, int32_t value) { EventManager::instance().triggerEvent(event, value); }
 
     // Adds the weapon until it reaches `level`.
     void holdWeapon(FireManagerType type, int32_t level) {

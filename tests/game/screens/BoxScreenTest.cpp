@@ -16,10 +16,10 @@ namespace {
 
 class BoxScreenTest : public RunScreensTest {
 protected:
-    BoxUI* box() { return BoxUI::Instance(); }
+    BoxUI* box() { return BoxUI::instance(); }
     // Opens a box with `size` awards (0: a box with nothing left to give).
     void openBox(int size) {
-        GameManager::Instance()->boxAmount = size;
+        GameManager::instance()->boxAmount = size;
         raise(GameEvent::OpenBoxUI);
         scene.tick(kFrame);
     }
@@ -43,23 +43,23 @@ TEST_F(BoxScreenTest, TapsDuringTheAnimationsDoNothingAndTheAwardsComeAtTheClose
     openBox(0);
     ASSERT_TRUE(shows("BoxUI"));
     EXPECT_TRUE(paused());
-    EXPECT_EQ(box()->status(), BoxUISataus::BoxDrop);
+    EXPECT_EQ(box()->status(), BoxUIStatus::BoxDrop);
     EXPECT_EQ(element("BoxUI", "BoxButton"), nullptr) << "no button while it drops";
     box()->click(); // dropping: ignored
-    EXPECT_EQ(box()->status(), BoxUISataus::BoxDrop);
+    EXPECT_EQ(box()->status(), BoxUIStatus::BoxDrop);
     tickSeconds(1.05f);
-    ASSERT_EQ(box()->status(), BoxUISataus::BoxDropEnd);
+    ASSERT_EQ(box()->status(), BoxUIStatus::BoxDropEnd);
     EXPECT_EQ(box()->anim->currentName(0), "drop");
 
     const int before = heldLevels();
     tap("BoxButton");
-    EXPECT_EQ(box()->status(), BoxUISataus::BoxOpen);
+    EXPECT_EQ(box()->status(), BoxUIStatus::BoxOpen);
     const size_t n = box()->awards().size();
     ASSERT_GE(n, 1u);
     for (int i = 0; i < 3; ++i) tap("BoxButton"); // opening: ignored
-    EXPECT_EQ(box()->status(), BoxUISataus::BoxOpen);
+    EXPECT_EQ(box()->status(), BoxUIStatus::BoxOpen);
     tickSeconds(5.0f);
-    EXPECT_EQ(box()->status(), BoxUISataus::BoxOpenEnd);
+    EXPECT_EQ(box()->status(), BoxUIStatus::BoxOpenEnd);
     EXPECT_FALSE(box()->btn->interactable()) << "the count-up is still running";
     box()->click();
     EXPECT_TRUE(shows("BoxUI"));
@@ -105,7 +105,7 @@ TEST_F(BoxScreenTest, CellsOfThreeAndFiveSitAtTheirPositionsTheMiddleOnesLater) 
     startRun();
     // Every item unlocked: enough to draw from for three boxes.
     for (int t = 1; t <= 16; ++t)
-        GameInfo::Instance().unlockManager().addUnlockWeaponItem(static_cast<WeaponItemType>(t));
+        GameInfo::instance().unlockManager().addUnlockWeaponItem(static_cast<WeaponItemType>(t));
     struct Case {
         int size;
         std::vector<size_t> atOnce;    // cells at the reveal, in order
@@ -157,14 +157,14 @@ TEST_F(BoxScreenTest, AnEmptyBoxShowsTheBigCoinBagAndGivesItsGoldWithTheBonus) {
     EXPECT_EQ(box()->awards().size(), 0u);
     tickSeconds(5.05f);
     ASSERT_EQ(box()->grids().size(), 1u);
-    EXPECT_EQ(box()->grids()[0]->icon->sprite, SpriteManager::Instance()->getBookUISprite(BookId::BigPurse));
+    EXPECT_EQ(box()->grids()[0]->icon->sprite, SpriteManager::instance()->getBookUISprite(BookId::BigPurse));
     EXPECT_EQ(box()->anim->currentName(0), "loop1");
     const int gold = run()->gold();
     const int boxGold = box()->gold();
     tickSeconds(boxGold / 0.4f / 60.0f + 1.5f);
     tap("BoxButton");
     EXPECT_EQ(run()->gold(), gold + static_cast<int>((1.0f + bonus) * 100) + boxGold);
-    EXPECT_TRUE(GameInfo::Instance().bookManager().isUnLock(BookId::BigPurse));
+    EXPECT_TRUE(GameInfo::instance().bookManager().isUnLock(BookId::BigPurse));
 }
 
 TEST_F(BoxScreenTest, ASecondBoxReusesTheSparksOfTheFirst) {

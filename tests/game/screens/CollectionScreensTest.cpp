@@ -25,7 +25,7 @@ TEST_F(CollectionScreensTest, ANewBookHasOnlyTheKnifeAndPagesNotFoundCannotBeCho
     EXPECT_FALSE(hasText("BookUI", "Tesla Coil"));
 
     // A page found meanwhile shows at the next opening, with the count.
-    EventManager::Instance().TriggerEvent(GameEvent::AddBook, BookId::TeslaCoil);
+    EventManager::instance().triggerEvent(GameEvent::AddBook, BookId::TeslaCoil);
     tap("HeroTab");
     tap("BookTab");
     EXPECT_TRUE(hasText("BookUI", "2/30"));
@@ -43,9 +43,9 @@ TEST_F(CollectionScreensTest, AchievementsShowTheirUnlocksAndKeepTheStateOfTheFi
         EXPECT_TRUE(cell->unlockIcon->gameObject().activeSelf()) << cell->gameObject().name();
         EXPECT_NE(cell->unlockIcon->sprite, nullptr) << cell->gameObject().name();
     }
-    EXPECT_EQ(ui->choosedId, AchievementID::HeroArriveLevel1);
+    EXPECT_EQ(ui->chosenId, AchievementID::HeroArriveLevel1);
 
-    GameInfo::Instance().achievementManager().add(AchievementID::KillMonster1);
+    GameInfo::instance().achievementManager().add(AchievementID::KillMonster1);
     tap("HeroTab");
     tap("AchievementTab");
     EXPECT_TRUE(hasText("AchievementUI", "0/16"));
@@ -56,7 +56,7 @@ TEST_F(CollectionScreensTest, DestroyingTheScreensTakesAllTheirListenersOffTheBu
     for (const char* tab : {"TalentTab", "BookTab", "AchievementTab", "HeroTab"}) tap(tab);
     auto listeners = [] {
         size_t n = 0;
-        for (const auto& [event, list] : EventManager::Instance().eventDictionary()) n += list.size();
+        for (const auto& [event, list] : EventManager::instance().eventDictionary()) n += list.size();
         return n;
     };
     size_t before = listeners();
@@ -70,8 +70,8 @@ TEST_F(CollectionScreensTest, DestroyingTheScreensTakesAllTheirListenersOffTheBu
     EXPECT_EQ(before - listeners(), 5 * 3 + TalentConfig::list().size());
     // The tabs and choices still go through, to nobody.
     for (const char* tab : {"BookTab", "TalentTab", "AchievementTab", "HeroTab"}) tap(tab);
-    EventManager::Instance().TriggerEvent(GameEvent::OpenMapUI);
-    EventManager::Instance().TriggerEvent(GameEvent::HeroUIChooseHero, HeroId::Hero1);
+    EventManager::instance().triggerEvent(GameEvent::OpenMapUI);
+    EventManager::instance().triggerEvent(GameEvent::HeroUIChooseHero, HeroId::Hero1);
     EXPECT_EQ(visibleScreens(), (std::vector<std::string>{"StartUI", "MainUIButton"}));
 }
 

@@ -72,7 +72,7 @@ const FocusCase kCases[] = {
     {"AlreadyPaused",
      [](FocusLossTest& t) {
          t.startRun();
-         GameUI::Instance()->clickPause();
+         GameUI::instance()->clickPause();
          ASSERT_TRUE(t.shows("PauseUI"));
      },
      true, true, "PauseUI"},

@@ -15,33 +15,33 @@ TEST_F(HeroMapScreensTest, ANewProfileChoosesTheFirstHeroAndLockedHeroesIgnoreTa
     ASSERT_TRUE(shows("HeroUI"));
     EXPECT_EQ(find<HeroUI>("HeroUI")->nameText->text, "Simon");
     EXPECT_TRUE(hasText("HeroUI", "1/" + std::to_string(HeroConfig::list().size())));
-    EXPECT_EQ(GameManager::Instance()->heroId, HeroId::Hero1);
-    EXPECT_EQ(find<HeroUI>("HeroUI")->choosedId, HeroId::Hero1);
+    EXPECT_EQ(GameManager::instance()->heroId, HeroId::Hero1);
+    EXPECT_EQ(find<HeroUI>("HeroUI")->chosenId, HeroId::Hero1);
 
     tap("Hero2");
-    EXPECT_EQ(GameManager::Instance()->heroId, HeroId::Hero1);
-    EXPECT_EQ(find<HeroUI>("HeroUI")->choosedId, HeroId::Hero1);
+    EXPECT_EQ(GameManager::instance()->heroId, HeroId::Hero1);
+    EXPECT_EQ(find<HeroUI>("HeroUI")->chosenId, HeroId::Hero1);
     EXPECT_EQ(find<HeroUI>("HeroUI")->nameText->text, "Simon");
 }
 
 TEST_F(HeroMapScreensTest, AHeroUnlockedMeanwhileShowsOnReopeningWhileTheCountKeepsItsFirstNumber) {
     launch();
-    EventManager::Instance().TriggerEvent(GameEvent::UnlockHero, HeroId::Hero2);
+    EventManager::instance().triggerEvent(GameEvent::UnlockHero, HeroId::Hero2);
     tap("TalentTab");
     tap("HeroTab");
     tap("Hero2");
-    EXPECT_EQ(GameManager::Instance()->heroId, HeroId::Hero2);
+    EXPECT_EQ(GameManager::instance()->heroId, HeroId::Hero2);
     EXPECT_EQ(find<HeroUI>("HeroUI")->nameText->text, "Evan");
     EXPECT_TRUE(hasText("HeroUI", "1/8"));
     // Reopening chooses the first hero again.
     tap("TalentTab");
     tap("HeroTab");
-    EXPECT_EQ(GameManager::Instance()->heroId, HeroId::Hero1);
+    EXPECT_EQ(GameManager::instance()->heroId, HeroId::Hero1);
 }
 
 TEST_F(HeroMapScreensTest, NextLeadsToTheMapsWhereLockedMapsIgnoreTapsAndStartRunsTheFirstMap) {
     launch();
-    GameManager::Instance()->mapId = MapId::Snow; // left by an earlier choice
+    GameManager::instance()->mapId = MapId::Snow; // left by an earlier choice
     tap("NextButton");
     EXPECT_FALSE(shows("HeroUI"));
     EXPECT_FALSE(shows("MainUIButton"));
@@ -52,13 +52,13 @@ TEST_F(HeroMapScreensTest, NextLeadsToTheMapsWhereLockedMapsIgnoreTapsAndStartRu
     ASSERT_FALSE(desert.is_null());
     EXPECT_FALSE(desert["interactable"].get<bool>());
     tap("Desert");
-    EXPECT_EQ(find<MapUI>("MapUI")->choosedId, MapId::Grassland);
+    EXPECT_EQ(find<MapUI>("MapUI")->chosenId, MapId::Grassland);
 
     tap("StartButton");
     EXPECT_FALSE(shows("MapUI"));
     EXPECT_FALSE(shows("StartUI"));
-    EXPECT_NE(GameManager::Instance()->curGameContent(), nullptr);
-    EXPECT_EQ(GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().mapId,
+    EXPECT_NE(GameManager::instance()->curGameContent(), nullptr);
+    EXPECT_EQ(GameInfo::instance().achievementManager().singleGameAchievementConditionStatisticsData().mapId,
               MapId::Grassland);
 }
 
@@ -82,19 +82,19 @@ TEST_F(HeroMapScreensTest, TapsOutsideAnyControlAndDuringTheLoadingScreenChangeN
     nlohmann::json panel = screen("HeroUI");
     tapAt({375 * eng::Screen::width() / 750.0f, 1200 * eng::Screen::height() / 1624.0f}); // the detail panel
     EXPECT_EQ(screen("HeroUI"), panel);
-    EXPECT_EQ(GameManager::Instance()->curGameContent(), nullptr);
+    EXPECT_EQ(GameManager::instance()->curGameContent(), nullptr);
 }
 
 TEST_F(HeroMapScreensTest, ARunStartedDuringTheLoadingScreenKeepsTheMenuHidden) {
     launch(0.5f);
-    GameManager::Instance()->createGame();
+    GameManager::instance()->createGame();
     tickSeconds(4.0f);
     EXPECT_FALSE(shows("StartUI"));
     EXPECT_FALSE(shows("MainUIButton"));
     EXPECT_FALSE(shows("HeroUI"));
     // The end of the run brings it back on the hero screen.
-    EventManager::Instance().TriggerEvent(GameEvent::OpenStartUI);
-    EventManager::Instance().TriggerEvent(GameEvent::OpenMainUIButton);
+    EventManager::instance().triggerEvent(GameEvent::OpenStartUI);
+    EventManager::instance().triggerEvent(GameEvent::OpenMainUIButton);
     scene.tick(kFrame);
     EXPECT_TRUE(shows("StartUI"));
     EXPECT_TRUE(shows("MainUIButton"));

@@ -57,7 +57,7 @@ protected:
     // Main scene and menu; `seconds` of frames later (4.5: past the loading
     // screen, the tab bar has opened the hero screen).
     void launch(float seconds = 4.5f) {
-        GameInfo::Instance();
+        GameInfo::instance();
         scene.instantiate(eng::Resources::load(kMainScenePath));
         scene.instantiate(eng::Resources::load(kMenuScenePath));
         tickSeconds(seconds);

@@ -38,7 +38,7 @@ struct Journal {
     }
     template <GameEvent E>
     void listen() {
-        EventManager::Instance().Register(E, Listener::of<&Journal::hit<E>>(this));
+        EventManager::instance().addListener(E, Listener::of<&Journal::hit<E>>(this));
     }
     void listenToTabScreens() {
         listen<GameEvent::OpenBookUI>();
@@ -170,7 +170,7 @@ TEST_F(LoadingTest, TheScreensShapeChoosesTheCanvasFamilyOnce) {
         eng::Screen::set(c.w, c.h, c.dpi);
         eng::Scene s;
         s.system<eng::UISystem>().readsPlatformInput = false;
-        GameInfo::Instance();
+        GameInfo::instance();
         s.instantiate(eng::Resources::load(kMenuScenePath));
         for (int i = 0; i < 60 * 3; ++i) s.tick(kFrame); // 1 s past the half-way point
         std::vector<eng::Canvas*> canvases;
@@ -214,27 +214,27 @@ protected:
 
 TEST_F(FirstChoiceTest, WithOneItemUnlockedTheRunOpensPausedOnThatItemAtLevelOne) {
     launch();
-    ASSERT_EQ(GameInfo::Instance().unlockManager().getUnlockWeaponItemList(),
+    ASSERT_EQ(GameInfo::instance().unlockManager().getUnlockWeaponItemList(),
               std::vector<WeaponItemType>{WeaponItemType::DanYaoBao});
     for (int run = 0; run < 3; ++run) {
         startRun();
         ASSERT_TRUE(shows("FirstChooseUI")) << run;
-        EXPECT_TRUE(GameManager::Instance()->isPause());
+        EXPECT_TRUE(GameManager::instance()->isPause());
         EXPECT_TRUE(hasText("FirstChooseUI", "Ammo Pack"));
         EXPECT_TRUE(hasText("FirstChooseUI", "Lv.1"));
         EXPECT_TRUE(hasText("FirstChooseUI", "Raises inflicted damage by 10% per rank."));
         tap(run == 0 ? "CloseButton" : "TakeButton");
         EXPECT_FALSE(shows("FirstChooseUI"));
-        EXPECT_FALSE(GameManager::Instance()->isPause());
-        EventManager::Instance().TriggerEvent(GameEvent::OpenStartUI);
-        EventManager::Instance().TriggerEvent(GameEvent::OpenMainUIButton);
+        EXPECT_FALSE(GameManager::instance()->isPause());
+        EventManager::instance().triggerEvent(GameEvent::OpenStartUI);
+        EventManager::instance().triggerEvent(GameEvent::OpenMainUIButton);
         scene.tick(kFrame);
     }
 }
 
 TEST_F(FirstChoiceTest, EveryItemUnlockedOffersOneOfThemAndNoneUnlockedOpensNothing) {
     launch();
-    UnlockManager& unlocks = GameInfo::Instance().unlockManager();
+    UnlockManager& unlocks = GameInfo::instance().unlockManager();
     for (int t = 1; t <= 16; ++t) unlocks.addUnlockWeaponItem(static_cast<WeaponItemType>(t));
     for (int i = 0; i < 20; ++i) {
         firstChoice()->randomOneAwardWeaponItem();
@@ -247,8 +247,8 @@ TEST_F(FirstChoiceTest, EveryItemUnlockedOffersOneOfThemAndNoneUnlockedOpensNoth
     const_cast<std::vector<WeaponItemType>&>(unlocks.getUnlockWeaponItemList()).clear();
     startRun();
     EXPECT_FALSE(shows("FirstChooseUI"));
-    EXPECT_FALSE(GameManager::Instance()->isPause());
-    EXPECT_NE(GameManager::Instance()->curGameContent(), nullptr);
+    EXPECT_FALSE(GameManager::instance()->isPause());
+    EXPECT_NE(GameManager::instance()->curGameContent(), nullptr);
 }
 
 TEST(ButtonScale, APressWithoutItsEffectStillBlocksHoverUntilRelease) {
@@ -257,13 +257,13 @@ TEST(ButtonScale, APressWithoutItsEffectStillBlocksHoverUntilRelease) {
     auto* scale = scene.createObject("Button")->addComponent<ButtonScale>();
     scale->showPressed = false;
     scene.tick(kFrame);
-    scale->OnPress(true);
+    scale->onPress(true);
     EXPECT_TRUE(scale->isPressed());
-    scale->OnHover(true);
+    scale->onHover(true);
     for (int i = 0; i < 30; ++i) scene.tick(kFrame);
     EXPECT_EQ(scale->transform().localScale().x, 1.0f);
-    scale->OnPress(false);
-    scale->OnHover(true);
+    scale->onPress(false);
+    scale->onHover(true);
     for (int i = 0; i < 30; ++i) scene.tick(kFrame);
     EXPECT_NEAR(scale->transform().localScale().x, 1.03f, 1e-4f);
 }

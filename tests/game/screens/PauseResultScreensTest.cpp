@@ -4,7 +4,7 @@
 #include "content/WeaponItemType.h"
 #include "profile/AchievementManager.h"
 #include "screens/FailUI.h"
-#include "screens/FailUIAchevementGrid.h"
+#include "screens/FailUIAchievementGrid.h"
 #include "screens/FailUIWeaponGrid.h"
 #include "screens/GameUI.h"
 #include "screens/PausePropertyGrid.h"
@@ -71,9 +71,9 @@ TEST_F(RunScreensTest, TheSuperKnifeShowsItsSuperIconOnTheHudPauseAndResults) {
     for (int i = 0; i < 8; ++i) build().addFireManagerByType(FireManagerType::DamascusKnife);
     ASSERT_TRUE(build().getFireManagerByType(FireManagerType::DamascusKnife)->superWeapon());
     scene.tick(kFrame);
-    const eng::Sprite* super = SpriteManager::Instance()->getSuperWeaponUnlockSprite(FireManagerType::DamascusKnife);
+    const eng::Sprite* super = SpriteManager::instance()->getSuperWeaponUnlockSprite(FireManagerType::DamascusKnife);
     ASSERT_NE(super, nullptr);
-    EXPECT_EQ(GameUI::Instance()->weaponImageList[0]->sprite, super);
+    EXPECT_EQ(GameUI::instance()->weaponImageList[0]->sprite, super);
 
     tap("PauseButton");
     EXPECT_EQ(find<PauseUI>("PauseUI")->weaponGrids()[0]->icon->sprite, super);
@@ -84,7 +84,7 @@ TEST_F(RunScreensTest, TheSuperKnifeShowsItsSuperIconOnTheHudPauseAndResults) {
 
 TEST_F(RunScreensTest, HudSlotsFollowTheBuildAndANewRunStartsEmpty) {
     startRun();
-    GameUI* hud = GameUI::Instance();
+    GameUI* hud = GameUI::instance();
     for (FireManagerType w : {FireManagerType::TeslaCoil, FireManagerType::LightningRod, FireManagerType::M1911,
                               FireManagerType::AK47, FireManagerType::HandGrenade})
         build().addFireManagerByType(w);
@@ -99,7 +99,7 @@ TEST_F(RunScreensTest, HudSlotsFollowTheBuildAndANewRunStartsEmpty) {
     tap("BackButton");
     EXPECT_TRUE(shows("StartUI"));
     EXPECT_FALSE(shows("GameUI"));
-    EXPECT_EQ(GameManager::Instance()->curGameContent(), nullptr);
+    EXPECT_EQ(GameManager::instance()->curGameContent(), nullptr);
     EXPECT_FALSE(paused());
     // The next run shows only its own starting weapon.
     tap("NextButton");
@@ -130,9 +130,9 @@ TEST_F(RunScreensTest, LeavingShowsTheRunAsItStoodWithTheGoldAlreadySaved) {
     EXPECT_EQ(savedProfile()["gold"], 37);
     auto* results = find<FailUI>("FailUI");
     EXPECT_EQ(results->weaponGrids().size(),
-              FireManagerControl::Instance()->getFireManagerList().size() + build().getWeaponAssistItemInfos().size());
+              FireManagerControl::instance()->getFireManagerList().size() + build().getWeaponAssistItemInfos().size());
     EXPECT_EQ(results->achievementGrids().size(),
-              GameInfo::Instance().achievementManager().tmpUnlockAchievementList().size());
+              GameInfo::instance().achievementManager().tmpUnlockAchievementList().size());
     tap("BackButton");
     EXPECT_TRUE(shows("StartUI"));
     EXPECT_TRUE(shows("MainUIButton"));
@@ -176,7 +176,7 @@ TEST_F(RunScreensTest, ThePauseButtonUnderAnOpenPopUpNeitherPausesAgainNorResume
         ASSERT_TRUE(shows(c.popup)) << c.popup;
         // The button is under the pop-up's dim: a tap on its place reaches the
         // pop-up, and the handler itself refuses while the run is paused.
-        GameUI::Instance()->clickPause();
+        GameUI::instance()->clickPause();
         EXPECT_FALSE(shows("PauseUI")) << c.popup;
         EXPECT_TRUE(paused()) << c.popup;
         EXPECT_TRUE(shows(c.popup)) << c.popup;

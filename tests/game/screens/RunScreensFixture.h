@@ -15,12 +15,12 @@ protected:
         tap("StartButton");
         tap("CloseButton");
         ASSERT_NE(run(), nullptr);
-        ASSERT_FALSE(GameManager::Instance()->isPause());
+        ASSERT_FALSE(GameManager::instance()->isPause());
     }
     PlayerInfo* run() { return PlayerInfo::current(); }
     PropertyManager& build() { return run()->propertyManager(); }
-    void raise(GameEvent event, const Payload& payload = {}) { EventManager::Instance().TriggerEvent(event, payload); }
-    bool paused() { return GameManager::Instance()->isPause(); }
+    void raise(GameEvent event, const Payload& payload = {}) { EventManager::instance().triggerEvent(event, payload); }
+    bool paused() { return GameManager::instance()->isPause(); }
     std::vector<std::string> texts(const std::string& screenName) {
         std::vector<std::string> out;
         nlohmann::json s = screen(screenName);

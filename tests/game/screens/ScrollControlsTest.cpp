@@ -12,8 +12,6 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UISystem.h"
 #include "screens/NormalScrollControl.h"
-#include "screens/ScrollViewControl.h"
-#include "screens/ScrollViewH.h"
 
 #include <gtest/gtest.h>
 
@@ -97,37 +95,6 @@ TEST_F(ScrollControlsTest, AVerticalListStartsAtTheTopAndItsBarCountsDownwards) 
     EXPECT_GE(bar->value(), 0.0f);
     control->resetView();
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
-}
-
-TEST_F(ScrollControlsTest, AHorizontalListRemembersWhatItHoldsAndClearsOnlyThat) {
-    auto* control = coupled<ScrollViewControl>();
-    eng::GameObject* keep = scene.createObject("Keep", &content->transform());
-    for (int i = 0; i < 3; ++i) control->add(scene.createObject("Row" + std::to_string(i)));
-    EXPECT_EQ(content->transform().childCount(), 4u);
-    EXPECT_FLOAT_EQ(scroll->horizontalNormalizedPosition(), 0.0f);
-    scroll->setHorizontalNormalizedPosition(0.5f);
-    frames(1);
-    EXPECT_NEAR(bar->value(), 0.5f, 1e-4f);
-
-    control->clearContent();
-    frames(1);
-    EXPECT_TRUE(control->list.empty());
-    ASSERT_EQ(content->transform().childCount(), 1u);
-    EXPECT_EQ(&content->transform().child(0)->gameObject(), keep);
-}
-
-TEST_F(ScrollControlsTest, AnImageStripClearsEveryImageBelowItsContent) {
-    auto* strip = coupled<ScrollViewH>();
-    for (int i = 0; i < 3; ++i) {
-        eng::GameObject* icon = scene.createObject("Icon" + std::to_string(i));
-        icon->addComponent<eng::Image>();
-        strip->add(icon);
-    }
-    eng::GameObject* label = scene.createObject("Label", &content->transform());
-    strip->clearContent();
-    frames(1);
-    ASSERT_EQ(content->transform().childCount(), 1u);
-    EXPECT_EQ(&content->transform().child(0)->gameObject(), label);
 }
 
 } // namespace

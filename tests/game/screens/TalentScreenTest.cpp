@@ -12,7 +12,7 @@ class TalentScreenTest : public MenuTest {
 protected:
     void openWithGold(int32_t gold) {
         launch();
-        GameInfo::Instance().addGold(gold);
+        GameInfo::instance().addGold(gold);
         tap("TalentTab");
     }
     TalentUI& ui() { return *find<TalentUI>("TalentUI"); }
@@ -51,7 +51,7 @@ TEST_F(TalentScreenTest, ExactlyEnoughGoldBuysOneRankAndTheNextIsOutOfReach) {
     EXPECT_EQ(price(), "400");
     EXPECT_FALSE(affordableLook());
     EXPECT_FALSE(buyEnabled());
-    EXPECT_EQ(GameInfo::Instance().gold(), 0);
+    EXPECT_EQ(GameInfo::instance().gold(), 0);
     // Saved at once.
     EXPECT_EQ(savedGold(), 0);
     EXPECT_EQ(savedTalents(), 1u);
@@ -59,8 +59,8 @@ TEST_F(TalentScreenTest, ExactlyEnoughGoldBuysOneRankAndTheNextIsOutOfReach) {
     // Tapping the disabled button again spends nothing.
     tap("BuyButton");
     ui().buyTalent();
-    EXPECT_EQ(GameInfo::Instance().gold(), 0);
-    EXPECT_EQ(GameInfo::Instance().talentManager().getTalentLevel(TalentId::LiLiang), 1);
+    EXPECT_EQ(GameInfo::instance().gold(), 0);
+    EXPECT_EQ(GameInfo::instance().talentManager().getTalentLevel(TalentId::LiLiang), 1);
 }
 
 TEST_F(TalentScreenTest, AOneRankTalentHidesItsPriceOnceBoughtAndKeepsItsDescription) {
@@ -73,9 +73,9 @@ TEST_F(TalentScreenTest, AOneRankTalentHidesItsPriceOnceBoughtAndKeepsItsDescrip
     EXPECT_EQ(marks("ShuLiang"), std::make_pair(1, 1));
     EXPECT_FALSE(priceShown());
     EXPECT_EQ(ui().descText->text, "Fires 1 more projectile.");
-    int32_t gold = GameInfo::Instance().gold();
+    int32_t gold = GameInfo::instance().gold();
     ui().buyTalent(); // at the top: the still-enabled button does nothing
-    EXPECT_EQ(GameInfo::Instance().gold(), gold);
+    EXPECT_EQ(GameInfo::instance().gold(), gold);
 }
 
 TEST_F(TalentScreenTest, ResetRefundsEverythingTurnsEveryMarkOffAndKeepsTheChoice) {
@@ -86,15 +86,15 @@ TEST_F(TalentScreenTest, ResetRefundsEverythingTurnsEveryMarkOffAndKeepsTheChoic
     tap("BuyButton");
     ASSERT_EQ(marks("LiLiang").second, 2);
     ASSERT_EQ(marks("ZiYu").second, 1);
-    ASSERT_LT(GameInfo::Instance().gold(), 2000);
+    ASSERT_LT(GameInfo::instance().gold(), 2000);
 
     tap("ResetButton");
-    EXPECT_EQ(GameInfo::Instance().gold(), 2000);
+    EXPECT_EQ(GameInfo::instance().gold(), 2000);
     for (const auto& cell : ui().gridList)
         EXPECT_EQ(marks(cell->gameObject().name()).second, 0) << cell->gameObject().name();
-    EXPECT_EQ(ui().choosedId, TalentId::ZiYu);
+    EXPECT_EQ(ui().chosenId, TalentId::ZiYu);
     EXPECT_TRUE(hasText("TalentUI", "Recovery"));
-    EXPECT_EQ(price(), std::to_string(GameInfo::Instance().talentManager().getPrice(TalentId::ZiYu)));
+    EXPECT_EQ(price(), std::to_string(GameInfo::instance().talentManager().getPrice(TalentId::ZiYu)));
     EXPECT_EQ(savedGold(), 2000);
     EXPECT_EQ(savedTalents(), 0u);
 }

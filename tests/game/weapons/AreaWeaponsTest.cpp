@@ -122,11 +122,11 @@ TEST_F(AreaWeapons, BurningZoneHitsOnEntryThenEveryThirdOfASecond) {
     drop->existTime = 2.0f;
     int guard = 0;
     int hitWhileFalling = 0;
-    while (drop->moveing && guard++ < 600) {
+    while (drop->moving && guard++ < 600) {
         hitWhileFalling = lost(m);
         tickFrames(1);
     }
-    ASSERT_FALSE(drop->moveing) << "it lands";
+    ASSERT_FALSE(drop->moving) << "it lands";
     EXPECT_EQ(hitWhileFalling, 0) << "the falling body hits nothing";
     tickFrames(1);
     EXPECT_EQ(lost(m), 10) << "at once as the zone opens on it";

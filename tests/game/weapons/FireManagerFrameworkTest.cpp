@@ -22,7 +22,7 @@ struct UpdateWeaponCounter {
 TEST_F(WeaponSlots, GainingCreatesOneBehaviourAndEveryGainOrLevelRedrawsTheIcons) {
     startRun({{FireManagerType::AK47, countingTemplate(FireManagerType::AK47)}});
     UpdateWeaponCounter redraws;
-    EventManager::Instance().Register(GameEvent::UpdateWeapon, Listener::of<&UpdateWeaponCounter::hit>(&redraws));
+    EventManager::instance().addListener(GameEvent::UpdateWeapon, Listener::of<&UpdateWeaponCounter::hit>(&redraws));
 
     holdWeapon(FireManagerType::AK47, 3);
     ASSERT_EQ(slots->getFireManagerList().size(), 1u) << "the hero's own knife has no template in this run";

@@ -64,7 +64,7 @@ TEST_F(OrbitMelee, KnifeSlashesOnTheFacedSideAndFromLevel2AlsoMirroredBehind) {
 
 TEST_F(OrbitMelee, SlashHitsEachLivingMonsterOnceAndTheEvolvedKnifeHealsFiveOnce) {
     HealJournal journal;
-    EventManager::Instance().Register(GameEvent::PlayerAddHp, Listener::of<&HealJournal::hit>(&journal));
+    EventManager::instance().addListener(GameEvent::PlayerAddHp, Listener::of<&HealJournal::hit>(&journal));
     std::vector<Monster*> crowd;
     for (int i = 0; i < 5; ++i) crowd.push_back(spawnMonster({0.5f + 0.1f * i, 0.35f}));
     Monster* dying = spawnMonster({0.9f, 0.3f}, 1);

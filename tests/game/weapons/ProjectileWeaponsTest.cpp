@@ -4,7 +4,6 @@
 #include "WeaponWorldFixture.h"
 
 #include "weapons/AK47FM.h"
-#include "weapons/FireManagerCircleBullet.h"
 #include "weapons/M1911FM.h"
 #include "weapons/Type70Bazooka.h"
 #include "weapons/Type70BazookaFM.h"
@@ -166,35 +165,6 @@ TEST_F(Projectiles, RocketPassesThroughPenetrateAmountObjectsAndStopsInTheNext) 
         EXPECT_GT(lost(b), 0) << c.why;
         EXPECT_EQ(lost(behind), 0) << c.why;
     }
-}
-
-TEST_F(Projectiles, RingsOfEightTurnThirtyDegreesAndPlainBulletsStopInTheFirstMonster) {
-    // A ring behaviour on the pistol's slot, with bullets that have no rule of their own.
-    eng::Resources::add("Test/Ring", [](eng::Scene& s) {
-        eng::GameObject* o = s.createObject("ring");
-        auto* fm = o->addComponent<FireManagerCircleBullet>();
-        fm->type = FireManagerType::M1911;
-        fm->bulletTemplate = eng::Resources::load("Test/PlainBullet");
-        return o;
-    });
-    slots->fireManagerTemplateDic[FireManagerType::M1911] = eng::Resources::load("Test/Ring");
-    holdWeapon(FireManagerType::M1911, 1);
-    auto* ring = behaviour<FireManagerCircleBullet>(FireManagerType::M1911);
-    ASSERT_NE(ring, nullptr);
-    Monster* east = spawnMonster({2.5f, 0.3f}); // level with the fire point, past the 15-degree bullets
-    for (int shot = 1; shot <= 2; ++shot) {
-        ring->fireToNearest();
-        EXPECT_NEAR(ring->startAngle, shot * eng::kPi / 6.0f, 1e-5f);
-        EXPECT_TRUE(ring->finished) << "a ring never starts an active phase";
-    }
-    EXPECT_EQ(ring->bulletsCreated(), 16);
-    tickSeconds(0.6f);
-    EXPECT_EQ(lost(east), 0) << "no bullet of rings turned 30 and 60 degrees flies due east";
-    ring->startAngle = -eng::kPi / 6.0f; // the next ring starts at 0: one bullet due east
-    ring->fireToNearest();
-    tickSeconds(0.6f);
-    EXPECT_EQ(lost(east), ring->info()->damage()) << "the base rule: damage, and the bullet goes back";
-    eng::Resources::remove("Test/Ring");
 }
 
 } // namespace

@@ -62,7 +62,7 @@ public:
         firedAt.push_back(time);
         if (activePhase) finished = false;
     }
-    void updateUpGradeAfter(const Payload&) override { ++refreshes; }
+    void updateUpgradeAfter(const Payload&) override { ++refreshes; }
     void finish() override {
         ++finishes;
         finished = true;

@@ -35,7 +35,7 @@ protected:
     }
     MapPickItem& pickAt(MapPickItemID id, eng::Vec2 at) {
         eng::GameObject* pick = scene.instantiate(eng::Resources::load(pickPath(id)), {at.x, at.y, 0.0f},
-                                                  &MapItemManager::Instance()->pickItemContent->transform());
+                                                  &MapItemManager::instance()->pickItemContent->transform());
         return *pick->getComponent<MapPickItem>();
     }
     void levelItem(WeaponItemType type, int level) {
@@ -195,7 +195,7 @@ TEST_F(PickupsTest, PickUpsTakeEffectAtTouchAndFlyIntoTheHero) {
         EXPECT_FALSE(alive) << "it flew into the hero and is gone: " << static_cast<int>(c.id);
     }
     EXPECT_TRUE(
-        GameInfo::Instance().achievementManager().singleGameAchievementConditionStatisticsData().pickedMapPickItemById(
+        GameInfo::instance().achievementManager().singleGameAchievementConditionStatisticsData().pickedMapPickItemById(
             MapPickItemID::JinBi));
 }
 
@@ -221,25 +221,25 @@ TEST_F(PickupsTest, TheExperienceBarAndLevelFollowTheRunAndTheNecklaceFlashes) {
     frames(1);
     EXPECT_FLOAT_EQ(bar.moveDis, 300.0f);
     EXPECT_FLOAT_EQ(bar.shownFill(), 0.65f) << "the opening fill";
-    EventManager::Instance().TriggerEvent(GameEvent::UpdateExp, 0.5f);
+    EventManager::instance().triggerEvent(GameEvent::UpdateExp, 0.5f);
     EXPECT_FLOAT_EQ(fill->getComponent<eng::RectTransform>()->anchoredPosition().x, -150.0f);
-    EventManager::Instance().TriggerEvent(GameEvent::UpdatePlayerLevel, int32_t{4});
+    EventManager::instance().triggerEvent(GameEvent::UpdatePlayerLevel, int32_t{4});
     EXPECT_EQ(bar.shownLevel(), "4");
 
     EffectManager* effects = scene.find("Main")->getComponentInChildren<EffectManager>();
     ASSERT_NE(effects, nullptr);
-    EXPECT_FALSE(effects->xianglianAnim->gameObject().activeSelf());
+    EXPECT_FALSE(effects->xiangLianAnim->gameObject().activeSelf());
     pickAt(MapPickItemID::XiangLian, heroPos() + eng::Vec2{0.5f, 0});
     seconds(0.2f); // collected at its first touch
-    EXPECT_TRUE(effects->xianglianAnim->gameObject().activeSelf());
-    EXPECT_EQ(effects->xianglianAnim->currentName(0), "sankai");
+    EXPECT_TRUE(effects->xiangLianAnim->gameObject().activeSelf());
+    EXPECT_EQ(effects->xiangLianAnim->currentName(0), "sankai");
     seconds(1.0f);
-    EXPECT_FALSE(effects->xianglianAnim->gameObject().activeSelf());
+    EXPECT_FALSE(effects->xiangLianAnim->gameObject().activeSelf());
 }
 
 class FirepitsTest : public GemsTest {
 protected:
-    MapItemManager& items() { return *MapItemManager::Instance(); }
+    MapItemManager& items() { return *MapItemManager::instance(); }
 };
 
 TEST_F(FirepitsTest, AFirepitDropsALegAMagnetOrACoinNeverTheCross) {
@@ -278,7 +278,7 @@ TEST_F(FirepitsTest, TwoHitsInOneStepBreakAFirepitOnce) {
     pit.boom();
     EXPECT_EQ(booms.count(), 1u);
     EXPECT_EQ(items().list.size(), before - 1);
-    EXPECT_EQ(GameInfo::Instance()
+    EXPECT_EQ(GameInfo::instance()
                   .achievementManager()
                   .singleGameAchievementConditionStatisticsData()
                   .destroyCandlestickAmount,

@@ -82,7 +82,7 @@ TEST_F(RegistryTest, TheScreenClearKillsEveryLivingMonsterOnScreenWithItsDrop) {
     spawn(MonsterId::Monster17, heroPos() + eng::Vec2{1.0f, 1.0f});
     spawn(MonsterId::Monster17, heroPos() + eng::Vec2{-1.0f, -2.0f});
     spawn(MonsterId::Monster17, heroPos() + eng::Vec2{0.0f, 15.0f}); // off screen
-    registry().delayDesroyAllInScreenMonster(0.5f);
+    registry().delayDestroyAllInScreenMonster(0.5f);
     seconds(0.4f);
     EXPECT_EQ(kills.count(), 0u);
     seconds(0.2f);
@@ -92,7 +92,7 @@ TEST_F(RegistryTest, TheScreenClearKillsEveryLivingMonsterOnScreenWithItsDrop) {
 
 class WavesTest : public WorldScene {
 protected:
-    MonsterwaveManager& waves() { return *MonsterwaveManager::Instance(); }
+    MonsterWaveManager& waves() { return *MonsterWaveManager::instance(); }
     std::map<MonsterId, int> countByKind() {
         std::map<MonsterId, int> counts;
         for (Monster* m : registry().list) ++counts[m->id];
@@ -169,7 +169,7 @@ TEST_F(WavesTest, TheClockTellsTheSchedulerEachMinute) {
     startRun(true);
     seconds(0.6f);
     EXPECT_EQ(waves().minute, 0);
-    LevelTimeManager::Instance()->time = 59.99f;
+    LevelTimeManager::instance()->time = 59.99f;
     frames(2);
     EXPECT_EQ(waves().minute, 1);
 }

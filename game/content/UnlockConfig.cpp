@@ -1,4 +1,4 @@
-#include "content/UnLockConfig.h"
+#include "content/UnlockConfig.h"
 
 // Design tables: laid out by hand, one row per entry as the designers read them.
 // clang-format off
@@ -28,7 +28,7 @@ UnlockInfo map(MapId id)
 
 } // namespace
 
-const std::vector<UnlockInfo>& UnLockConfig::unlockInfoDefaultList()
+const std::vector<UnlockInfo>& UnlockConfig::unlockInfoDefaultList()
 {
     using W = FireManagerType;
     static const std::vector<UnlockInfo> rows = {
@@ -45,7 +45,7 @@ const std::vector<UnlockInfo>& UnLockConfig::unlockInfoDefaultList()
     return rows;
 }
 
-const std::vector<UnlockInfo>& UnLockConfig::lockInfoDefaultList()
+const std::vector<UnlockInfo>& UnlockConfig::lockInfoDefaultList()
 {
     using W = FireManagerType;
     using I = WeaponItemType;

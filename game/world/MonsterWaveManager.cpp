@@ -1,4 +1,4 @@
-#include "world/MonsterwaveManager.h"
+#include "world/MonsterWaveManager.h"
 
 #include "actors/Player.h"
 #include "actors/Wall.h"
@@ -34,25 +34,25 @@ std::vector<const GenMonsterInfo*>& orderOf(const MinuteGenMonsterInfo& info) {
 
 } // namespace
 
-void MonsterwaveManager::awake() { _instance = this; }
+void MonsterWaveManager::awake() { _instance = this; }
 
-void MonsterwaveManager::start() {
+void MonsterWaveManager::start() {
     _instance = this;
     list.clear();
     gameObject().getComponentsInChildren<MonsterCreateManager>(list, true);
     invoke("checkWave", 0.5f, [this] { checkWave(); });
 }
 
-void MonsterwaveManager::onDestroy() {
+void MonsterWaveManager::onDestroy() {
     if (_instance.get() == this) _instance = nullptr;
 }
 
-void MonsterwaveManager::setMinute(int32_t v) {
+void MonsterWaveManager::setMinute(int32_t v) {
     minute = v;
     // A minute given by the clock before the first check (a run whose clock
     // starts late) is not taken back to minute 0 by that check.
-    initMinuted = true;
-    const Player* hero = Player::Instance();
+    minuteInitialised = true;
+    const Player* hero = Player::instance();
     if (!hero || !hero->playerInfo().levelInfo()) return;
     const MapInfo* map = hero->playerInfo().levelInfo()->mapInfo;
     if (!map || !map->mapGenMonsterInfo()) return;
@@ -60,22 +60,22 @@ void MonsterwaveManager::setMinute(int32_t v) {
         setMinuteGenMonsterInfo(entry);
 }
 
-void MonsterwaveManager::setMinuteGenMonsterInfo(const MinuteGenMonsterInfo* info) {
+void MonsterWaveManager::setMinuteGenMonsterInfo(const MinuteGenMonsterInfo* info) {
     minuteGenMonsterInfo = info;
     if (!info) return;
     for (const GenMonsterInfo& entry : info->list) entry.reset();
 }
 
-void MonsterwaveManager::initMinute() {
-    if (initMinuted) return;
+void MonsterWaveManager::initMinute() {
+    if (minuteInitialised) return;
     setMinute(0);
-    initMinuted = true;
+    minuteInitialised = true;
 }
 
-void MonsterwaveManager::update(float dt) {
-    const GameManager* gm = GameManager::Instance();
+void MonsterWaveManager::update(float dt) {
+    const GameManager* gm = GameManager::instance();
     if (gm && gm->pause) return;
-    const MonsterManager* registry = MonsterManager::Instance();
+    const MonsterManager* registry = MonsterManager::instance();
     if (!registry || !registry->inited) return;
     time += dt;
     if (time > 1.0f) {
@@ -86,8 +86,8 @@ void MonsterwaveManager::update(float dt) {
     updateTimeForGenMonsterInfo(dt);
 }
 
-void MonsterwaveManager::checkWave() {
-    if (!Player::Instance()) return;
+void MonsterWaveManager::checkWave() {
+    if (!Player::instance()) return;
     if (!_pointsChecked) {
         // The points' first placement around the view: the second pass
         // judges the walls from where the first one put them.
@@ -106,9 +106,9 @@ void MonsterwaveManager::checkWave() {
     initMinute();
 }
 
-void MonsterwaveManager::updateMCPos() {
+void MonsterWaveManager::updateMCPos() {
     const eng::Camera* camera = eng::Camera::main();
-    const Player* hero = Player::Instance();
+    const Player* hero = Player::instance();
     if (!camera || !hero) return;
     const auto& physics = scene().system<eng::PhysicsWorld>();
     const eng::Vec2 heroPos = hero->transform().position().xy();
@@ -132,7 +132,7 @@ void MonsterwaveManager::updateMCPos() {
     place(rightMCList, [&](float i, float n) { return eng::Vec2{w + 50, h / (n + 1) * (i + 1)}; });
 }
 
-bool MonsterwaveManager::spawnAtRandomPoint(const GenMonsterInfo& entry, int32_t amount) {
+bool MonsterWaveManager::spawnAtRandomPoint(const GenMonsterInfo& entry, int32_t amount) {
     _usable.clear();
     for (MonsterCreateManager* point : list)
         if (point->canCreate && !point->outMap) _usable.push_back(point);
@@ -142,11 +142,11 @@ bool MonsterwaveManager::spawnAtRandomPoint(const GenMonsterInfo& entry, int32_t
     return true;
 }
 
-void MonsterwaveManager::updateTimeForGenMonsterInfo(float dt) {
+void MonsterWaveManager::updateTimeForGenMonsterInfo(float dt) {
     // Until the points have been checked none is known to be usable: a
     // minute taken up earlier (a clock that starts late) would lose its boss.
     if (!_pointsChecked || !minuteGenMonsterInfo || minuteGenMonsterInfo->list.empty()) return;
-    MonsterManager* registry = MonsterManager::Instance();
+    MonsterManager* registry = MonsterManager::instance();
     if (!registry) return;
 
     // Entries held back longest move to the front.

@@ -5,6 +5,6 @@ namespace cf {
 
 // Where the treasure box screen is: falling in, landed (waiting for the open
 // tap), opening, awards shown (waiting for the close tap).
-enum class BoxUISataus : int32_t { BoxDrop = 0, BoxDropEnd = 1, BoxOpen = 2, BoxOpenEnd = 3 };
+enum class BoxUIStatus : int32_t { BoxDrop = 0, BoxDropEnd = 1, BoxOpen = 2, BoxOpenEnd = 3 };
 
 } // namespace cf

@@ -18,9 +18,9 @@ struct MinuteGenMonsterInfo;
 // monsters. Regular entries top the field up to ten monsters; the cap of
 // the registry holds them back (counted in waitCreate); bosses and rings
 // spawn regardless.
-class MonsterwaveManager : public eng::Component {
+class MonsterWaveManager : public eng::Component {
 public:
-    static MonsterwaveManager* Instance() { return _instance.get(); }
+    static MonsterWaveManager* instance() { return _instance.get(); }
 
     // Every spawn point under the scheduler's object.
     std::vector<MonsterCreateManager*> list;
@@ -34,7 +34,7 @@ public:
 
     const MinuteGenMonsterInfo* minuteGenMonsterInfo = nullptr;
     int32_t minute = 0;
-    bool initMinuted = false;
+    bool minuteInitialised = false;
     float time = 0.0f;
 
     void awake() override;
@@ -56,7 +56,7 @@ private:
     // A spawn at a random usable point; false when there is none.
     bool spawnAtRandomPoint(const GenMonsterInfo& entry, int32_t amount);
 
-    static inline eng::Ref<MonsterwaveManager> _instance;
+    static inline eng::Ref<MonsterWaveManager> _instance;
     bool _pointsChecked = false; // checkWave has marked the points once
     // Scratch lists reused every frame.
     std::vector<MonsterCreateManager*> _usable;

@@ -1,4 +1,4 @@
-#include "screens/FailUIAchevementGrid.h"
+#include "screens/FailUIAchievementGrid.h"
 
 #include "engine/core/GameObject.h"
 #include "screens/ScreenParts.h"
@@ -6,11 +6,11 @@
 
 namespace cf {
 
-void FailUIAchevementGrid::start() { transform().setLocalScale({1, 1, 1}); }
+void FailUIAchievementGrid::start() { transform().setLocalScale({1, 1, 1}); }
 
-void FailUIAchevementGrid::init(AchievementID achievement) {
+void FailUIAchievementGrid::init(AchievementID achievement) {
     id = achievement;
-    const SpriteManager* sprites = SpriteManager::Instance();
+    const SpriteManager* sprites = SpriteManager::instance();
     screenParts::setSprite(icon, sprites ? sprites->getFailUIAchievementIconSprite(achievement) : nullptr);
 }
 

@@ -8,9 +8,9 @@ namespace cf {
 
 // What a new profile starts with. Built on first use and kept for the whole
 // process.
-class UnLockConfig {
+class UnlockConfig {
 public:
-    UnLockConfig() = delete;
+    UnlockConfig() = delete;
 
     // The content a new profile has unlocked, in the order the unlock and
     // hero managers take it up: Hero1; the weapons DamascusKnife, M1911,

@@ -1,15 +1,15 @@
-#include "actors/PlayerAimationManager.h"
+#include "actors/PlayerAnimationManager.h"
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 
 namespace cf {
 
-void PlayerAimationManager::start() {
+void PlayerAnimationManager::start() {
     if (display) oriScale = display->transform().localScale();
 }
 
-void PlayerAimationManager::setFace(FaceDirection v) {
+void PlayerAnimationManager::setFace(FaceDirection v) {
     if (v == faceDir) return;
     faceDir = v;
     if (!display) return;
@@ -19,12 +19,12 @@ void PlayerAimationManager::setFace(FaceDirection v) {
         display->transform().setLocalScale(oriScale);
 }
 
-void PlayerAimationManager::setActionStatus(ActionStatus v) {
+void PlayerAnimationManager::setActionStatus(ActionStatus v) {
     actionStatus = v;
     playStatus();
 }
 
-void PlayerAimationManager::playStatus() {
+void PlayerAnimationManager::playStatus() {
     if (!display) return;
     const char* name = actionStatus == ActionStatus::Move   ? "walk"
                        : actionStatus == ActionStatus::Idle ? "standby"
@@ -33,14 +33,14 @@ void PlayerAimationManager::playStatus() {
     if (name && display->currentName(0) != name) display->setAnimation(0, name, true);
 }
 
-void PlayerAimationManager::playAttack() {
+void PlayerAnimationManager::playAttack() {
     if (inPlayerAttack) return;
     inPlayerAttack = true;
     if (display) display->setAnimation(1, "wuqi", false);
     invoke("stopAttack", 0.3f, [this] { stopAttack(); });
 }
 
-void PlayerAimationManager::stopAttack() {
+void PlayerAnimationManager::stopAttack() {
     inPlayerAttack = false;
     if (display) {
         display->setToSetupPose();
@@ -49,6 +49,6 @@ void PlayerAimationManager::stopAttack() {
     playStatus();
 }
 
-void PlayerAimationManager::setDisplay(eng::SkeletonAnimation* v) { display = v; }
+void PlayerAnimationManager::setDisplay(eng::SkeletonAnimation* v) { display = v; }
 
 } // namespace cf

@@ -14,14 +14,13 @@ namespace cf {
 // The hero's look: faces left or right by flipping the skeleton (the art
 // faces left unflipped), loops "walk" or "standby" on track 0, and plays the
 // "wuqi" attack overlay on track 1 for 0.3 s whenever a weapon fires.
-class PlayerAimationManager : public eng::Component {
+class PlayerAnimationManager : public eng::Component {
 public:
     FaceDirection faceDir = FaceDirection::Bottom;
     ActionStatus actionStatus = ActionStatus::Non;
     // Editor-set: the hero's skeletal animation.
     eng::Ref<eng::SkeletonAnimation> display;
     eng::Vec3 oriScale = eng::Vec3::one();
-    ActionStatus oldActionStatus = ActionStatus::Non; // not used
     bool inPlayerAttack = false;
 
     void start() override;

@@ -7,7 +7,7 @@
 namespace cf {
 
 // One achievement met during the run, on the results screen.
-class FailUIAchevementGrid : public eng::Component {
+class FailUIAchievementGrid : public eng::Component {
 public:
     eng::Ref<eng::Image> icon;
     AchievementID id = AchievementID::Non;
