@@ -112,7 +112,7 @@ struct Sink {
     void on(const cf::Payload& p) { total += p.asInt(); }
 };
 
-void BM_TriggerEvent(benchmark::State& state) {
+void BM_RaiseEvent(benchmark::State& state) {
     eng::ScopedEngineContext fresh; // an empty bus
     std::vector<Sink> sinks(static_cast<size_t>(state.range(0)));
     for (Sink& s : sinks)
@@ -120,6 +120,6 @@ void BM_TriggerEvent(benchmark::State& state) {
     for (auto _ : state) cf::EventManager::instance().triggerEvent(cf::GameEvent::GetExp, 1);
     benchmark::DoNotOptimize(sinks.front().total);
 }
-BENCHMARK(BM_TriggerEvent)->Arg(1)->Arg(32);
+BENCHMARK(BM_RaiseEvent)->Arg(1)->Arg(32);
 
 } // namespace
