@@ -1,10 +1,10 @@
 // cinderfallow: command line, the one scene, and the frame loop.
 #include "AutoPilot.h"
 #include "CommandLine.h"
+#include "FrameLoop.h"
 #include "RunScriptVerbs.h"
 #include "Script.h"
 #include "ScriptDriver.h"
-#include "WindowPace.h"
 #include "demos/RenderDemo.h"
 #include "demos/UiDemo.h"
 #include "web/BrowserLoop.h"
@@ -88,75 +88,6 @@ void buildScene(eng::Scene& scene, app::CommandLine& options, bool scripted) {
     cf::GameInfo::instance();
 }
 
-// The frame loop: each step() is one frame, fed by the script, the pilot or
-// the player, until the program should end.
-class FrameLoop {
-public:
-    FrameLoop(const app::CommandLine& options, eng::Platform& platform, eng::Scene& scene, app::ScriptDriver& driver,
-              eng::InputScript& input, app::AutoPilot* pilot)
-        : _options(options), _platform(platform), _scene(scene), _driver(driver), _input(input), _pilot(pilot) {}
-
-    // One frame; false once the program should end.
-    bool step() {
-        if constexpr (app::kInBrowser)
-            if (_pending == 0 && _driver.finished())
-                if (auto more = app::takePageScript()) _driver.resume(std::move(more));
-        if (_pending == 0 && _driver.active()) _pending = _driver.advance(_quit);
-        if (finished()) return false;
-        float dt = frameDelta();
-        _input.advance(dt);
-        _platform.beginFrame();
-        const auto tickStart = std::chrono::steady_clock::now();
-        _scene.tick(dt);
-        if (_pilot)
-            _pilot->afterFrame(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tickStart).count());
-        _platform.present();
-        ++_frame;
-        if (_pending > 0) --_pending;
-        return true;
-    }
-
-    const app::WindowPace& pace() const { return _pace; }
-
-private:
-    bool finished() {
-        if (_quit || eng::Application::quitRequested()) return true;
-        if (_options.frames && _frame >= *_options.frames) return true;
-        if (_pilot) {
-            _pilot->beforeFrame();
-            if (_pilot->finished()) return true;
-        }
-        // A page's commands never end the game; a script's last line does.
-        return !app::kInBrowser && _driver.active() && _driver.finished() && _pending == 0 && !_input.busy() &&
-               !_options.frames;
-    }
-
-    // Headless frames are a fixed 1/60 s; a window runs on the clock (the
-    // scene clamps long frames).
-    float frameDelta() {
-        if (_options.headless) return app::kHeadlessFrame;
-        float dt = app::kHeadlessFrame;
-        double now = _platform.seconds();
-        if (_lastFrameTime > 0) dt = static_cast<float>(now - _lastFrameTime);
-        _lastFrameTime = now;
-        _pace.frameStarted(now);
-        return dt;
-    }
-
-    const app::CommandLine& _options;
-    eng::Platform& _platform;
-    eng::Scene& _scene;
-    app::ScriptDriver& _driver;
-    eng::InputScript& _input;
-    app::AutoPilot* _pilot;
-    long long _frame = 0;
-    long long _pending = 0; // frames the last command still runs for
-    bool _quit = false;
-    double _lastFrameTime = 0; // seconds on the platform's clock
-    app::WindowPace _pace;
-};
-
 // The pilot's summary to --summary's file or standard output; false when
 // the file cannot be written.
 bool writeSummary(const app::CommandLine& options, const app::AutoPilot& pilot, const app::WindowPace& pace) {
@@ -193,7 +124,7 @@ int play(app::CommandLine& options, eng::Platform& platform, std::unique_ptr<app
     if (options.autoplay)
         pilot = std::make_unique<app::AutoPilot>(
             app::AutoplayOptions{options.hero, options.map, seed, options.runSeconds}, scene, input);
-    FrameLoop loop(options, platform, scene, driver, input, pilot.get());
+    app::FrameLoop loop(options, platform, scene, driver, input, pilot.get());
     if constexpr (app::kInBrowser) app::runInBrowser([&loop] { return loop.step(); });
     while (loop.step()) {}
 

@@ -14,7 +14,7 @@ for tool in xvfb-run xdotool; do
 done
 
 cat > "$WORK/inside.py" <<'PY'
-import subprocess, sys, time
+import subprocess, sys
 sys.path.insert(0, sys.argv[3])
 from play import Game
 
@@ -44,28 +44,33 @@ window = xdo("search", "--sync", "--name", "^Cinderfallow$").split()[0]
 geometry = dict(line.split("=") for line in xdo("getwindowgeometry", "--shell", window).split())
 x, y, w, h = (int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
 
-# Press in the lower middle and pull to the right while the game plays two
-# seconds (the script's wait ticks on while X delivers the drag).
-game.send("wait 2")
+# Press in the lower middle and pull to the right. The game stops between
+# script lines (it waits for the next one) while X queues the events, so
+# each step of the drag is followed by a short wait that lets the game see
+# it: the finger is held for the same game time however slowly a loaded
+# machine runs xdotool, and the press lands a frame before the first pull.
 xdo("mousemove", x + w // 2, y + h * 3 // 4, "mousedown", "1")
+game.send("wait 0.1")
 for i in range(1, 16):
-    time.sleep(0.05)
     xdo("mousemove", x + w // 2 + 4 * i, y + h * 3 // 4)
+    game.send("wait 0.1")
+game.send("wait 0.5")
 state = game.look()
 hero = state["world"]["hero"]
 xdo("mouseup", "1")
 assert hero["x"] - start["x"] > 0.5 and abs(hero["y"] - start["y"]) < 0.25 * (hero["x"] - start["x"]), (start, hero)
 assert hero["facing"] == "Right", hero
 
-# The focus goes to the desktop (the root window): the run pauses.
+# The focus goes to the desktop (the root window): the run pauses. Each
+# change is made before the wait that lets the game see it.
 root = xdo("search", "--maxdepth", "0", "--name", "").split()[0]
-game.send("wait 1")
 xdo("windowfocus", root)
+game.send("wait 1")
 state = game.look()
 assert state["world"]["paused"] and "PauseUI" in names(state), names(state)
 # Back on the game: the pause screen waits for its button.
-game.send("wait 1")
 xdo("windowfocus", window)
+game.send("wait 1")
 state = game.look()
 assert state["world"]["paused"] and "PauseUI" in names(state), names(state)
 assert game.tap(state, "PauseUI", "ResumeButton")
@@ -75,9 +80,8 @@ assert not state["world"]["paused"], names(state)
 
 # The keyboard steers too: the focused window takes a held arrow key.
 before = state["world"]["hero"]
-game.send("wait 1.5")
 xdo("keydown", "Up")
-time.sleep(0.7)
+game.send("wait 0.7")
 state = game.look()
 xdo("keyup", "Up")
 after = state["world"]["hero"]
