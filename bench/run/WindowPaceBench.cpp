@@ -67,7 +67,7 @@ void BM_WindowPace(benchmark::State& state) {
         cf::registerAuthoredContent();
         scene.instantiate(eng::Resources::load(cf::kMainScenePath));
         scene.instantiate(eng::Resources::load(cf::kMenuScenePath));
-        cf::GameInfo::Instance();
+        cf::GameInfo::instance();
         eng::InputScript input;
         app::ScriptDriver driver(nullptr, scene, input);
         app::AutoPilot pilot({"Hero1", "Grassland", 1, kRunSeconds}, scene, input);
