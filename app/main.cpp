@@ -112,7 +112,6 @@ bool writeSummary(const app::CommandLine& options, const app::AutoPilot& pilot, 
 int play(app::CommandLine& options, eng::Platform& platform, std::unique_ptr<app::ScriptSource> script) {
     const uint32_t seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
     eng::Random::seed(seed);
-    if (!options.dataDir.empty()) eng::DataFolder::setOverride(options.dataDir);
 
     cf::ContentLog::setSink([](std::string_view line) { eng::log(line); });
     eng::Scene scene;
@@ -160,6 +159,10 @@ int main(int argc, char** argv) {
     // game starts.
     if (!options->dataDir.empty() && !eng::DataFolder::prepare(options->dataDir, error))
         return refuse("--data-dir " + eng::excerpt(options->dataDir, 120) + ": " + error);
+    // One game per data folder: a second one would write over the first's
+    // saves. A demo keeps no profile.
+    if (!options->dataDir.empty()) eng::DataFolder::setOverride(options->dataDir);
+    if (options->demo.empty() && !eng::DataFolder::lock(error)) return refuse(error);
 
     std::unique_ptr<eng::Platform> platform = openPlatform(*options, error);
     if (!platform) return refuse(error);

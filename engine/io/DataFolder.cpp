@@ -1,11 +1,16 @@
 #include "engine/io/DataFolder.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/FileIO.h"
+#include "engine/io/TextExcerpt.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
+#include <sys/file.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -13,6 +18,7 @@ namespace eng {
 namespace {
 std::string g_appName = "cinderfallow";
 std::filesystem::path g_override;
+int g_lockFd = -1;
 } // namespace
 
 void DataFolder::setAppName(std::string name) { g_appName = std::move(name); }
@@ -56,6 +62,57 @@ bool DataFolder::prepare(const std::filesystem::path& dir, std::string& error) {
     ::close(fd);
     ::unlink(probe.c_str());
     return true;
+}
+
+} // namespace eng
+
+namespace eng {
+
+bool DataFolder::lock(std::string& error) {
+    if (g_lockFd >= 0) return true;
+    const std::filesystem::path dir = path();
+#if defined(__EMSCRIPTEN__)
+    // One page owns its storage; the browser has no second process here.
+    (void)error;
+    (void)dir;
+    return true;
+#else
+    const std::filesystem::path file = dir / "lock";
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0644);
+    if (fd < 0) {
+        error = "cannot open " + excerpt(file.string(), 200) + ": " + std::strerror(errno);
+        return false;
+    }
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const int number = errno;
+        // The holder wrote its process id into the file.
+        char held[32] = {};
+        const ssize_t got = ::pread(fd, held, sizeof held - 1, 0);
+        std::string holder(held, got > 0 ? static_cast<size_t>(got) : 0);
+        holder.erase(std::find_if(holder.begin(), holder.end(), [](char c) { return c < '0' || c > '9'; }),
+                     holder.end());
+        ::close(fd);
+        if (number == EWOULDBLOCK)
+            error = "another game" + (holder.empty() ? std::string() : " (process " + holder + ")") +
+                    " is using the data folder " + excerpt(dir.string(), 200);
+        else
+            error = "cannot lock " + excerpt(file.string(), 200) + ": " + std::strerror(number);
+        return false;
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0)
+        logWarning("DataFolder: cannot note this process in " + file.string() + ": " + std::strerror(errno));
+    g_lockFd = fd;
+    FileIO::removeUnfinishedWrites(dir);
+    return true;
+#endif
+}
+
+void DataFolder::unlock() {
+    if (g_lockFd < 0) return;
+    ::close(g_lockFd);
+    g_lockFd = -1;
 }
 
 } // namespace eng

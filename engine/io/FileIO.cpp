@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace eng {
@@ -27,19 +28,35 @@ std::optional<std::string> FileIO::readAllText(const std::filesystem::path& file
     return buffer.str();
 }
 
-std::optional<std::string> FileIO::readAllText(const std::filesystem::path& file, size_t maxBytes, bool* tooBig) {
+std::optional<std::string> FileIO::readAllText(const std::filesystem::path& file, size_t maxBytes, bool* tooBig,
+                                               std::error_code* error) {
     if (tooBig) *tooBig = false;
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (error) error->clear();
+    const auto failed = [&](int number) -> std::optional<std::string> {
+        if (error) *error = std::error_code(number, std::generic_category());
+        return std::nullopt;
+    };
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return failed(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return failed(EISDIR);
+    }
     std::string text;
     char chunk[16384];
-    while (in && text.size() <= maxBytes) {
-        in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, maxBytes + 1 - text.size())));
-        text.append(chunk, static_cast<size_t>(in.gcount()));
+    while (text.size() <= maxBytes) {
+        const ssize_t got = ::read(fd, chunk, std::min(sizeof chunk, maxBytes + 1 - text.size()));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int number = errno;
+            ::close(fd);
+            return failed(number);
+        }
+        if (got == 0) break;
+        text.append(chunk, static_cast<size_t>(got));
     }
-    if (in.bad()) return std::nullopt;
+    ::close(fd);
     if (text.size() > maxBytes) {
         if (tooBig) *tooBig = true;
         return std::nullopt;
@@ -84,17 +101,71 @@ bool writeFully(int fd, std::string_view text) {
 
 } // namespace
 
-bool FileIO::writeAllTextAtomic(const std::filesystem::path& file, std::string_view text) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        logError("FileIO: cannot write " + temp.string() + ": " + std::strerror(errno));
+namespace {
+
+// The suffix of a temporary file: mkstemp's six characters after it.
+constexpr std::string_view kTemporaryMark = ".tmp.";
+constexpr size_t kTemporaryTail = 6;
+
+bool fail(std::string* error, int number) {
+    if (error) *error = std::strerror(number);
+    return false;
+}
+
+// Standard output and things that are not files (a device, a FIFO, a
+// terminal) take the text where they are: renaming a file over them would
+// replace the device itself. Nothing to flush to disk there.
+bool writeInPlace(const std::filesystem::path& file, std::string_view text, std::string* error) {
+    if (file == "-") {
+        if (std::fflush(stdout) != 0) return fail(error, errno);
+        return writeFully(STDOUT_FILENO, text) || fail(error, errno);
+    }
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fail(error, errno);
+    const bool written = writeFully(fd, text);
+    const int writeErrno = errno;
+    if (::close(fd) != 0 && written) return fail(error, errno);
+    return written || fail(error, writeErrno);
+}
+
+// The permissions a plain new file gets (0644 less the umask), as mkstemp
+// makes its files private.
+mode_t newFileMode() {
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return static_cast<mode_t>(0644 & ~mask);
+    }();
+    return mode;
+}
+
+} // namespace
+
+bool FileIO::writeAllTextAtomic(const std::filesystem::path& file, std::string_view text, std::string* error) {
+    struct stat info {};
+    if (file == "-" || (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))) {
+        if (writeInPlace(file, text, error)) return true;
+        logError("FileIO: cannot write " + file.string() + ": " + (error ? *error : std::string("write failed")));
         return false;
     }
-    bool ok = writeFully(fd, text) && ::fsync(fd) == 0;
+    std::string temp = file.string();
+    temp += kTemporaryMark;
+    temp.append(kTemporaryTail, 'X');
+    // mkstemp opens with O_CREAT | O_EXCL: a new file of a name no one else
+    // holds, never a link's target.
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        const int number = errno;
+        logError("FileIO: cannot write " + temp + ": " + std::strerror(number));
+        return fail(error, number);
+    }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    bool ok = ::fchmod(fd, newFileMode()) == 0 && writeFully(fd, text) && ::fsync(fd) == 0;
     int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
     if (ok && std::rename(temp.c_str(), file.c_str()) == 0) {
         syncFolder(file);
         committed(file);
@@ -102,18 +173,33 @@ bool FileIO::writeAllTextAtomic(const std::filesystem::path& file, std::string_v
     }
     if (ok) savedErrno = errno;
     logError("FileIO: cannot write " + file.string() + ": " + std::strerror(savedErrno));
-    std::remove(temp.c_str());
-    return false;
+    ::unlink(temp.c_str());
+    return fail(error, savedErrno);
 }
 
 bool FileIO::appendLine(const std::filesystem::path& file, std::string_view line) {
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (!out) return false;
-    out << line << '\n';
-    out.flush();
-    if (!out) return false;
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) return false;
+    std::string text(line);
+    text += '\n';
+    const bool written = writeFully(fd, text);
+    if (::close(fd) != 0 || !written) return false;
     committed(file);
     return true;
+}
+
+void FileIO::removeUnfinishedWrites(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        const size_t mark = name.rfind(kTemporaryMark);
+        if (mark == std::string::npos || mark == 0 || name.size() != mark + kTemporaryMark.size() + kTemporaryTail)
+            continue;
+        std::error_code kind;
+        // Only a plain file this writer could have made; a link is left.
+        if (entry.symlink_status(kind).type() != std::filesystem::file_type::regular) continue;
+        std::filesystem::remove(entry.path(), kind);
+    }
 }
 
 void FileIO::setCommitListener(CommitListener listener) { g_commitListener = listener; }

@@ -5,6 +5,7 @@
 #include "profile/HeroManager.h"
 #include "profile/TalentManager.h"
 #include "profile/UnlockManager.h"
+#include "support/FileSizeLimit.h"
 
 #include <algorithm>
 #include <functional>
@@ -276,13 +277,15 @@ TEST_F(SaveFileTest, IdentifiersOutsideTheirEnumerationAreSkipped) {
 TEST_F(SaveFileTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
     profile().addGold(5);
     const std::string before = saveText();
-    std::filesystem::create_directory(dataDir.path() / "data.json.tmp"); // the temporary cannot be made
-    eng::LogCapture log;
-    profile().addGold(6);
-    EXPECT_EQ(profile().gold(), 11) << "the live profile carries on";
-    EXPECT_TRUE(log.contains("could not write the save file"));
+    {
+        testsupport::FileSizeLimit full(16); // the disk takes no whole save
+        eng::LogCapture log;
+        profile().addGold(6);
+        EXPECT_EQ(profile().gold(), 11) << "the live profile carries on";
+        EXPECT_TRUE(log.contains("could not write the save file"));
+    }
     EXPECT_EQ(saveText(), before);
-    std::filesystem::remove(dataDir.path() / "data.json.tmp");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir.path()), {}), 1) << "no temporary left";
     profile().addGold(0);
     EXPECT_EQ(savedJson()["gold"], 11) << "the next save that can write does";
 }
