@@ -122,9 +122,8 @@ const Option kOptions[] = {
     {"--seed N", "a seed", "seed of the random source (a run is reproducible from it)", setSeed},
     {"--data-dir DIR", "a folder", "keep the save file and analytics in DIR", setText<&CommandLine::dataDir>},
     {"--script FILE", "a file",
-     "drive the game from a script (its commands are below); `-`\n"
-     "reads it from standard input line by line as it arrives\n"
-     "(the game waits for each)",
+     "drive the game from a script (its commands are below);\n"
+     "`-` reads standard input as it arrives",
      setText<&CommandLine::scriptPath>},
     {"--screenshot PATH", "a PNG file", "write the last frame as a PNG (needs --render or a window)",
      setText<&CommandLine::screenshotPath>},

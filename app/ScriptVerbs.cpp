@@ -152,16 +152,14 @@ const ScriptVerb kVerbs[] = {
     {"wait SECONDS", "let the game run that many seconds of game time", waitSeconds, runWait},
     {"frames N", "let the game run N frames", frameCount, runFrames},
     {"dump PATH",
-     "write the game's state as JSON: the profile, the run,\n"
-     "the world and the visible screens with their\n"
-     "controls; `dump -` writes one line on standard output",
+     "write the game's state as JSON (profile, run, world,\n"
+     "screens); `dump -` writes one line on standard output",
      anyWord, runDump},
     {"quit", "leave", noArgs, runQuit},
     {"tap X Y", "press and release the pointer there", allNumbers, runTap},
     {"tap NAME",
      "tap the centre of the visible control of that name\n"
-     "(as the dump's screens list it); exit code 2 when\n"
-     "none is visible",
+     "(exit code 2 when none is visible)",
      elementName, runTapName},
     {"drag X1 Y1 X2 Y2 SECONDS", "press, move over that time, release", dragShape, runDrag},
     {"key NAME", "press and release a key (w, up, escape, space,\nleft_shift, ...)", knownKey, runKey},
@@ -178,10 +176,7 @@ const ScriptVerb kVerbs[] = {
     {"keydown NAME", "hold a key down across waits", knownKey, runKeyDown, /*draws=*/false,
      /*afterQueuedInput=*/true},
     {"keyup NAME", "let it go", knownKey, runKeyUp, /*draws=*/false, /*afterQueuedInput=*/true},
-    {"override NAME VALUE",
-     "before `start`, a debug override of the run (time,\n"
-     "level, hp, hpMax, fireManagerTypes, ...); only\n"
-     "cinderfallow-debug honours it",
+    {"override NAME VALUE", "before `start`, a debug override of the run (only\ncinderfallow-debug honours it)",
      checkOverride, runOverride},
 };
 
