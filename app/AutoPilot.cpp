@@ -4,20 +4,29 @@
 #include "RunScriptVerbs.h"
 #include "Script.h"
 
+#include "actors/HpManager.h"
+#include "actors/Monster.h"
 #include "actors/Player.h"
+#include "content/EnumNames.h"
+#include "content/MonsterInfo.h"
+#include "content/TalentConfig.h"
 #include "core/GameManager.h"
 #include "core/LevelTimeManager.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Canvas.h"
+#include "profile/GameInfo.h"
 #include "profile/ProfileDump.h"
+#include "profile/TalentManager.h"
 #include "run/PlayerInfo.h"
 #include "run/RunDump.h"
 #include "screens/ScreenDump.h"
+#include "world/MonsterManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +52,14 @@ constexpr double kLongestRunSeconds = 31 * 60;
 constexpr eng::Vec2 kThumbRest{375, 420};
 constexpr float kPull = 90;
 
+// The novice: its stick follows the plan of this many frames ago (a
+// quarter of a second, a new player's reaction), off the plan's line by
+// up to kNoviceAimError radians either way, an error redrawn every
+// kNoviceAimFrames frames.
+constexpr long long kNoviceReactionFrames = 15;
+constexpr float kNoviceAimError = 0.6f;
+constexpr long long kNoviceAimFrames = 30;
+
 // Which control to tap on which screen; a screen not listed gets the
 // first interactable control whose name is none of kNeverTap.
 struct PressRule {
@@ -66,7 +83,8 @@ int weaponsHeld() {
 }
 
 // The control of `screen` (a dumped screen) the pilot taps, or null.
-const nlohmann::json* controlToTap(const nlohmann::json& screen) {
+// `pick` (a draw in [0, 1)) takes a level-up award without a plan.
+const nlohmann::json* controlToTap(const nlohmann::json& screen, const std::function<double()>& pick) {
     const std::string& name = screen["name"].get_ref<const std::string&>();
     const nlohmann::json& elements = screen["elements"];
     for (const PressRule& rule : kPressTable) {
@@ -76,8 +94,15 @@ const nlohmann::json* controlToTap(const nlohmann::json& screen) {
         return nullptr; // its button is not up yet
     }
     // A level-up offer is weighed row by row.
-    if (name == "UpgradeUI")
-        if (const nlohmann::json* award = chooseAward(screen, weaponsHeld())) return award;
+    if (name == "UpgradeUI") {
+        if (pick) {
+            const std::vector<const nlohmann::json*> rows = awardRows(screen);
+            if (!rows.empty())
+                return rows[std::min(rows.size() - 1, static_cast<size_t>(pick() * static_cast<double>(rows.size())))];
+        } else if (const nlohmann::json* award = chooseAward(screen, weaponsHeld())) {
+            return award;
+        }
+    }
     for (const nlohmann::json& e : elements)
         if (e["interactable"].get<bool>() && !neverTap(e["name"].get_ref<const std::string&>())) return &e;
     return nullptr;
@@ -102,10 +127,74 @@ bool runEnded() {
     return run && run->isInitialised() && run->runEnded();
 }
 
+// "Weapon": level, for a timeline entry.
+nlohmann::json levelsByType(const nlohmann::json& held) {
+    nlohmann::json levels = nlohmann::json::object();
+    for (const nlohmann::json& h : held) levels[h["type"].get<std::string>()] = h["level"];
+    return levels;
+}
+
+// The kind of the monster whose touch took the hero's last health: of the
+// living monsters touching the hero, the one that hits hardest (the first
+// kind by name among equals); "unknown" when none is touching.
+std::string killerKind() {
+    const cf::MonsterManager* registry = cf::MonsterManager::instance();
+    std::string kind = "unknown";
+    int32_t hardest = -1;
+    if (!registry) return kind;
+    for (const cf::Monster* m : registry->list) {
+        if (!m->hasEnemy || (m->hpManager && m->hpManager->isDead()) || !m->info()) continue;
+        const int32_t damage = m->info()->damageAmount;
+        std::string name = cf::enumToString(m->id);
+        if (damage > hardest || (damage == hardest && name < kind)) {
+            hardest = damage;
+            kind = std::move(name);
+        }
+    }
+    return kind;
+}
+
+int32_t monstersAlive() {
+    const cf::MonsterManager* registry = cf::MonsterManager::instance();
+    if (!registry) return 0;
+    return static_cast<int32_t>(std::count_if(registry->list.begin(), registry->list.end(), [](const cf::Monster* m) {
+        return !(m->hpManager && m->hpManager->isDead());
+    }));
+}
+
+// What each talent's next level costs in the profile as it stands.
+nlohmann::json talentPrices() {
+    nlohmann::json prices = nlohmann::json::object();
+    const cf::TalentManager& talents = cf::GameInfo::instance().talentManager();
+    for (const cf::TalentInfo& row : cf::TalentConfig::list())
+        prices[row.name] = {{"price", talents.getPrice(row.talentId)},
+                            {"level", talents.getTalentLevel(row.talentId)},
+                            {"maxLevel", row.maxLevel}};
+    return prices;
+}
+
 } // namespace
 
+const char* pilotStyleName(PilotStyle style) { return style == PilotStyle::Novice ? "novice" : "skilled"; }
+
+std::optional<PilotStyle> pilotStyleNamed(std::string_view name) {
+    for (PilotStyle style : {PilotStyle::Skilled, PilotStyle::Novice})
+        if (name == pilotStyleName(style)) return style;
+    return std::nullopt;
+}
+
 AutoPilot::AutoPilot(AutoplayOptions options, eng::Scene& scene, eng::InputScript& input)
-    : _options(std::move(options)), _scene(scene), _input(input) {}
+    : _options(std::move(options)), _scene(scene), _input(input),
+      _noise(0x9E3779B97F4A7C15ull ^ (uint64_t{_options.seed} << 1)) {}
+
+double AutoPilot::noise() {
+    // splitmix64: the same numbers on every platform for the same seed.
+    uint64_t z = (_noise += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return static_cast<double>(z >> 11) * 0x1.0p-53;
+}
 
 void AutoPilot::beforeFrame() {
     ++_frame;
@@ -120,6 +209,7 @@ void AutoPilot::beforeFrame() {
         if (runEnded()) {
             snapshotRun();
             _cause = _clock >= 30 * 60 ? "final boss" : "died";
+            noteDeath();
             releaseJoystick();
             _phase = Phase::Ending;
             _phaseFrame = 0;
@@ -128,6 +218,7 @@ void AutoPilot::beforeFrame() {
         if (const cf::LevelTimeManager* clock = cf::LevelTimeManager::instance(); clock && clock->inGame)
             _clock = clock->getTime();
         if (_phaseFrame % kFramesPerSecond == 0) snapshotRun();
+        noteMinute();
         if (_options.runSeconds ? _clock >= *_options.runSeconds : _clock >= kLongestRunSeconds) {
             finish("time");
             return;
@@ -152,6 +243,7 @@ void AutoPilot::afterFrame(double updateMs) {
 void AutoPilot::startRun() {
     _achievedBefore = cf::profileDumpJson().value("unlockAchievementList", nlohmann::json::array());
     ScriptContext context{_scene, _input};
+    for (const ScriptCommand& line : _options.overrides) line.verb->run(context, line.args);
     runStart(context, {_options.hero, _options.map});
     _phase = Phase::Run;
     _phaseFrame = 0;
@@ -174,12 +266,14 @@ bool AutoPilot::pressScreens() {
     }
     if (_frame % kScreenLookFrames != 0) return true;
     const nlohmann::json screens = cf::ScreenDump::capture();
+    std::function<double()> pick;
+    if (_options.style == PilotStyle::Novice) pick = [this] { return noise(); };
     // The screens' controls to tap, the topmost screen (last in scene
     // order) first. A tap that changes nothing eight times running (a
     // screen under another one) makes way for the next candidate.
     std::vector<std::pair<const nlohmann::json*, const nlohmann::json*>> candidates;
     for (auto it = screens.rbegin(); it != screens.rend(); ++it)
-        if (const nlohmann::json* control = controlToTap(*it)) candidates.emplace_back(&*it, control);
+        if (const nlohmann::json* control = controlToTap(*it, pick)) candidates.emplace_back(&*it, control);
     if (candidates.empty()) return true; // paused with nothing to press: wait
     // A let-go and a press in one frame would be one pointer's up and
     // down at once: the tap waits for the next look.
@@ -204,7 +298,8 @@ bool AutoPilot::pressScreens() {
 }
 
 void AutoPilot::steer() {
-    const eng::Vec2 dir = _steering.direction(_frame);
+    eng::Vec2 dir = _steering.direction(_frame);
+    if (_options.style == PilotStyle::Novice) dir = noviceDirection(dir);
     // The joystick's base goes where the finger is on the press's first
     // frame: a pull in that same frame would carry the base along, so the
     // finger goes down still and pulls from the next frame on. Standing
@@ -218,6 +313,14 @@ void AutoPilot::steer() {
     eng::Input::touchMove(kHeldFinger, _base + toScreen(dir * kPull));
 }
 
+eng::Vec2 AutoPilot::noviceDirection(eng::Vec2 planned) {
+    _plans[static_cast<size_t>(_frame) % _plans.size()] = planned;
+    if (_frame % kNoviceAimFrames == 0) _aimError = static_cast<float>((noise() * 2 - 1) * kNoviceAimError);
+    const eng::Vec2 late = _plans[static_cast<size_t>(_frame - kNoviceReactionFrames) % _plans.size()];
+    const float c = std::cos(_aimError), s = std::sin(_aimError);
+    return {late.x * c - late.y * s, late.x * s + late.y * c};
+}
+
 void AutoPilot::releaseJoystick() {
     if (!_holding) return;
     eng::Input::touchUp(kHeldFinger, eng::Input::pointerPosition());
@@ -227,6 +330,28 @@ void AutoPilot::releaseJoystick() {
 void AutoPilot::snapshotRun() {
     nlohmann::json run = cf::runDumpJson();
     if (!run.is_null()) _run = std::move(run);
+}
+
+void AutoPilot::noteMinute() {
+    const cf::LevelTimeManager* clock = cf::LevelTimeManager::instance();
+    if (!clock || !clock->inGame) return;
+    const double minute = static_cast<double>(_timeline.size());
+    if (_clock < minute * 60) return;
+    const nlohmann::json run = cf::runDumpJson();
+    if (run.is_null()) return;
+    _timeline.push_back({{"minute", _timeline.size()},
+                         {"level", run["level"]},
+                         {"hp", run["hp"]},
+                         {"kills", run["kills"]},
+                         {"gold", run["gold"]},
+                         {"monstersAlive", monstersAlive()},
+                         {"weapons", levelsByType(run["weapons"])},
+                         {"items", levelsByType(run["items"])}});
+}
+
+void AutoPilot::noteDeath() {
+    _death = {
+        {"seconds", std::round(_clock * 100) / 100}, {"minute", static_cast<int>(_clock / 60)}, {"by", killerKind()}};
 }
 
 void AutoPilot::finish(const char* cause) {
@@ -242,7 +367,9 @@ nlohmann::json AutoPilot::summary() const {
     s["hero"] = _options.hero;
     s["map"] = _options.map;
     s["seed"] = _options.seed;
+    s["pilot"] = pilotStyleName(_options.style);
     s["cause"] = _cause.empty() ? "unfinished" : _cause;
+    s["death"] = _death;
     // Whole hundredths: the clock's float sum is the same for a seed, its
     // last digits are not worth reading.
     s["secondsSurvived"] = std::round(_clock * 100) / 100;
@@ -261,6 +388,8 @@ nlohmann::json AutoPilot::summary() const {
     s["achievements"] = met;
     s["pressed"] = _pressed;
     s["frames"] = _frame;
+    s["timeline"] = _timeline;
+    s["talentPrices"] = talentPrices();
     const FrameTimes::Figures f = _times.figures();
     s["timing"] = {{"updateMsMedian", f.median}, {"updateMsP99", f.p99}, {"updateMsMax", f.max}};
     return s;

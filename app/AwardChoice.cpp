@@ -115,6 +115,14 @@ int levelOf(const std::string& label) {
 
 } // namespace
 
+std::vector<const nlohmann::json*> awardRows(const nlohmann::json& screen) {
+    std::vector<const nlohmann::json*> rows;
+    for (const nlohmann::json& e : screen["elements"])
+        if (e["interactable"].get<bool>() && e["name"].get_ref<const std::string&>().rfind("Award", 0) == 0)
+            rows.push_back(&e);
+    return rows;
+}
+
 const nlohmann::json* chooseAward(const nlohmann::json& screen, int weaponsHeld) {
     // The rows' names, in row order, as the screen shows them.
     std::vector<Award> named;
@@ -122,14 +130,10 @@ const nlohmann::json* chooseAward(const nlohmann::json& screen, int weaponsHeld)
         Award a;
         if (t.is_string() && awardNamed(t.get_ref<const std::string&>(), a)) named.push_back(a);
     }
-    std::vector<const nlohmann::json*> rows;
+    const std::vector<const nlohmann::json*> rows = awardRows(screen);
     const nlohmann::json* reroll = nullptr;
-    for (const nlohmann::json& e : screen["elements"]) {
-        if (!e["interactable"].get<bool>()) continue;
-        const std::string& name = e["name"].get_ref<const std::string&>();
-        if (name.rfind("Award", 0) == 0) rows.push_back(&e);
-        if (name == "ChangeButton") reroll = &e;
-    }
+    for (const nlohmann::json& e : screen["elements"])
+        if (e["interactable"].get<bool>() && e["name"] == "ChangeButton") reroll = &e;
     if (rows.empty()) return nullptr;
     // Names and rows that do not pair up: the first row, as a player who
     // cannot read the offer would.

@@ -1,6 +1,8 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <vector>
+
 namespace app {
 
 // Which award of a level-up offer the pilot takes: each row is told by its
@@ -12,5 +14,8 @@ namespace app {
 // when every row is poor and it is still there, or null when the screen
 // shows no award row.
 const nlohmann::json* chooseAward(const nlohmann::json& upgradeScreen, int weaponsHeld);
+
+// The level-up screen's award rows that can be taken, in row order.
+std::vector<const nlohmann::json*> awardRows(const nlohmann::json& upgradeScreen);
 
 } // namespace app

@@ -110,6 +110,13 @@ bool setRunSeconds(const Option&, const std::string& value, CommandLine& cl, std
     return true;
 }
 
+bool setPilot(const Option&, const std::string& value, CommandLine& cl, std::string& error) {
+    if (value != "skilled" && value != "novice")
+        return fail(error, "--pilot takes skilled or novice, not '" + value + "'");
+    cl.pilot = value;
+    return true;
+}
+
 const Option kOptions[] = {
     {"--headless", nullptr, "no window: fixed 1/60 s frames as fast as the CPU allows",
      setFlag<&CommandLine::headless>},
@@ -137,6 +144,15 @@ const Option kOptions[] = {
     {"--run-seconds N", "a number of seconds", "with --autoplay: stop after N seconds of game time", setRunSeconds},
     {"--summary FILE", "a file", "with --autoplay: write the pilot's JSON summary to FILE\n(default: standard output)",
      setText<&CommandLine::summaryPath>},
+    {"--pilot NAME", "skilled or novice",
+     "with --autoplay: skilled (default), or novice: a new\n"
+     "player's play (reacts late, steers off the line, takes\n"
+     "awards without a plan)",
+     setPilot},
+    {"--overrides FILE", "a file",
+     "with --autoplay in cinderfallow-debug: `override` lines\n"
+     "run before the run starts",
+     setText<&CommandLine::overridesPath>},
     {"--verbose", nullptr, "also print the debug lines (the diagnostics written every\nframe or every spawn)",
      setFlag<&CommandLine::verbose>},
     {"--help", nullptr, "show this help (-h does too)", setFlag<&CommandLine::help>},
@@ -153,8 +169,9 @@ const Option* findOption(std::string_view arg) {
 bool checkCombination(const CommandLine& cl, std::string& error) {
     if (!cl.screenshotPath.empty() && !cl.draws())
         return fail(error, "--screenshot needs something drawn: add --render to --headless");
-    if (!cl.autoplay && (cl.runSeconds || !cl.summaryPath.empty() || cl.hero != "Hero1" || cl.map != "Grassland"))
-        return fail(error, "--hero, --map, --run-seconds and --summary need --autoplay");
+    if (!cl.autoplay && (cl.runSeconds || !cl.summaryPath.empty() || cl.hero != "Hero1" || cl.map != "Grassland" ||
+                         cl.pilot != "skilled" || !cl.overridesPath.empty()))
+        return fail(error, "--hero, --map, --run-seconds, --summary, --pilot and --overrides need --autoplay");
     if (cl.autoplay && (!cl.scriptPath.empty() || !cl.demo.empty()))
         return fail(error, "--autoplay plays alone: leave out --script and --demo");
     return true;

@@ -26,6 +26,8 @@ struct CommandLine {
     std::string map = "Grassland";
     std::optional<double> runSeconds; // game seconds before the pilot stops
     std::string summaryPath;          // the pilot's JSON summary
+    std::string pilot = "skilled";    // --pilot skilled|novice: how the pilot plays
+    std::string overridesPath;        // --overrides FILE: `override` lines for the run
 
     // A window, or headless with --render: something is drawn.
     bool draws() const { return !headless || render; }

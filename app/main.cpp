@@ -59,6 +59,27 @@ bool openScript(const app::CommandLine& options, std::unique_ptr<app::ScriptSour
     return true;
 }
 
+// The run's debug overrides of --overrides: a script of `override` lines
+// only, checked in full (the release program refuses them) before the game
+// starts.
+bool openOverrides(const app::CommandLine& options, std::vector<app::ScriptCommand>& overrides, std::string& error) {
+    if (options.overridesPath.empty()) return true;
+    std::optional<app::Script> lines = app::Script::load(options.overridesPath, error);
+    if (!lines) {
+        error = "--overrides: " + error;
+        return false;
+    }
+    for (const app::ScriptCommand& line : lines->commands()) {
+        if (line.verb->name() != "override") {
+            error = "--overrides: " + eng::excerpt(options.overridesPath, 120) + ":" + std::to_string(line.line) +
+                    ": only override lines belong here";
+            return false;
+        }
+        overrides.push_back(line);
+    }
+    return true;
+}
+
 std::unique_ptr<eng::Platform> openPlatform(const app::CommandLine& options, std::string& error) {
     eng::PlatformConfig config;
     config.kind = !options.headless ? eng::PlatformKind::Window
@@ -109,7 +130,8 @@ bool writeSummary(const app::CommandLine& options, const app::AutoPilot& pilot, 
 
 // Everything checked, the platform open: the game runs to its end. Returns
 // the exit code.
-int play(app::CommandLine& options, eng::Platform& platform, std::unique_ptr<app::ScriptSource> script) {
+int play(app::CommandLine& options, eng::Platform& platform, std::unique_ptr<app::ScriptSource> script,
+         std::vector<app::ScriptCommand> overrides) {
     const uint32_t seed = options.seed.value_or(static_cast<uint32_t>(std::time(nullptr)));
     eng::Random::seed(seed);
 
@@ -122,7 +144,9 @@ int play(app::CommandLine& options, eng::Platform& platform, std::unique_ptr<app
     std::unique_ptr<app::AutoPilot> pilot;
     if (options.autoplay)
         pilot = std::make_unique<app::AutoPilot>(
-            app::AutoplayOptions{options.hero, options.map, seed, options.runSeconds}, scene, input);
+            app::AutoplayOptions{options.hero, options.map, seed, options.runSeconds,
+                                 *app::pilotStyleNamed(options.pilot), std::move(overrides)},
+            scene, input);
     app::FrameLoop loop(options, platform, scene, driver, input, pilot.get());
     if constexpr (app::kInBrowser) app::runInBrowser([&loop] { return loop.step(); });
     while (loop.step()) {}
@@ -154,6 +178,8 @@ int main(int argc, char** argv) {
     if (options->verbose) eng::setDebugEcho(true);
     std::unique_ptr<app::ScriptSource> script;
     if (!openScript(*options, script, error)) return refuse(error);
+    std::vector<app::ScriptCommand> overrides;
+    if (!openOverrides(*options, overrides, error)) return refuse(error);
 
     // Every save would fail in an unusable data folder: refuse it before the
     // game starts.
@@ -166,5 +192,5 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<eng::Platform> platform = openPlatform(*options, error);
     if (!platform) return refuse(error);
-    return play(*options, *platform, std::move(script));
+    return play(*options, *platform, std::move(script), std::move(overrides));
 }

@@ -3,7 +3,7 @@
 # buttons: a seed gives the same summary byte for byte but for its time
 # figures, a summary holds the run's figures, and bad pilot options stop
 # with exit code 2 before the game starts.
-#   tests/app/autoplay_runs.sh GAME
+#   tests/app/autoplay_runs.sh GAME DEBUG_GAME
 set -euo pipefail
 GAME="$1"
 WORK="$(mktemp -d)"
@@ -31,6 +31,20 @@ assert (a["hero"], a["map"]) == (hero, map_), a
 # The first minutes' monsters are slower than the hero: a pilot that walks
 # where it means to is alive at 150 s.
 assert a["cause"] == "time", a
+# The timeline: one entry a minute of the clock, from 0:00, with the run's
+# figures then; they only grow, and end at or below the summary's.
+timeline = a["timeline"]
+assert [e["minute"] for e in timeline] == list(range(int(a["secondsSurvived"] // 60) + 1)), timeline
+for before, after in zip(timeline, timeline[1:]):
+    for key in ("level", "kills", "gold"):
+        assert before[key] <= after[key], (key, before, after)
+assert timeline[0]["kills"] == 0 and timeline[-1]["kills"] <= a["kills"] and timeline[-1]["level"] <= a["level"], timeline
+assert timeline[-1]["monstersAlive"] > 0 and timeline[-1]["hp"] > 0, timeline[-1]
+held = {w["type"] for w in a["weapons"]}
+assert set(timeline[-1]["weapons"]) <= held and timeline[-1]["weapons"], (timeline[-1], held)
+assert a["death"] is None and a["pilot"] == "skilled", a
+# What the gold buys: a fresh profile's first-level prices.
+assert a["talentPrices"]["Might"] == {"price": 200, "level": 0, "maxLevel": 5}, a["talentPrices"]
 # It played: time passed, monsters fell, the first pick was taken on its screen.
 assert 0 < a["secondsSurvived"] <= 150.1 and a["kills"] > 0 and a["level"] >= 1, a
 assert (a["cause"] == "time") == (a["secondsSurvived"] >= 150), a
@@ -48,6 +62,36 @@ Hero1|Grassland|11
 Hero2|Library|12
 CASES
 
+# A frail hero (the debug program's override) dies: the summary names the
+# minute and the monster kind of the last touch. The novice plays its seed
+# the same way twice, and not as the skilled pilot does (who lives through
+# seed 5 where the novice dies).
+DEBUG_GAME="$2"
+printf 'override hp 5\n' > "$WORK/frail"
+for play in skilled.5 skilled.6 novice.5 novice.5.again; do
+  pilot="${play%%.*}" seed="${play#*.}"
+  rm -rf "$WORK/data"
+  "$DEBUG_GAME" --headless --autoplay --seed "${seed%.again}" --run-seconds 300 --pilot "$pilot" \
+    --overrides "$WORK/frail" --data-dir "$WORK/data" --summary "$WORK/frail.$play" 2> "$WORK/log" || {
+    echo "frail $play run failed"; tail -20 "$WORK/log"; exit 1; }
+done
+python3 - "$WORK"/frail.{skilled.5,skilled.6,novice.5,novice.5.again} <<'PY'
+import json, sys
+lives, dies, novice, again = (json.load(open(p)) for p in sys.argv[1:5])
+for s in (lives, dies, novice, again): s.pop("timing")
+assert novice == again, ("the novice played one seed two ways", novice, again)
+assert (lives["pilot"], novice["pilot"]) == ("skilled", "novice"), (lives["pilot"], novice["pilot"])
+assert lives["cause"] == "time" and lives["death"] is None, lives
+for s in (dies, novice):
+    assert s["cause"] == "died" and s["secondsSurvived"] < 300, s
+    death = s["death"]
+    assert death["minute"] == int(s["secondsSurvived"] // 60) and death["seconds"] == s["secondsSurvived"], death
+    assert death["by"].startswith(("Monster", "Boss")), death
+    assert s["timeline"][-1]["minute"] == death["minute"], s["timeline"]
+print("frail runs: skilled seed 6 died at", dies["secondsSurvived"], "s to", dies["death"]["by"],
+      "novice seed 5 at", novice["secondsSurvived"], "s to", novice["death"]["by"])
+PY
+
 expect_usage_error() {
   local out rc=0
   out="$("$GAME" "$@" 2>&1)" || rc=$?
@@ -59,4 +103,9 @@ EXPECT="unknown map" expect_usage_error --headless --autoplay --map Moon
 EXPECT="--run-seconds needs" expect_usage_error --headless --autoplay --run-seconds 0
 EXPECT="need --autoplay" expect_usage_error --headless --summary "$WORK/s.json"
 EXPECT="plays alone" expect_usage_error --headless --autoplay --script "$WORK/none.txt"
+EXPECT="--pilot takes skilled or novice" expect_usage_error --headless --autoplay --pilot expert
+EXPECT="need --autoplay" expect_usage_error --headless --pilot novice
+EXPECT="override needs a debug build" expect_usage_error --headless --autoplay --overrides "$WORK/frail"
+printf 'override hp 12\nwait 3\n' > "$WORK/mixed"
+EXPECT="only override lines" GAME="$DEBUG_GAME" expect_usage_error --headless --autoplay --overrides "$WORK/mixed"
 echo "autoplay checks passed"
