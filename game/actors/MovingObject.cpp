@@ -53,19 +53,10 @@ void MovingObject::lookUpBody() {
 void MovingObject::start() {
     onStart();
     lookUpBody();
-    if (!_listening) {
-        EventManager::instance().addListener(GameEvent::GamePause, Listener::of<&MovingObject::gamePause>(this));
-        EventManager::instance().addListener(GameEvent::GameResume, Listener::of<&MovingObject::gameResume>(this));
-        _listening = true;
+    if (_subscriptions.empty()) {
+        _subscriptions.add<&MovingObject::gamePause>(GameEvent::GamePause, this);
+        _subscriptions.add<&MovingObject::gameResume>(GameEvent::GameResume, this);
     }
-}
-
-void MovingObject::onDestroy() {
-    if (_listening && EventManager::exists()) {
-        EventManager::instance().removeListener(GameEvent::GamePause, Listener::of<&MovingObject::gamePause>(this));
-        EventManager::instance().removeListener(GameEvent::GameResume, Listener::of<&MovingObject::gameResume>(this));
-    }
-    _listening = false;
 }
 
 void MovingObject::setPhysicsEnable(bool v) {

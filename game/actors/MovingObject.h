@@ -2,6 +2,7 @@
 #include "actors/PhysicsLayers.h"
 #include "actors/Wall.h"
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vec2.h"
@@ -50,7 +51,6 @@ public:
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
     // Turns the trigger on or off; off also stops the body's velocity.
     void setPhysicsEnable(bool v);
@@ -98,7 +98,7 @@ private:
 
     float _moveSpeedMu = 5.0f;
     bool _physicsOn = true; // as setPhysicsEnable left it
-    bool _listening = false;
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

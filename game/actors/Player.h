@@ -47,9 +47,6 @@ public:
     bool isDead() const override;
     void showAddHpNumber(int32_t amount) override;
 
-    void onEvent() {}
-    void removeEvent() {}
-
 protected:
     void onStart() override;
     void onCantMove(Wall&) override {}

@@ -11,23 +11,11 @@ namespace cf {
 void PlayerHpManager::start() {
     if (!meshRenderer) meshRenderer = gameObject().getComponentInParent<BodyRenderer>();
     _hp = _hpMax;
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::UpdatePlayerHp, Listener::of<&PlayerHpManager::updateBar>(this));
-    bus.addListener(GameEvent::PlayerSubHp, Listener::of<&PlayerHpManager::showSubEffect>(this));
-    bus.addListener(GameEvent::AddWeaponItem, Listener::of<&PlayerHpManager::forceUpdateBar>(this));
-    bus.addListener(GameEvent::UpdatePlayerLevel, Listener::of<&PlayerHpManager::forceUpdateBar>(this));
-    _listening = true;
+    _subscriptions.add<&PlayerHpManager::updateBar>(GameEvent::UpdatePlayerHp, this);
+    _subscriptions.add<&PlayerHpManager::showSubEffect>(GameEvent::PlayerSubHp, this);
+    _subscriptions.add<&PlayerHpManager::forceUpdateBar>(GameEvent::AddWeaponItem, this);
+    _subscriptions.add<&PlayerHpManager::forceUpdateBar>(GameEvent::UpdatePlayerLevel, this);
     forceUpdateBar({});
-}
-
-void PlayerHpManager::onDestroy() {
-    if (!_listening || !EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::UpdatePlayerHp, Listener::of<&PlayerHpManager::updateBar>(this));
-    bus.removeListener(GameEvent::PlayerSubHp, Listener::of<&PlayerHpManager::showSubEffect>(this));
-    bus.removeListener(GameEvent::AddWeaponItem, Listener::of<&PlayerHpManager::forceUpdateBar>(this));
-    bus.removeListener(GameEvent::UpdatePlayerLevel, Listener::of<&PlayerHpManager::forceUpdateBar>(this));
-    _listening = false;
 }
 
 void PlayerHpManager::forceUpdateBar(const Payload&) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "actors/BeAttackStatus.h"
 #include "actors/HpManager.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Ref.h"
 
 namespace eng {}
@@ -21,7 +22,6 @@ public:
 
     void start() override;
     void update(float dt) override;
-    void onDestroy() override;
 
     void showSubEffect(const Payload&) { startBeAttack(); }
     void startBeAttack() { setStatus(BeAttackStatus::BeAttack1); }
@@ -30,7 +30,7 @@ public:
 private:
     void setStatus(BeAttackStatus v) { status = v; }
     void setFillPhase(float v);
-    bool _listening = false;
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

@@ -17,8 +17,8 @@ namespace cf {
 // the very frame the clock was made is still seen.
 void LevelTimeManager::awake() {
     _instance = this;
-    EventManager::instance().addListener(GameEvent::StartGame, Listener::of<&LevelTimeManager::startGame>(this));
-    EventManager::instance().addListener(GameEvent::GameOver, Listener::of<&LevelTimeManager::overGame>(this));
+    _subscriptions.add<&LevelTimeManager::startGame>(GameEvent::StartGame, this);
+    _subscriptions.add<&LevelTimeManager::overGame>(GameEvent::GameOver, this);
     showTime();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -37,6 +38,8 @@ private:
     static inline eng::Ref<LevelTimeManager> _instance;
     std::string _clockText;     // empty until first shown
     float _shownSeconds = 0.0f; // whole seconds of the text shown
+
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

@@ -8,7 +8,12 @@ void ListenerList::remove(const Listener& listener) {
     _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), listener), _listeners.end());
 }
 
-void DeliveryStack::deliver(const ListenerList& list, const Payload& payload) {
+void ListenerList::removeDead() {
+    std::erase_if(_listeners, [](const Listener& l) { return !l.targetAlive(); });
+}
+
+void DeliveryStack::deliver(ListenerList& list, const Payload& payload) {
+    list.removeDead();
     if (_snapshots.size() <= _depth) _snapshots.emplace_back();
     // Index, not reference: a nested delivery may grow _snapshots.
     size_t level = _depth++;

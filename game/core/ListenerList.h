@@ -11,6 +11,8 @@ public:
     void add(const Listener& listener) { _listeners.push_back(listener); }
     // Removes every registration equal to the listener.
     void remove(const Listener& listener);
+    // Drops the listeners whose target object has been destroyed.
+    void removeDead();
     bool empty() const { return _listeners.empty(); }
     size_t size() const { return _listeners.size(); }
     const std::vector<Listener>& listeners() const { return _listeners; }
@@ -24,7 +26,9 @@ private:
 // raising another event) each get their own snapshot, reused across frames.
 class DeliveryStack {
 public:
-    void deliver(const ListenerList& list, const Payload& payload);
+    // Drops the list's dead listeners first; one that dies during the
+    // delivery is skipped when its turn comes and dropped the next time.
+    void deliver(ListenerList& list, const Payload& payload);
 
 private:
     std::vector<std::vector<Listener>> _snapshots;

@@ -11,21 +11,14 @@ namespace cf {
 
 AchievementManager::AchievementManager() { onEvent(); }
 
-AchievementManager::~AchievementManager() { removeEvent(); }
+AchievementManager::~AchievementManager() = default;
 
 // Registered for the life of the profile, which in play is the process.
 void AchievementManager::onEvent() {
-    EventManager::instance().addListener(GameEvent::UnlockAchievement,
-                                         Listener::of<&AchievementManager::onUnlockAchievement>(this));
+    _subscriptions.add<&AchievementManager::onUnlockAchievement>(GameEvent::UnlockAchievement, this);
 }
 
 // Only a test's reset of the profile gets here.
-void AchievementManager::removeEvent() {
-    if (!EventManager::exists()) return;
-    EventManager::instance().removeListener(GameEvent::UnlockAchievement,
-                                            Listener::of<&AchievementManager::onUnlockAchievement>(this));
-}
-
 void AchievementManager::onUnlockAchievement(const Payload& payload) { add(payload.asEnum<AchievementID>()); }
 
 void AchievementManager::add(AchievementID id) {

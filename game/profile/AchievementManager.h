@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Subscriptions.h"
 
 #include "content/AchievementID.h"
 #include "core/Payload.h"
@@ -49,7 +50,6 @@ public:
 
 private:
     void onEvent();
-    void removeEvent();
     void onUnlockAchievement(const Payload& payload);
     void checkUnlockItem(AchievementID id);
     bool conditionMet(const AchievementInfo& row) const;
@@ -58,6 +58,8 @@ private:
     SingleGameAchievementConditionStatisticsData _single;
     TotalGameAchievementAccumulateStatisticsData _total;
     std::vector<AchievementID> _tmpUnlockAchievementList;
+
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

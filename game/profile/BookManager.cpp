@@ -11,19 +11,12 @@ BookManager::BookManager() {
     init();
 }
 
-BookManager::~BookManager() { removeEvent(); }
+BookManager::~BookManager() = default;
 
 // Registered for the life of the profile, which in play is the process.
-void BookManager::onEvent() {
-    EventManager::instance().addListener(GameEvent::AddBook, Listener::of<&BookManager::onAddBook>(this));
-}
+void BookManager::onEvent() { _subscriptions.add<&BookManager::onAddBook>(GameEvent::AddBook, this); }
 
 // Only a test's reset of the profile gets here.
-void BookManager::removeEvent() {
-    if (!EventManager::exists()) return;
-    EventManager::instance().removeListener(GameEvent::AddBook, Listener::of<&BookManager::onAddBook>(this));
-}
-
 // Every new profile has found the starting knife.
 void BookManager::init() {
     _list = {BookId::DamascusKnife};

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Subscriptions.h"
 
 #include "content/BookId.h"
 #include "core/Payload.h"
@@ -29,7 +30,6 @@ public:
 
 private:
     void onEvent();
-    void removeEvent();
     void init();
     void onAddBook(const Payload& payload);
     // Appends a new entry and saves; an entry already there changes nothing.
@@ -37,6 +37,8 @@ private:
 
     std::vector<BookId> _list;
     std::vector<BookId> _tmpList;
+
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

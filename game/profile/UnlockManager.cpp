@@ -11,7 +11,7 @@ UnlockManager::UnlockManager() {
     onEvent();
 }
 
-UnlockManager::~UnlockManager() { removeEvent(); }
+UnlockManager::~UnlockManager() = default;
 
 void UnlockManager::initDefaultUnlock() {
     for (const UnlockInfo& row : UnlockConfig::unlockInfoDefaultList()) {
@@ -34,22 +34,13 @@ void UnlockManager::initDefaultUnlock() {
 
 // Registered for the life of the profile, which in play is the process.
 void UnlockManager::onEvent() {
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::UnlockHero, Listener::of<&UnlockManager::onUnlockHero>(this));
-    bus.addListener(GameEvent::UnlockWeapon, Listener::of<&UnlockManager::onUnlockWeapon>(this));
-    bus.addListener(GameEvent::UnlockWeaponItem, Listener::of<&UnlockManager::onUnlockWeaponItem>(this));
+    _subscriptions.add<&UnlockManager::onUnlockHero>(GameEvent::UnlockHero, this);
+    _subscriptions.add<&UnlockManager::onUnlockWeapon>(GameEvent::UnlockWeapon, this);
+    _subscriptions.add<&UnlockManager::onUnlockWeaponItem>(GameEvent::UnlockWeaponItem, this);
 }
 
 // Only a test's reset of the profile gets here; the bus must not keep
 // listeners of a manager that is gone.
-void UnlockManager::removeEvent() {
-    if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::UnlockHero, Listener::of<&UnlockManager::onUnlockHero>(this));
-    bus.removeListener(GameEvent::UnlockWeapon, Listener::of<&UnlockManager::onUnlockWeapon>(this));
-    bus.removeListener(GameEvent::UnlockWeaponItem, Listener::of<&UnlockManager::onUnlockWeaponItem>(this));
-}
-
 void UnlockManager::onUnlockHero(const Payload& payload) { addUnlockHero(payload.asEnum<HeroId>()); }
 void UnlockManager::onUnlockWeapon(const Payload& payload) { addUnlockFireManager(payload.asEnum<FireManagerType>()); }
 void UnlockManager::onUnlockWeaponItem(const Payload& payload) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Subscriptions.h"
 
 #include "content/FireManagerType.h"
 #include "content/HeroId.h"
@@ -41,7 +42,6 @@ public:
 private:
     void initDefaultUnlock();
     void onEvent();
-    void removeEvent();
     // Listeners: unbox the event's identifier and call the typed add.
     void onUnlockHero(const Payload& payload);
     void onUnlockWeapon(const Payload& payload);
@@ -51,6 +51,8 @@ private:
     std::vector<HeroId> _unlockHeroList;
     std::vector<WeaponItemType> _unlockWeaponItemList;
     std::vector<MapId> _unlockMapList;
+
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

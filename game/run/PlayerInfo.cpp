@@ -24,8 +24,6 @@ PlayerInfo*& currentRun() { return eng::EngineContext::current().service<Current
 PlayerInfo* PlayerInfo::current() { return currentRun(); }
 
 PlayerInfo::~PlayerInfo() {
-    // The bus holds plain pointers to this object: they must go with it.
-    removeEvent();
     if (currentRun() == this) currentRun() = nullptr;
 }
 
@@ -76,24 +74,11 @@ void PlayerInfo::initShow() {
 }
 
 void PlayerInfo::onEvent() {
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::GetExp, Listener::of<&PlayerInfo::addExp>(this));
-    bus.addListener(GameEvent::GetGold, Listener::of<&PlayerInfo::addGold>(this));
-    bus.addListener(GameEvent::KillMonster, Listener::of<&PlayerInfo::addKillMonster>(this));
-    bus.addListener(GameEvent::PlayerSubHp, Listener::of<&PlayerInfo::subHp>(this));
-    bus.addListener(GameEvent::PlayerAddHp, Listener::of<&PlayerInfo::addHp>(this));
-    _listening = true;
-}
-
-void PlayerInfo::removeEvent() {
-    if (!_listening || !EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::GetExp, Listener::of<&PlayerInfo::addExp>(this));
-    bus.removeListener(GameEvent::GetGold, Listener::of<&PlayerInfo::addGold>(this));
-    bus.removeListener(GameEvent::KillMonster, Listener::of<&PlayerInfo::addKillMonster>(this));
-    bus.removeListener(GameEvent::PlayerSubHp, Listener::of<&PlayerInfo::subHp>(this));
-    bus.removeListener(GameEvent::PlayerAddHp, Listener::of<&PlayerInfo::addHp>(this));
-    _listening = false;
+    _subscriptions.add<&PlayerInfo::addExp>(GameEvent::GetExp, this);
+    _subscriptions.add<&PlayerInfo::addGold>(GameEvent::GetGold, this);
+    _subscriptions.add<&PlayerInfo::addKillMonster>(GameEvent::KillMonster, this);
+    _subscriptions.add<&PlayerInfo::subHp>(GameEvent::PlayerSubHp, this);
+    _subscriptions.add<&PlayerInfo::addHp>(GameEvent::PlayerAddHp, this);
 }
 
 int32_t PlayerInfo::maxHp() const {

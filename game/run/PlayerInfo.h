@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Subscriptions.h"
 
 #include "content/HeroId.h"
 #include "content/HeroInfo.h"
@@ -64,7 +65,7 @@ public:
     // then raises PlayerDead. Health is unchanged.
     void forceFinish();
     // Takes the five listeners off the bus.
-    void removeEvent();
+    void removeEvent() { _subscriptions.clear(); }
 
     const std::optional<LevelInfo>& levelInfo() const { return _levelInfo; }
     int32_t level() const { return _level; }
@@ -110,7 +111,7 @@ private:
     const HeroInfo* _heroInfo = nullptr;
     std::unique_ptr<PropertyManager> _propertyManager;
     HeroVitals* _vitals = nullptr;
-    bool _listening = false;
+    Subscriptions _subscriptions;
     bool _runEnded = false;
 };
 

@@ -14,19 +14,10 @@ namespace cf {
 using namespace screenParts;
 
 void AchievementUI::awake() {
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::OpenAchievementUI, Listener::of<&AchievementUI::open>(this));
-    bus.addListener(GameEvent::CloseAchievementUI, Listener::of<&AchievementUI::close>(this));
-    bus.addListener(GameEvent::AchievementUIChooseAchievement, Listener::of<&AchievementUI::onChoose>(this));
+    _subscriptions.add<&AchievementUI::open>(GameEvent::OpenAchievementUI, this);
+    _subscriptions.add<&AchievementUI::close>(GameEvent::CloseAchievementUI, this);
+    _subscriptions.add<&AchievementUI::onChoose>(GameEvent::AchievementUIChooseAchievement, this);
     gameObject().setActive(false);
-}
-
-void AchievementUI::onDestroy() {
-    if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::OpenAchievementUI, Listener::of<&AchievementUI::open>(this));
-    bus.removeListener(GameEvent::CloseAchievementUI, Listener::of<&AchievementUI::close>(this));
-    bus.removeListener(GameEvent::AchievementUIChooseAchievement, Listener::of<&AchievementUI::onChoose>(this));
 }
 
 void AchievementUI::open(const Payload&) {

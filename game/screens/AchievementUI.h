@@ -1,6 +1,7 @@
 #pragma once
 #include "content/AchievementID.h"
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -27,7 +28,6 @@ public:
     AchievementID chosenId = AchievementID::Non;
 
     void awake() override;
-    void onDestroy() override;
 
     void open(const Payload& payload);
     void close(const Payload& payload);
@@ -35,6 +35,9 @@ public:
     void initShow();
     void setChoose(AchievementID id);
     void updateUnlockAmountText();
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

@@ -14,19 +14,10 @@ namespace cf {
 using namespace screenParts;
 
 void BookUI::awake() {
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::OpenBookUI, Listener::of<&BookUI::open>(this));
-    bus.addListener(GameEvent::CloseBookUI, Listener::of<&BookUI::close>(this));
-    bus.addListener(GameEvent::BookUIChooseBook, Listener::of<&BookUI::onChoose>(this));
+    _subscriptions.add<&BookUI::open>(GameEvent::OpenBookUI, this);
+    _subscriptions.add<&BookUI::close>(GameEvent::CloseBookUI, this);
+    _subscriptions.add<&BookUI::onChoose>(GameEvent::BookUIChooseBook, this);
     gameObject().setActive(false);
-}
-
-void BookUI::onDestroy() {
-    if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::OpenBookUI, Listener::of<&BookUI::open>(this));
-    bus.removeListener(GameEvent::CloseBookUI, Listener::of<&BookUI::close>(this));
-    bus.removeListener(GameEvent::BookUIChooseBook, Listener::of<&BookUI::onChoose>(this));
 }
 
 void BookUI::open(const Payload&) {

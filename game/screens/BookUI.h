@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -29,13 +30,15 @@ public:
     bool inited = false;
 
     void awake() override;
-    void onDestroy() override;
 
     void open(const Payload& payload);
     void close(const Payload& payload);
     void onChoose(const Payload& payload);
     void initShow();
     void setChoose(BookId id);
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

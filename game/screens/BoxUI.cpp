@@ -48,9 +48,8 @@ std::string BoxUI::animName(const char* stem, size_t awardCount) {
 
 void BoxUI::awake() {
     _instance = this;
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::OpenBoxUI, Listener::of<&BoxUI::open>(this));
-    bus.addListener(GameEvent::CloseBoxUI, Listener::of<&BoxUI::close>(this));
+    _subscriptions.add<&BoxUI::open>(GameEvent::OpenBoxUI, this);
+    _subscriptions.add<&BoxUI::close>(GameEvent::CloseBoxUI, this);
 }
 
 void BoxUI::start() {
@@ -60,10 +59,6 @@ void BoxUI::start() {
 
 void BoxUI::onDestroy() {
     if (_instance.get() == this) _instance = nullptr;
-    if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::OpenBoxUI, Listener::of<&BoxUI::open>(this));
-    bus.removeListener(GameEvent::CloseBoxUI, Listener::of<&BoxUI::close>(this));
 }
 
 void BoxUI::open(const Payload&) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -111,6 +112,8 @@ private:
     // Counts openings: a delayed step of an earlier box does nothing.
     uint32_t _opening = 0;
     int _pending = 0; // boxes picked up while one was open
+
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

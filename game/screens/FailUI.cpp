@@ -19,15 +19,10 @@
 
 namespace cf {
 
-void FailUI::awake() { EventManager::instance().addListener(GameEvent::PlayerDead, Listener::of<&FailUI::show>(this)); }
+void FailUI::awake() { _subscriptions.add<&FailUI::show>(GameEvent::PlayerDead, this); }
 
 void FailUI::start() {
     if (!_open) gameObject().setActive(false);
-}
-
-void FailUI::onDestroy() {
-    if (EventManager::exists())
-        EventManager::instance().removeListener(GameEvent::PlayerDead, Listener::of<&FailUI::show>(this));
 }
 
 void FailUI::show(const Payload&) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -33,7 +34,6 @@ public:
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
     void show(const Payload& o);
     // Bound to the back button: ends the run's content, back to the menu.
@@ -50,6 +50,8 @@ private:
     std::vector<eng::Ref<FailUIWeaponGrid>> _weaponGridList;
     std::vector<eng::Ref<FailUIAchievementGrid>> _achievementGridList;
     bool _open = false;
+
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

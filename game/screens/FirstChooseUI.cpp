@@ -14,20 +14,13 @@
 
 namespace cf {
 
-void FirstChooseUI::awake() {
-    EventManager::instance().addListener(GameEvent::StartGame, Listener::of<&FirstChooseUI::show>(this));
-}
+void FirstChooseUI::awake() { _subscriptions.add<&FirstChooseUI::show>(GameEvent::StartGame, this); }
 
 void FirstChooseUI::start() {
     // Hidden until a run starts. Only hidden: a run already on (started while
     // the menu was being made) may be paused by another screen, and this
     // screen has no pause of its own to lift.
     if (!_shown) gameObject().setActive(false);
-}
-
-void FirstChooseUI::onDestroy() {
-    if (EventManager::exists())
-        EventManager::instance().removeListener(GameEvent::StartGame, Listener::of<&FirstChooseUI::show>(this));
 }
 
 void FirstChooseUI::show(const Payload&) {

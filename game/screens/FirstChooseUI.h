@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,6 @@ public:
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
     void show(const Payload& payload);
     void randomOneAwardWeaponItem();
@@ -34,6 +34,8 @@ public:
 
 private:
     bool _shown = false; // show() ran before the first frame: keep the screen up
+
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

@@ -24,13 +24,12 @@ void showSlot(const eng::Ref<eng::Image>& slot, const eng::Sprite* sprite) {
 
 void GameUI::awake() {
     _instance = this;
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::UpdateWeapon, Listener::of<&GameUI::updateWeaponImage>(this));
-    bus.addListener(GameEvent::AddWeaponItem, Listener::of<&GameUI::updateWeaponItemImage>(this));
-    bus.addListener(GameEvent::UpdateKillMonster, Listener::of<&GameUI::updateKillText>(this));
-    bus.addListener(GameEvent::UpdateGold, Listener::of<&GameUI::updateGoldText>(this));
-    bus.addListener(GameEvent::StartGame, Listener::of<&GameUI::showRun>(this));
-    bus.addListener(GameEvent::OpenStartUI, Listener::of<&GameUI::hideRun>(this));
+    _subscriptions.add<&GameUI::updateWeaponImage>(GameEvent::UpdateWeapon, this);
+    _subscriptions.add<&GameUI::updateWeaponItemImage>(GameEvent::AddWeaponItem, this);
+    _subscriptions.add<&GameUI::updateKillText>(GameEvent::UpdateKillMonster, this);
+    _subscriptions.add<&GameUI::updateGoldText>(GameEvent::UpdateGold, this);
+    _subscriptions.add<&GameUI::showRun>(GameEvent::StartGame, this);
+    _subscriptions.add<&GameUI::hideRun>(GameEvent::OpenStartUI, this);
     if (GameManager* gm = GameManager::instance()) gm->clearHudIcons = [this] { clearImageSprite(); };
 }
 
@@ -51,14 +50,6 @@ void GameUI::start() {
 void GameUI::onDestroy() {
     if (_instance.get() == this) _instance = nullptr;
     if (GameManager* gm = GameManager::instance()) gm->clearHudIcons = nullptr;
-    if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::UpdateWeapon, Listener::of<&GameUI::updateWeaponImage>(this));
-    bus.removeListener(GameEvent::AddWeaponItem, Listener::of<&GameUI::updateWeaponItemImage>(this));
-    bus.removeListener(GameEvent::UpdateKillMonster, Listener::of<&GameUI::updateKillText>(this));
-    bus.removeListener(GameEvent::UpdateGold, Listener::of<&GameUI::updateGoldText>(this));
-    bus.removeListener(GameEvent::StartGame, Listener::of<&GameUI::showRun>(this));
-    bus.removeListener(GameEvent::OpenStartUI, Listener::of<&GameUI::hideRun>(this));
 }
 
 void GameUI::clearImageSprite() {

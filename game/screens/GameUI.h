@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
@@ -48,6 +49,8 @@ private:
     void hideRun(const Payload& o);
     static inline eng::Ref<GameUI> _instance;
     bool _runShown = false; // a run started before the first frame: stay up
+
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

@@ -16,23 +16,14 @@ namespace cf {
 using namespace screenParts;
 
 void HeroUI::awake() {
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::OpenHeroUI, Listener::of<&HeroUI::open>(this));
-    bus.addListener(GameEvent::CloseHeroUI, Listener::of<&HeroUI::close>(this));
-    bus.addListener(GameEvent::HeroUIChooseHero, Listener::of<&HeroUI::onChoose>(this));
+    _subscriptions.add<&HeroUI::open>(GameEvent::OpenHeroUI, this);
+    _subscriptions.add<&HeroUI::close>(GameEvent::CloseHeroUI, this);
+    _subscriptions.add<&HeroUI::onChoose>(GameEvent::HeroUIChooseHero, this);
     gameObject().setActive(false);
     if (previewTemplates.size() >= 2) {
         previewTemplateDic[HeroId::Hero1] = previewTemplates[0];
         previewTemplateDic[HeroId::Hero2] = previewTemplates[1];
     }
-}
-
-void HeroUI::onDestroy() {
-    if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::OpenHeroUI, Listener::of<&HeroUI::open>(this));
-    bus.removeListener(GameEvent::CloseHeroUI, Listener::of<&HeroUI::close>(this));
-    bus.removeListener(GameEvent::HeroUIChooseHero, Listener::of<&HeroUI::onChoose>(this));
 }
 
 void HeroUI::open(const Payload&) {

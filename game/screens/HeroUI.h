@@ -1,6 +1,7 @@
 #pragma once
 #include "content/HeroId.h"
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -36,7 +37,6 @@ public:
     bool initShowed = false;
 
     void awake() override;
-    void onDestroy() override;
 
     void open(const Payload& payload);
     void close(const Payload& payload);
@@ -45,6 +45,9 @@ public:
     void setChoose(HeroId id);
     // Bound to the next button: on to the map screen.
     void next();
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

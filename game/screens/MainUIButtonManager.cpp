@@ -26,20 +26,12 @@ constexpr TabEvents kTabEvents[] = {
 } // namespace
 
 void MainUIButtonManager::awake() {
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::OpenMainUIButton, Listener::of<&MainUIButtonManager::open>(this));
-    bus.addListener(GameEvent::CloseMainUIButton, Listener::of<&MainUIButtonManager::close>(this));
+    _subscriptions.add<&MainUIButtonManager::open>(GameEvent::OpenMainUIButton, this);
+    _subscriptions.add<&MainUIButtonManager::close>(GameEvent::CloseMainUIButton, this);
     inited = true;
     invoke("setDefaultChoose", 0.5f, [this] { setDefaultChoose(); });
     // As the start screen: no tab bar over a run that is already on.
     if (GameManager* gm = GameManager::instance(); gm && gm->curGameContent()) gameObject().setActive(false);
-}
-
-void MainUIButtonManager::onDestroy() {
-    if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::OpenMainUIButton, Listener::of<&MainUIButtonManager::open>(this));
-    bus.removeListener(GameEvent::CloseMainUIButton, Listener::of<&MainUIButtonManager::close>(this));
 }
 
 std::vector<float> MainUIButtonManager::layoutXs(int chosen, int count) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -32,7 +33,6 @@ public:
     bool inited = false;
 
     void awake() override;
-    void onDestroy() override;
 
     void setChoose(int index);
     void setDefaultChoose();
@@ -41,6 +41,9 @@ public:
 
     // The tabs' local x for a chosen tab, `count` tabs in list order.
     static std::vector<float> layoutXs(int chosen, int count);
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

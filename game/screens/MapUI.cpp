@@ -16,19 +16,10 @@ namespace cf {
 using namespace screenParts;
 
 void MapUI::awake() {
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::OpenMapUI, Listener::of<&MapUI::open>(this));
-    bus.addListener(GameEvent::CloseMapUI, Listener::of<&MapUI::close>(this));
-    bus.addListener(GameEvent::MapUIChooseMap, Listener::of<&MapUI::onChoose>(this));
+    _subscriptions.add<&MapUI::open>(GameEvent::OpenMapUI, this);
+    _subscriptions.add<&MapUI::close>(GameEvent::CloseMapUI, this);
+    _subscriptions.add<&MapUI::onChoose>(GameEvent::MapUIChooseMap, this);
     gameObject().setActive(false);
-}
-
-void MapUI::onDestroy() {
-    if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::OpenMapUI, Listener::of<&MapUI::open>(this));
-    bus.removeListener(GameEvent::CloseMapUI, Listener::of<&MapUI::close>(this));
-    bus.removeListener(GameEvent::MapUIChooseMap, Listener::of<&MapUI::onChoose>(this));
 }
 
 void MapUI::open(const Payload&) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "content/MapId.h"
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -30,7 +31,6 @@ public:
     bool initShowed = false;
 
     void awake() override;
-    void onDestroy() override;
 
     void open(const Payload& payload);
     void close(const Payload& payload);
@@ -42,6 +42,9 @@ public:
     // Bound to the back button: closes the map screen and reopens the tab bar
     // on the hero screen, so a player can change the hero again.
     void back();
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

@@ -14,20 +14,12 @@
 namespace cf {
 
 void PauseUI::awake() {
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::OpenPauseUI, Listener::of<&PauseUI::open>(this));
-    bus.addListener(GameEvent::ClosePauseUI, Listener::of<&PauseUI::close>(this));
+    _subscriptions.add<&PauseUI::open>(GameEvent::OpenPauseUI, this);
+    _subscriptions.add<&PauseUI::close>(GameEvent::ClosePauseUI, this);
 }
 
 void PauseUI::start() {
     if (!_open) gameObject().setActive(false);
-}
-
-void PauseUI::onDestroy() {
-    if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::OpenPauseUI, Listener::of<&PauseUI::open>(this));
-    bus.removeListener(GameEvent::ClosePauseUI, Listener::of<&PauseUI::close>(this));
 }
 
 void PauseUI::open(const Payload&) {

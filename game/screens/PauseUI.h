@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -30,7 +31,6 @@ public:
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
     void open(const Payload& o);
     void close(const Payload& o);
@@ -51,6 +51,8 @@ private:
     std::vector<eng::Ref<PauseWeaponGrid>> _pauseWeaponGridList;     // rebuilt at every opening
     bool _inited = false;
     bool _open = false;
+
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

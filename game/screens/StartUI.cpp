@@ -9,9 +9,8 @@ namespace cf {
 
 void StartUI::awake() {
     _instance = this;
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::OpenStartUI, Listener::of<&StartUI::open>(this));
-    bus.addListener(GameEvent::CloseStartUI, Listener::of<&StartUI::close>(this));
+    _subscriptions.add<&StartUI::open>(GameEvent::OpenStartUI, this);
+    _subscriptions.add<&StartUI::close>(GameEvent::CloseStartUI, this);
     // Made while a run is already on (a script started one during the
     // loading screen): the menu waits hidden until the run sends it back.
     if (GameManager* gm = GameManager::instance(); gm && gm->curGameContent()) hide();
@@ -19,10 +18,6 @@ void StartUI::awake() {
 
 void StartUI::onDestroy() {
     if (_instance.get() == this) _instance = nullptr;
-    if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::OpenStartUI, Listener::of<&StartUI::open>(this));
-    bus.removeListener(GameEvent::CloseStartUI, Listener::of<&StartUI::close>(this));
 }
 
 void StartUI::enterGame() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -25,6 +26,8 @@ public:
 
 private:
     static inline eng::Ref<StartUI> _instance;
+
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

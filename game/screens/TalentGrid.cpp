@@ -16,12 +16,7 @@ using namespace screenParts;
 void TalentGrid::start() {
     for (const eng::Ref<eng::Toggle>& toggle : toggleList)
         if (eng::Toggle* t = toggle.get()) t->setInteractable(false);
-    EventManager::instance().addListener(GameEvent::AddTalent, Listener::of<&TalentGrid::updateShow>(this));
-}
-
-void TalentGrid::onDestroy() {
-    if (EventManager::exists())
-        EventManager::instance().removeListener(GameEvent::AddTalent, Listener::of<&TalentGrid::updateShow>(this));
+    _subscriptions.add<&TalentGrid::updateShow>(GameEvent::AddTalent, this);
 }
 
 void TalentGrid::init(TalentId talentId) { setId(talentId); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "content/TalentId.h"
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -32,7 +33,6 @@ public:
     int maxLevel = 0;
 
     void start() override;
-    void onDestroy() override;
 
     void init(TalentId talentId);
     void setId(TalentId talentId);
@@ -42,6 +42,9 @@ public:
     // Bound to the cell's button.
     void click();
     void setSelect(bool v);
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

@@ -14,19 +14,10 @@ namespace cf {
 using namespace screenParts;
 
 void TalentUI::awake() {
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::OpenTalentUI, Listener::of<&TalentUI::open>(this));
-    bus.addListener(GameEvent::CloseTalentUI, Listener::of<&TalentUI::close>(this));
-    bus.addListener(GameEvent::TalentUIChooseTalent, Listener::of<&TalentUI::onChoose>(this));
+    _subscriptions.add<&TalentUI::open>(GameEvent::OpenTalentUI, this);
+    _subscriptions.add<&TalentUI::close>(GameEvent::CloseTalentUI, this);
+    _subscriptions.add<&TalentUI::onChoose>(GameEvent::TalentUIChooseTalent, this);
     gameObject().setActive(false);
-}
-
-void TalentUI::onDestroy() {
-    if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::OpenTalentUI, Listener::of<&TalentUI::open>(this));
-    bus.removeListener(GameEvent::CloseTalentUI, Listener::of<&TalentUI::close>(this));
-    bus.removeListener(GameEvent::TalentUIChooseTalent, Listener::of<&TalentUI::onChoose>(this));
 }
 
 void TalentUI::open(const Payload&) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "content/TalentId.h"
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -38,7 +39,6 @@ public:
     TalentId chosenId = TalentId::Non;
 
     void awake() override;
-    void onDestroy() override;
 
     void open(const Payload& payload);
     void close(const Payload& payload);
@@ -49,6 +49,9 @@ public:
     // Bound to the reset button.
     void resetTalent();
     void setChoose(TalentId id);
+
+private:
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

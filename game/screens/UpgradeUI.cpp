@@ -29,9 +29,8 @@ std::string UpgradeUI::displayDescription(const std::string& text) {
 }
 
 void UpgradeUI::awake() {
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::UpdatePlayerLevel, Listener::of<&UpgradeUI::show>(this));
-    bus.addListener(GameEvent::CloseUpgradeUI, Listener::of<&UpgradeUI::hide>(this));
+    _subscriptions.add<&UpgradeUI::show>(GameEvent::UpdatePlayerLevel, this);
+    _subscriptions.add<&UpgradeUI::hide>(GameEvent::CloseUpgradeUI, this);
 }
 
 void UpgradeUI::start() {
@@ -40,13 +39,6 @@ void UpgradeUI::start() {
         gameObject().setActive(false);
         disableBtn();
     }
-}
-
-void UpgradeUI::onDestroy() {
-    if (!EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::UpdatePlayerLevel, Listener::of<&UpgradeUI::show>(this));
-    bus.removeListener(GameEvent::CloseUpgradeUI, Listener::of<&UpgradeUI::hide>(this));
 }
 
 void UpgradeUI::show(const Payload&) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -41,7 +42,6 @@ public:
 
     void awake() override;
     void start() override;
-    void onDestroy() override;
 
     void show(const Payload& o);
     void click1() { clickAward(0); }
@@ -74,6 +74,8 @@ private:
     // The offer on display; none while closed.
     std::optional<std::vector<const BaseWeaponInfo*>> _curWeaponInfoList;
     bool _open = false; // shown (also on the heal-and-gold rows)
+
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

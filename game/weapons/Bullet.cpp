@@ -49,18 +49,8 @@ void Bullet::start() {
     _paused = runPaused(); // made by a routine during a pause: keeps still until the resume
     init();
     applyTrigger();
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::GamePause, Listener::of<&Bullet::gamePause>(this));
-    bus.addListener(GameEvent::GameResume, Listener::of<&Bullet::gameResume>(this));
-    _listening = true;
-}
-
-void Bullet::onDestroy() {
-    if (!_listening || !EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::GamePause, Listener::of<&Bullet::gamePause>(this));
-    bus.removeListener(GameEvent::GameResume, Listener::of<&Bullet::gameResume>(this));
-    _listening = false;
+    _subscriptions.add<&Bullet::gamePause>(GameEvent::GamePause, this);
+    _subscriptions.add<&Bullet::gameResume>(GameEvent::GameResume, this);
 }
 
 void Bullet::update(float dt) {

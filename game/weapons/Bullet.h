@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
@@ -71,7 +72,6 @@ public:
 
     void start() override;
     void update(float dt) override;
-    void onDestroy() override;
     // The base hit rule, for bullets without one of their own: a monster or
     // a wall ends the bullet; the monster takes the weapon's damage, no push.
     void onTriggerEnter(eng::Collider2D& other) override;
@@ -96,7 +96,7 @@ private:
     bool _inPool = false;
     void applyTrigger();
 
-    bool _listening = false;
+    Subscriptions _subscriptions;
     bool _paused = false;       // between GamePause and GameResume
     bool _triggerWanted = true; // what the weapon last asked of the trigger
     int32_t _lookTier = 0;      // tier shown by lookRenderer; 0 none yet

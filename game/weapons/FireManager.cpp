@@ -17,9 +17,8 @@ namespace cf {
 void FireManager::start() {
     // Every weapon hears every gain and refreshes itself from its own record;
     // the bus drops these listeners once the run's content is gone.
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::AddWeapon, Listener::of<&FireManager::onWeaponOrItemGained>(this));
-    bus.addListener(GameEvent::AddWeaponItem, Listener::of<&FireManager::onWeaponOrItemGained>(this));
+    _subscriptions.add<&FireManager::onWeaponOrItemGained>(GameEvent::AddWeapon, this);
+    _subscriptions.add<&FireManager::onWeaponOrItemGained>(GameEvent::AddWeaponItem, this);
 }
 
 void FireManager::update(float dt) { tickCycle(dt); }

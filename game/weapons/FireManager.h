@@ -1,6 +1,7 @@
 #pragma once
 #include "content/FireManagerType.h"
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -73,6 +74,8 @@ private:
     void onWeaponOrItemGained(const Payload& o) { updateUpgradeAfter(o); }
 
     int32_t _bulletsCreated = 0;
+
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

@@ -20,14 +20,10 @@ void FireManagerControl::awake() {
     fireManagerTemplateDic.clear();
     for (size_t i = 0; i < fireManagerTemplateList.size(); ++i)
         fireManagerTemplateDic[static_cast<FireManagerType>(i + 1)] = fireManagerTemplateList[i];
-    EventManager::instance().addListener(GameEvent::AddWeapon,
-                                         Listener::of<&FireManagerControl::addFireManagerByType>(this));
+    _subscriptions.add<&FireManagerControl::addFireManagerByType>(GameEvent::AddWeapon, this);
 }
 
 void FireManagerControl::onDestroy() {
-    if (EventManager::exists())
-        EventManager::instance().removeListener(GameEvent::AddWeapon,
-                                                Listener::of<&FireManagerControl::addFireManagerByType>(this));
     if (_instance.get() == this) _instance = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "content/FireManagerType.h"
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -57,6 +58,8 @@ private:
     static inline eng::Ref<FireManagerControl> _instance;
     std::vector<eng::Ref<FireManager>> _fireManagers; // in the order gained
     bool _defaultPending = false;                     // waiting for the run state to exist
+
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

@@ -12,16 +12,8 @@
 namespace cf {
 
 void CollectManager::start() {
-    EventManager::instance().addListener(GameEvent::AddWeaponItem, Listener::of<&CollectManager::updateScale>(this));
-    _listening = true;
+    _subscriptions.add<&CollectManager::updateScale>(GameEvent::AddWeaponItem, this);
     updateScale({});
-}
-
-void CollectManager::onDestroy() {
-    if (_listening && EventManager::exists())
-        EventManager::instance().removeListener(GameEvent::AddWeaponItem,
-                                                Listener::of<&CollectManager::updateScale>(this));
-    _listening = false;
 }
 
 void CollectManager::onTriggerEnter(eng::Collider2D& other) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 
 namespace cf {
@@ -10,13 +11,12 @@ namespace cf {
 class CollectManager : public eng::Component {
 public:
     void start() override;
-    void onDestroy() override;
     void onTriggerEnter(eng::Collider2D& other) override;
 
     void updateScale(const Payload& o);
 
 private:
-    bool _listening = false;
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

@@ -8,16 +8,7 @@ namespace cf {
 
 void EffectManager::start() {
     hideXiangLianAnim();
-    EventManager::instance().addListener(GameEvent::PlayXiangLianEffect,
-                                         Listener::of<&EffectManager::playXiangLianAnim>(this));
-    _listening = true;
-}
-
-void EffectManager::onDestroy() {
-    if (_listening && EventManager::exists())
-        EventManager::instance().removeListener(GameEvent::PlayXiangLianEffect,
-                                                Listener::of<&EffectManager::playXiangLianAnim>(this));
-    _listening = false;
+    _subscriptions.add<&EffectManager::playXiangLianAnim>(GameEvent::PlayXiangLianEffect, this);
 }
 
 void EffectManager::playXiangLianAnim(const Payload&) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -16,13 +17,12 @@ public:
     eng::Ref<eng::SkeletonAnimation> xiangLianAnim; // editor-set
 
     void start() override;
-    void onDestroy() override;
 
     void playXiangLianAnim(const Payload& o);
     void hideXiangLianAnim();
 
 private:
-    bool _listening = false;
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

@@ -20,22 +20,14 @@ void ExpManager::start() {
             bar->transform().setLocalPosition({-moveDis, 0.0f, 0.0f});
         }
     }
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::StartGame, Listener::of<&ExpManager::resetData>(this));
-    bus.addListener(GameEvent::UpdateExp, Listener::of<&ExpManager::updateBar>(this));
-    bus.addListener(GameEvent::UpdatePlayerLevel, Listener::of<&ExpManager::updateLevel>(this));
-    _listening = true;
+    _subscriptions.add<&ExpManager::resetData>(GameEvent::StartGame, this);
+    _subscriptions.add<&ExpManager::updateBar>(GameEvent::UpdateExp, this);
+    _subscriptions.add<&ExpManager::updateLevel>(GameEvent::UpdatePlayerLevel, this);
     resetData({});
 }
 
 void ExpManager::onDestroy() {
     if (_instance.get() == this) _instance = nullptr;
-    if (!_listening || !EventManager::exists()) return;
-    EventManager& bus = EventManager::instance();
-    bus.removeListener(GameEvent::StartGame, Listener::of<&ExpManager::resetData>(this));
-    bus.removeListener(GameEvent::UpdateExp, Listener::of<&ExpManager::updateBar>(this));
-    bus.removeListener(GameEvent::UpdatePlayerLevel, Listener::of<&ExpManager::updateLevel>(this));
-    _listening = false;
 }
 
 void ExpManager::resetData(const Payload&) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -38,7 +39,7 @@ public:
 private:
     void setLevelText(const std::string& text);
     static inline eng::Ref<ExpManager> _instance;
-    bool _listening = false;
+    Subscriptions _subscriptions;
     std::string _shownLevel;
     float _shownFill = 0.0f;
 };

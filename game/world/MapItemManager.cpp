@@ -27,16 +27,11 @@ void MapItemManager::start() {
         item->transform().setLocalScale(eng::Vec3::one());
         list.push_back(item);
     }
-    EventManager::instance().addListener(GameEvent::MapItemBoom, Listener::of<&MapItemManager::removeItem>(this));
-    _listening = true;
+    _subscriptions.add<&MapItemManager::removeItem>(GameEvent::MapItemBoom, this);
 }
 
 void MapItemManager::onDestroy() {
     if (_instance.get() == this) _instance = nullptr;
-    if (_listening && EventManager::exists())
-        EventManager::instance().removeListener(GameEvent::MapItemBoom,
-                                                Listener::of<&MapItemManager::removeItem>(this));
-    _listening = false;
 }
 
 void MapItemManager::update(float dt) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -48,7 +49,7 @@ public:
 private:
     static eng::Vec3 spawnPosition();
     static inline eng::Ref<MapItemManager> _instance;
-    bool _listening = false;
+    Subscriptions _subscriptions;
 };
 
 } // namespace cf

@@ -1,11 +1,13 @@
 #include "core/EventManager.h"
 #include "core/Helper.h"
+#include "core/Subscriptions.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,74 @@ TEST_F(EventManagerTest, DestroyedTargetsAreSkippedAndLaterListenersStillRun) {
     scene.destroyImmediate(&doomed->gameObject());
     bus().triggerEvent(GameEvent::AddWeapon);
     EXPECT_EQ(journal, (std::vector<std::string>{"scene.a", "after.a", "after.a"}));
+    EXPECT_EQ(bus().eventDictionary().at(GameEvent::AddWeapon).size(), 1u) << "the dead listener was dropped";
+}
+
+// A screen-like owner: subscribes when it wakes and never unsubscribes by hand.
+class Subscriber : public eng::Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void awake() override {
+        _subscriptions.add<&Subscriber::onOpen>(GameEvent::OpenHeroUI, this);
+        _subscriptions.add<&Subscriber::onClose>(GameEvent::CloseHeroUI, this);
+    }
+    void onOpen(const Payload&) { journal->push_back("subscriber.open"); }
+    void onClose(const Payload&) { journal->push_back("subscriber.close"); }
+    Subscriptions& subscriptions() { return _subscriptions; }
+
+private:
+    Subscriptions _subscriptions;
+};
+
+TEST_F(EventManagerTest, SubscriptionsKeepTheirPlaceInTheOrderAndEndWithTheirOwner) {
+    eng::Scene scene;
+    Recorder before{&journal, "before"};
+    Recorder after{&journal, "after"};
+    bus().addListener(GameEvent::OpenHeroUI, Listener::of<&Recorder::onA>(&before));
+    eng::GameObject* screen = scene.createObject("screen");
+    auto* subscriber = screen->addComponent<Subscriber>();
+    subscriber->journal = &journal;
+    bus().addListener(GameEvent::OpenHeroUI, Listener::of<&Recorder::onA>(&after));
+    bus().triggerEvent(GameEvent::OpenHeroUI);
+    bus().triggerEvent(GameEvent::CloseHeroUI);
+    EXPECT_EQ(journal, (std::vector<std::string>{"before.a", "subscriber.open", "after.a", "subscriber.close"}));
+
+    scene.destroyImmediate(screen);
+    EXPECT_EQ(bus().eventDictionary().at(GameEvent::OpenHeroUI).size(), 2u);
+    EXPECT_TRUE(bus().eventDictionary().at(GameEvent::CloseHeroUI).empty());
+    journal.clear();
+    bus().triggerEvent(GameEvent::OpenHeroUI);
+    EXPECT_EQ(journal, (std::vector<std::string>{"before.a", "after.a"}));
+}
+
+TEST_F(EventManagerTest, ClearedOrDestroyedSubscriptionsLeaveOtherListenersOfTheSameEventAlone) {
+    Recorder kept{&journal, "kept"};
+    Recorder gone{&journal, "gone"};
+    bus().addListener(GameEvent::GetGold, Listener::of<&Recorder::onA>(&kept));
+    {
+        Subscriptions held;
+        held.add<&Recorder::onB>(GameEvent::GetGold, &gone);
+        held.add<&Recorder::onA>(GameEvent::GetGold, &gone);
+        bus().triggerEvent(GameEvent::GetGold, 1);
+        held.clear();
+        EXPECT_TRUE(held.empty());
+        bus().triggerEvent(GameEvent::GetGold, 2);
+        held.add<&Recorder::onB>(GameEvent::GetGold, &gone); // usable again after a clear
+    }
+    bus().triggerEvent(GameEvent::GetGold, 3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"kept.a", "gone.b", "gone.a", "kept.a", "kept.a"}));
+}
+
+TEST(SubscriptionsTeardown, AHolderOutlivingItsBusEndsQuietly) {
+    Recorder r;
+    auto held = std::make_unique<Subscriptions>();
+    {
+        eng::ScopedEngineContext context;
+        held->add<&Recorder::onA>(GameEvent::GetExp, &r);
+        eng::EngineContext::current().releaseService<EventManager>();
+    }
+    held.reset(); // the bus is gone: nothing to remove from, no crash
+    SUCCEED();
 }
 
 // Registers and removes during a delivery, and raises a nested event.
