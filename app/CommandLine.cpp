@@ -117,6 +117,14 @@ bool setPilot(const Option&, const std::string& value, CommandLine& cl, std::str
     return true;
 }
 
+bool setVolume(const Option& o, const std::string& value, CommandLine& cl, std::string& error) {
+    double n = 0;
+    if (!parseNumber(value, n) || !(n >= 0) || n > 100)
+        return fail(error, std::string(o.name()) + " needs a percentage from 0 to 100, not '" + value + "'");
+    (o.name() == "--music-volume" ? cl.musicVolume : cl.effectsVolume) = static_cast<float>(n / 100.0);
+    return true;
+}
+
 const Option kOptions[] = {
     {"--headless", nullptr, "no window: fixed 1/60 s frames as fast as the CPU allows",
      setFlag<&CommandLine::headless>},
@@ -153,6 +161,13 @@ const Option kOptions[] = {
      "with --autoplay in cinderfallow-debug: `override` lines\n"
      "run before the run starts",
      setText<&CommandLine::overridesPath>},
+    {"--mute", nullptr, "no sound for the session", setFlag<&CommandLine::mute>},
+    {"--music-volume N", "a percentage", "the music at N percent (0 to 100) for the session", setVolume},
+    {"--effects-volume N", "a percentage", "the effects at N percent (0 to 100) for the session", setVolume},
+    {"--audio-out FILE", "a WAV file",
+     "with --headless: mix the sound at game time into FILE\n"
+     "(32-bit float stereo WAV, OpenAL Soft's loopback mix)",
+     setText<&CommandLine::audioOut>},
     {"--verbose", nullptr, "also print the debug lines (the diagnostics written every\nframe or every spawn)",
      setFlag<&CommandLine::verbose>},
     {"--help", nullptr, "show this help (-h does too)", setFlag<&CommandLine::help>},
@@ -172,6 +187,8 @@ bool checkCombination(const CommandLine& cl, std::string& error) {
     if (!cl.autoplay && (cl.runSeconds || !cl.summaryPath.empty() || cl.hero != "Hero1" || cl.map != "Grassland" ||
                          cl.pilot != "skilled" || !cl.overridesPath.empty()))
         return fail(error, "--hero, --map, --run-seconds, --summary, --pilot and --overrides need --autoplay");
+    if (!cl.audioOut.empty() && !cl.headless)
+        return fail(error, "--audio-out mixes a headless run: add --headless");
     if (cl.autoplay && (!cl.scriptPath.empty() || !cl.demo.empty()))
         return fail(error, "--autoplay plays alone: leave out --script and --demo");
     return true;

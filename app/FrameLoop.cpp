@@ -5,7 +5,9 @@
 #include "ScriptDriver.h"
 #include "web/BrowserLoop.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
@@ -25,6 +27,10 @@ bool FrameLoop::step() {
     _platform.beginFrame();
     const auto tickStart = std::chrono::steady_clock::now();
     _scene.tick(dt);
+    // Silent without the focus (a hidden page loses it too); the frame's
+    // sounds start after its events.
+    eng::Audio::setSuspended(!_options.headless && !eng::Input::hasFocus());
+    eng::Audio::update(dt);
     if (_pilot)
         _pilot->afterFrame(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tickStart).count());

@@ -1,5 +1,7 @@
 #include "StateDump.h"
 
+#include "GameAudio.h"
+
 #include "profile/ProfileDump.h"
 #include "run/RunDump.h"
 #include "screens/ScreenDump.h"
@@ -23,6 +25,7 @@ const StateDumpPart kParts[] = {
     {"run", cf::runDumpJson},
     {"world", worldWithWeapons},
     {"screens", cf::ScreenDump::capture},
+    {"audio", audioDump},
 };
 
 } // namespace

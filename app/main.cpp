@@ -2,6 +2,7 @@
 #include "AutoPilot.h"
 #include "CommandLine.h"
 #include "FrameLoop.h"
+#include "GameAudio.h"
 #include "RunScriptVerbs.h"
 #include "Script.h"
 #include "ScriptDriver.h"
@@ -12,6 +13,7 @@
 #include "authored/AuthoredContent.h"
 #include "authored/MenuScreens.h"
 #include "content/ContentLog.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -136,6 +138,7 @@ int play(app::CommandLine& options, eng::Platform& platform, std::unique_ptr<app
     eng::Random::seed(seed);
 
     cf::ContentLog::setSink([](std::string_view line) { eng::log(line); });
+    app::openGameAudio(options);
     eng::Scene scene;
     buildScene(scene, options, script != nullptr);
 
@@ -156,6 +159,8 @@ int play(app::CommandLine& options, eng::Platform& platform, std::unique_ptr<app
     bool ok = !driver.failed();
     if (pilot && !writeSummary(options, *pilot, loop.pace())) ok = false;
     if (!options.screenshotPath.empty() && !app::captureFrame(scene, options.screenshotPath)) ok = false;
+    // Closes the loopback mix's WAV with its sizes.
+    eng::Audio::close();
     return ok ? 0 : 1;
 }
 
