@@ -121,7 +121,7 @@ bool setVolume(const Option& o, const std::string& value, CommandLine& cl, std::
     double n = 0;
     if (!parseNumber(value, n) || !(n >= 0) || n > 100)
         return fail(error, std::string(o.name()) + " needs a percentage from 0 to 100, not '" + value + "'");
-    (o.name() == "--music-volume" ? cl.musicVolume : cl.effectsVolume) = static_cast<float>(n / 100.0);
+    (o.name() == "--music" ? cl.musicVolume : cl.effectsVolume) = static_cast<float>(n / 100.0);
     return true;
 }
 
@@ -162,8 +162,8 @@ const Option kOptions[] = {
      "run before the run starts",
      setText<&CommandLine::overridesPath>},
     {"--mute", nullptr, "no sound for the session", setFlag<&CommandLine::mute>},
-    {"--music-volume N", "a percentage", "the music at N percent (0 to 100) for the session", setVolume},
-    {"--effects-volume N", "a percentage", "the effects at N percent (0 to 100) for the session", setVolume},
+    {"--music N", "a percentage", "the music at N percent (0 to 100) for the session", setVolume},
+    {"--effects N", "a percentage", "the effects at N percent (0 to 100) for the session", setVolume},
     {"--audio-out FILE", "a WAV file",
      "with --headless: mix the sound at game time into FILE\n"
      "(32-bit float stereo WAV, OpenAL Soft's loopback mix)",

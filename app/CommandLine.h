@@ -20,10 +20,10 @@ struct CommandLine {
     int windowWidth = 450;         // --window WxH: the screen in pixels
     int windowHeight = 975;
     bool mute = false;                  // --mute
-    std::optional<float> musicVolume;   // --music-volume N (percent) as 0..1
-    std::optional<float> effectsVolume; // --effects-volume N
+    std::optional<float> musicVolume;   // --music N (percent) as 0..1
+    std::optional<float> effectsVolume; // --effects N
     std::string audioOut;               // --audio-out FILE: the headless mix as a WAV
-    std::string demo; // --demo NAME: a built-in scene instead of the game
+    std::string demo;                   // --demo NAME: a built-in scene instead of the game
     // --autoplay: the pilot plays one run (app/AutoPilot.h).
     bool autoplay = false;
     std::string hero = "Hero1";

@@ -153,7 +153,8 @@ const ScriptVerb kVerbs[] = {
     {"frames N", "let the game run N frames", frameCount, runFrames},
     {"dump PATH",
      "write the game's state as JSON (profile, run, world,\n"
-     "screens); `dump -` writes one line on standard output",
+     "screens, sound); `dump -` writes one line on standard\n"
+     "output",
      anyWord, runDump},
     {"quit", "leave", noArgs, runQuit},
     {"tap X Y", "press and release the pointer there", allNumbers, runTap},

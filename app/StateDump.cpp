@@ -21,11 +21,8 @@ nlohmann::json worldWithWeapons() {
 
 // A new part is one row.
 const StateDumpPart kParts[] = {
-    {"profile", cf::profileDumpJson},
-    {"run", cf::runDumpJson},
-    {"world", worldWithWeapons},
-    {"screens", cf::ScreenDump::capture},
-    {"audio", audioDump},
+    {"profile", cf::profileDumpJson},     {"run", cf::runDumpJson}, {"world", worldWithWeapons},
+    {"screens", cf::ScreenDump::capture}, {"audio", audioDump},
 };
 
 } // namespace

@@ -41,3 +41,32 @@ Module['preRun'].push(function () {
     Module['cfFlushSave']();
   });
 })();
+
+// Browsers start a page's sound only after a gesture. Emscripten's OpenAL
+// resumes on touchstart, which Chromium does not count as one: resume on
+// the gestures that do (the first tap ends with touchend, a click with
+// pointerup). cfAudioState tells the browser test how the sound stands.
+(function () {
+  function audioContexts() {
+    var list = [];
+    if (typeof AL !== 'undefined' && AL.contexts) {
+      for (var id in AL.contexts) {
+        var c = AL.contexts[id];
+        if (c && c.audioCtx) list.push(c.audioCtx);
+      }
+    }
+    return list;
+  }
+  function unlock() {
+    audioContexts().forEach(function (ac) {
+      if (ac.state === 'suspended') ac.resume();
+    });
+  }
+  ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (name) {
+    addEventListener(name, unlock, true);
+  });
+  Module['cfAudioState'] = function () {
+    var list = audioContexts();
+    return list.length ? list[0].state : 'none';
+  };
+})();

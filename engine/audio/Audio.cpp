@@ -413,7 +413,7 @@ AudioStats Audio::stats() {
 int Audio::soundCount() { return g_mixer ? static_cast<int>(g_mixer->sounds.size()) : 0; }
 std::string_view Audio::soundName(int index) {
     return g_mixer && index >= 0 && index < soundCount() ? std::string_view(g_mixer->sounds[index].name)
-                                                          : std::string_view();
+                                                         : std::string_view();
 }
 SoundGroup Audio::soundGroup(int index) {
     return g_mixer && index >= 0 && index < soundCount() ? g_mixer->sounds[index].group : SoundGroup::Effect;

@@ -81,7 +81,8 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::openLoopback(int voices, const std::
         error = "this OpenAL has no loopback mix (ALC_SOFT_loopback)";
         return nullptr;
     }
-    auto openLoop = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto openLoop =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     std::unique_ptr<OpenAlDevice> d(new OpenAlDevice());
     d->_al = std::make_unique<Handles>();
     d->_al->render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
@@ -90,8 +91,9 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::openLoopback(int voices, const std::
         error = "cannot open OpenAL's loopback device";
         return nullptr;
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, rate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,           ALC_FREQUENCY,   rate,
+                                 ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     d->_al->context = alcCreateContext(d->_al->device, attributes);
     if (!d->_al->context || !alcMakeContextCurrent(d->_al->context)) {
         error = "OpenAL's loopback device refuses 32-bit float stereo at " + std::to_string(rate) + " Hz";

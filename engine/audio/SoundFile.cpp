@@ -33,8 +33,8 @@ bool loadSoundFile(const std::string& path, Pcm& out, std::string& error) {
     if (path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0) {
         int channels = 0, rate = 0;
         short* decoded = nullptr;
-        const int frames = stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate,
-                                                    &decoded);
+        const int frames =
+            stb_vorbis_decode_memory(bytes.data(), static_cast<int>(bytes.size()), &channels, &rate, &decoded);
         if (frames <= 0 || !decoded || channels < 1 || channels > 2) {
             std::free(decoded);
             error = "not a Vorbis stream of one or two channels";

@@ -38,7 +38,8 @@ void header(uint8_t* h, int format, int channels, int rate, int bits, uint64_t f
 } // namespace
 
 bool parseWav(const std::vector<uint8_t>& bytes, Pcm& out, std::string& error) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         error = "not a RIFF WAVE file";
         return false;
     }
@@ -70,8 +71,7 @@ bool parseWav(const std::vector<uint8_t>& bytes, Pcm& out, std::string& error) {
                 return false;
             }
             out.samples.resize(size / 2);
-            for (size_t i = 0; i < out.samples.size(); ++i)
-                out.samples[i] = static_cast<int16_t>(le16(body + 2 * i));
+            for (size_t i = 0; i < out.samples.size(); ++i) out.samples[i] = static_cast<int16_t>(le16(body + 2 * i));
             return true;
         }
         at += 8 + size + (size & 1);

@@ -4,6 +4,7 @@ namespace eng {
 
 void Button::onPointerClick(PointerEventData&) {
     if (!isActiveAndEnabled() || !isInteractable()) return;
+    if (_clickObserver) _clickObserver();
     onClick.invoke();
 }
 

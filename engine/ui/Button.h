@@ -13,6 +13,13 @@ public:
     UiEvent<> onClick;
 
     void onPointerClick(PointerEventData& event) override;
+
+    // Told of every click of every button, before its listeners (the game's
+    // tap sound); null for none.
+    static void setClickObserver(void (*observer)()) { _clickObserver = observer; }
+
+private:
+    static inline void (*_clickObserver)() = nullptr;
 };
 
 } // namespace eng

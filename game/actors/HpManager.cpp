@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
+#include "sound/SoundCues.h"
 #include "world/ExpEntity.h"
 #include "world/MonsterManager.h"
 
@@ -38,6 +39,7 @@ void HpManager::subHp(int32_t v, bool canRepel, eng::Vec2 repelDir) {
     if (_hp <= 0) die(canRepel);
     if (!m) return;
     m->playBeAttackedAnim();
+    SoundCues::monsterHit();
     if (canRepel) m->setRepel(true, repelDir);
     // The number shown is a random value in [v/2, v), not the damage dealt.
     const int32_t shown = eng::Random::range(v / 2, v);
@@ -66,7 +68,10 @@ void HpManager::die(bool canRepel) {
     achievements.singleGameAchievementConditionStatisticsData().addKillMonster(m->id);
     achievements.totalGameAchievementAccumulateStatisticsData().addKillMonster(m->id);
     EventManager::instance().triggerEvent(GameEvent::KillMonster, int32_t{1});
-    if (m->info() && m->info()->isBoss) m->createBox();
+    if (m->info() && m->info()->isBoss) {
+        SoundCues::bossDefeated();
+        m->createBox();
+    }
 }
 
 void HpManager::createExpEntity() {

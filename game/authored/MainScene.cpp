@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Confiner2D.h"
 #include "engine/render/FollowCamera.h"
+#include "sound/SoundCues.h"
 
 namespace cf {
 
@@ -29,6 +30,7 @@ void registerMainScene() {
         buildJoystick(scene, root->transform());
         buildRunOverlay(scene, root->transform());
         scene.createObject("LevelTimeManager", &root->transform())->addComponent<LevelTimeManager>();
+        scene.createObject("SoundCues", &root->transform())->addComponent<SoundCues>();
         return root;
     });
 }

@@ -17,6 +17,7 @@
 #include "screens/PausingScreens.h"
 #include "screens/ScreenParts.h"
 #include "screens/SpriteManager.h"
+#include "sound/SoundCues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +111,7 @@ void BoxUI::openNow() {
 }
 
 void BoxUI::dropBox() {
+    SoundCues::boxDropped();
     if (eng::SkeletonAnimation* a = anim.get()) a->setAnimation(0, "drop", false);
     const uint32_t opening = _opening;
     eng::Ref<BoxUI> self = this;
@@ -155,6 +157,7 @@ void BoxUI::click() {
     else
         _list.clear();
     openBox();
+    SoundCues::boxOpened();
     setStatus(BoxUIStatus::BoxOpen);
     showBgFadeInAnim();
     _gold = eng::Random::range(150, 350);
@@ -318,7 +321,9 @@ void BoxUI::update(float dt) {
 
 void BoxUI::checkGold() {
     _tmpGold += kGoldStep;
-    if (_tmpGold < static_cast<float>(_gold)) {
+    const bool counting = _tmpGold < static_cast<float>(_gold);
+    SoundCues::goldCounted(!counting);
+    if (counting) {
         screenParts::setText(goldText, Helper::oneDecimalString(_tmpGold));
         return;
     }

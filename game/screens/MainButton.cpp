@@ -3,12 +3,14 @@
 #include "engine/core/Transform.h"
 #include "screens/MainUIButtonManager.h"
 #include "screens/ScreenParts.h"
+#include "sound/SoundCues.h"
 
 namespace cf {
 
 using screenParts::setActive;
 
 void MainButton::click() {
+    SoundCues::tabChanged();
     if (MainUIButtonManager* bar = mainUIButtonManager.get()) bar->setChoose(index);
 }
 

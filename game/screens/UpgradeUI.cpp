@@ -10,6 +10,7 @@
 #include "screens/PausingScreens.h"
 #include "screens/ScreenParts.h"
 #include "screens/SpriteManager.h"
+#include "sound/SoundCues.h"
 
 namespace cf {
 
@@ -57,6 +58,7 @@ void UpgradeUI::showNow() {
     _open = true;
     gameObject().setActive(true);
     updateShow();
+    SoundCues::levelUpShown();
     PausingScreens::hold(this);
     cancelInvoke("enableBtn");
     invoke("enableBtn", kTapGuardSeconds, [this] { enableBtn(); });
@@ -120,6 +122,7 @@ void UpgradeUI::clickAward(size_t k) {
     // A closed screen (a second tap of the same choice) or a row beyond the offer.
     if (!_curWeaponInfoList || k >= _curWeaponInfoList->size()) return;
     const BaseWeaponInfo* entry = (*_curWeaponInfoList)[k];
+    SoundCues::awardTaken();
     PlayerInfo* run = PlayerInfo::current();
     if (run && run->isInitialised()) {
         if (entry->isItem)
@@ -147,6 +150,7 @@ void UpgradeUI::clickGold() {
 
 void UpgradeUI::change() {
     if (!_open) return;
+    SoundCues::rerolled();
     updateShow();
     setActive(changeBtn, false);
 }

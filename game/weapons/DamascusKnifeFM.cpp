@@ -5,6 +5,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "run/FireManagerInfo.h"
+#include "sound/SoundCues.h"
 #include "weapons/AttackBox.h"
 #include "weapons/WeaponHero.h"
 
@@ -45,6 +46,7 @@ void DamascusKnifeFM::playRightAnim() { playSide(rightAnim.get(), meshRendererRi
 
 void DamascusKnifeFM::playSide(eng::SkeletonAnimation* anim, eng::SpriteRenderer* renderer, AttackBox* box) {
     WeaponHero::playAttack();
+    SoundCues::weaponFired(FireManagerType::DamascusKnife);
     const FireManagerInfo* record = info();
     if (renderer) {
         // The evolved knife has its own slash.

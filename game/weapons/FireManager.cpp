@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "run/PlayerInfo.h"
+#include "sound/SoundCues.h"
 #include "weapons/Bullet.h"
 #include "weapons/BulletManager.h"
 #include "weapons/WeaponHero.h"
@@ -89,6 +90,7 @@ Bullet* FireManager::createBullet(eng::Vec2 dir) {
     bullet->transform().setPosition(WeaponHero::firePointPosition());
     bullet->moveTo(dir);
     bullet->setStartAngle(bulletFacing(dir));
+    SoundCues::weaponFired(type);
     return bullet;
 }
 

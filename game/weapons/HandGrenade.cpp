@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "run/FireManagerInfo.h"
+#include "sound/SoundCues.h"
 #include "weapons/FireManager.h"
 #include "weapons/WeaponTargets.h"
 #include "world/MapItem.h"
@@ -76,6 +77,7 @@ void HandGrenade::boom() {
     transform().setLocalRotation(0.0f);
     ENG_LOG_DEBUG("boom:::");
     booming = true;
+    SoundCues::explosion();
     if (display) display->setActive(false);
     if (boomDisplay) {
         boomDisplay->gameObject().setActive(true);

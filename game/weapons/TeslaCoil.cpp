@@ -3,6 +3,7 @@
 #include "actors/Monster.h"
 #include "engine/core/Transform.h"
 #include "run/FireManagerInfo.h"
+#include "sound/SoundCues.h"
 #include "weapons/FireManager.h"
 #include "weapons/RefList.h"
 #include "weapons/WeaponHero.h"
@@ -34,6 +35,7 @@ void TeslaCoil::fixedUpdate(float dt) {
 
 void TeslaCoil::damageTick() {
     int32_t dmg = damage();
+    if (!enemyList.empty()) SoundCues::weaponFired(FireManagerType::TeslaCoil);
     std::vector<Monster*>& gone = _gone;
     gone.clear();
     for (const eng::Ref<Monster>& ref : enemyList) {

@@ -10,6 +10,7 @@
 #include "engine/core/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "sound/SoundCues.h"
 #include "world/MonsterCreateManager.h"
 #include "world/MonsterManager.h"
 
@@ -173,6 +174,7 @@ void MonsterWaveManager::updateTimeForGenMonsterInfo(float dt) {
             if (!entry->createdBoss) {
                 spawnAtRandomPoint(*entry, entry->amount);
                 entry->createdBoss = true;
+                SoundCues::bossArrived();
             }
             continue;
         }

@@ -135,8 +135,9 @@ Buffer heal() {
     Buffer b = silence(0.7);
     const double notes[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i)
-        addTone(b, i * 0.07, {Wave::Triangle, {midiHz(notes[i]), midiHz(notes[i]), 1}, shaped(0.01, 0.3, 0, 0.1),
-                              0.05, 0.5f, 5, 0.1});
+        addTone(
+            b, i * 0.07,
+            {Wave::Triangle, {midiHz(notes[i]), midiHz(notes[i]), 1}, shaped(0.01, 0.3, 0, 0.1), 0.05, 0.5f, 5, 0.1});
     addNoise(b, 0.0, {K::BandPass, {3000, 7000, 0.6}, 3.0, shaped(0.2, 0.4, 0, 0.05), 0.2, 0.12f, 111});
     return b;
 }
@@ -154,12 +155,20 @@ Buffer levelUp() {
     Buffer b = silence(1.3);
     const double run[] = {67, 72, 76, 79};
     for (int i = 0; i < 4; ++i)
-        addTone(b, i * 0.09, {Wave::Saw, {midiHz(run[i]), midiHz(run[i]), 1}, shaped(0.01, 0.1, 0.4, 0.08), 0.08,
-                              0.35f, 0, 0, 0.08, 3000});
+        addTone(b, i * 0.09,
+                {Wave::Saw,
+                 {midiHz(run[i]), midiHz(run[i]), 1},
+                 shaped(0.01, 0.1, 0.4, 0.08),
+                 0.08,
+                 0.35f,
+                 0,
+                 0,
+                 0.08,
+                 3000});
     const double chord[] = {72, 76, 79, 84};
     for (double n : chord)
-        addTone(b, 0.36, {Wave::Saw, {midiHz(n), midiHz(n), 1}, shaped(0.02, 0.3, 0.5, 0.4), 0.5, 0.25f, 5, 0.12,
-                          0.1, 2600});
+        addTone(b, 0.36,
+                {Wave::Saw, {midiHz(n), midiHz(n), 1}, shaped(0.02, 0.3, 0.5, 0.4), 0.5, 0.25f, 5, 0.12, 0.1, 2600});
     addNoise(b, 0.36, {K::HighPass, {7000, 7000, 1}, 0.7, shaped(0.01, 0.6, 0, 0.1), 0.2, 0.08f, 131});
     return b;
 }
@@ -177,8 +186,8 @@ Buffer award() {
 Buffer reroll() {
     Buffer b = silence(0.36);
     for (int i = 0; i < 3; ++i)
-        addNoise(b, i * 0.07, {K::BandPass, {2500, 4500, 0.05}, 2.0, perc(0.002, 0.05), 0.0, 0.7f,
-                               static_cast<uint32_t>(141 + i)});
+        addNoise(b, i * 0.07,
+                 {K::BandPass, {2500, 4500, 0.05}, 2.0, perc(0.002, 0.05), 0.0, 0.7f, static_cast<uint32_t>(141 + i)});
     addTone(b, 0.18, {Wave::Triangle, {midiHz(74), midiHz(81), 0.1}, perc(0.004, 0.14), 0.0, 0.45f});
     return b;
 }
@@ -189,8 +198,14 @@ Buffer boxDrop() {
     addTone(b, 0.0, {Wave::Sine, {150, 60, 0.15}, perc(0.002, 0.25), 0.0, 1.0f});
     addNoise(b, 0.0, {K::BandPass, {700, 400, 0.2}, 1.5, perc(0.001, 0.15), 0.0, 0.7f, 151});
     for (int i = 0; i < 3; ++i)
-        addNoise(b, 0.12 + i * 0.07, {K::BandPass, {1800, 1800, 1}, 3.0, perc(0.001, 0.04), 0.0,
-                                      0.35f / (i + 1), static_cast<uint32_t>(152 + i)});
+        addNoise(b, 0.12 + i * 0.07,
+                 {K::BandPass,
+                  {1800, 1800, 1},
+                  3.0,
+                  perc(0.001, 0.04),
+                  0.0,
+                  0.35f / (i + 1),
+                  static_cast<uint32_t>(152 + i)});
     return b;
 }
 
@@ -200,8 +215,8 @@ Buffer boxOpen() {
     addNoise(b, 0.0, {K::BandPass, {800, 6000, 1.0}, 2.0, shaped(0.9, 0.5, 0, 0.1), 1.0, 0.5f, 161});
     const double chord[] = {72, 79, 84, 88, 91};
     for (int i = 0; i < 5; ++i)
-        addTone(b, 0.9 + i * 0.03, {Wave::Sine, {midiHz(chord[i]), midiHz(chord[i]), 1}, perc(0.005, 0.6), 0.0,
-                                    0.3f, 6, 0.08});
+        addTone(b, 0.9 + i * 0.03,
+                {Wave::Sine, {midiHz(chord[i]), midiHz(chord[i]), 1}, perc(0.005, 0.6), 0.0, 0.3f, 6, 0.08});
     return b;
 }
 
@@ -252,8 +267,8 @@ Buffer bossArrival() {
     addTone(b, 0.0, {Wave::Sine, {60, 35, 0.5}, perc(0.002, 0.9), 0.0, 1.0f});
     addNoise(b, 0.0, {K::LowPass, {3000, 200, 1.2}, 0.8, perc(0.002, 1.4), 0.0, 0.6f, 191});
     for (double n : {38.0, 45.0, 50.0})
-        addTone(b, 0.1, {Wave::Saw, {midiHz(n), midiHz(n), 1}, shaped(0.6, 0.6, 0.6, 0.8), 1.0, 0.35f, 4.5, 0.15,
-                         0.1, 700});
+        addTone(b, 0.1,
+                {Wave::Saw, {midiHz(n), midiHz(n), 1}, shaped(0.6, 0.6, 0.6, 0.8), 1.0, 0.35f, 4.5, 0.15, 0.1, 700});
     for (int i = 0; i < 10; ++i)
         addTone(b, 0.9 + i * 0.09, {Wave::Sine, {110, 50, 0.08}, perc(0.002, 0.09), 0.0, 0.15f + 0.05f * i});
     drive(b, 1.4f);
@@ -265,8 +280,15 @@ Buffer death() {
     Buffer b = silence(1.6);
     const double notes[] = {69, 65, 62, 57};
     for (int i = 0; i < 4; ++i)
-        addTone(b, i * 0.25, {Wave::Triangle, {midiHz(notes[i]), midiHz(notes[i] - 0.5), 0.4},
-                              shaped(0.01, 0.3, 0.3, 0.3), 0.2, 0.5f, 5, 0.1, 0.1});
+        addTone(b, i * 0.25,
+                {Wave::Triangle,
+                 {midiHz(notes[i]), midiHz(notes[i] - 0.5), 0.4},
+                 shaped(0.01, 0.3, 0.3, 0.3),
+                 0.2,
+                 0.5f,
+                 5,
+                 0.1,
+                 0.1});
     addTone(b, 0.0, {Wave::Sine, {110, 40, 1.4}, shaped(0.05, 1.2, 0, 0.1), 0.0, 0.4f});
     return b;
 }
@@ -276,8 +298,15 @@ Buffer results() {
     Buffer b = silence(1.9);
     const double chord[] = {60, 64, 67, 72};
     for (int i = 0; i < 4; ++i)
-        addTone(b, i * 0.12, {Wave::Triangle, {midiHz(chord[i]), midiHz(chord[i]), 1}, shaped(0.02, 0.8, 0.3, 0.6),
-                              0.6, 0.35f, 4, 0.08, 0.08});
+        addTone(b, i * 0.12,
+                {Wave::Triangle,
+                 {midiHz(chord[i]), midiHz(chord[i]), 1},
+                 shaped(0.02, 0.8, 0.3, 0.6),
+                 0.6,
+                 0.35f,
+                 4,
+                 0.08,
+                 0.08});
     return b;
 }
 

@@ -45,25 +45,49 @@ void tom(Loop& l, double beats, double hz, float v) {
     addTone(l.b, l.at(beats), {Wave::Sine, {hz * 1.6, hz, 0.06}, {0.001, 0.3, 0, 0}, 0.0, 0.7f * v});
 }
 void bass(Loop& l, double beats, double len, double note, float v) {
-    addTone(l.b, l.at(beats), {Wave::Saw, {midiHz(note), midiHz(note), 1}, {0.004, 0.15, 0.5, 0.05}, l.at(len) * 0.9,
-                               0.45f * v, 0, 0, 0.07, 700});
+    addTone(l.b, l.at(beats),
+            {Wave::Saw,
+             {midiHz(note), midiHz(note), 1},
+             {0.004, 0.15, 0.5, 0.05},
+             l.at(len) * 0.9,
+             0.45f * v,
+             0,
+             0,
+             0.07,
+             700});
 }
 void pad(Loop& l, double beats, double len, double note, float v) {
-    addTone(l.b, l.at(beats), {Wave::Saw, {midiHz(note), midiHz(note), 1}, {0.5, 0.5, 0.7, 1.2}, l.at(len),
-                               0.12f * v, 4.5, 0.08, 0.12, 1100});
+    addTone(l.b, l.at(beats),
+            {Wave::Saw,
+             {midiHz(note), midiHz(note), 1},
+             {0.5, 0.5, 0.7, 1.2},
+             l.at(len),
+             0.12f * v,
+             4.5,
+             0.08,
+             0.12,
+             1100});
 }
 void pluck(Loop& l, double beats, double note, float v) {
     addTone(l.b, l.at(beats), {Wave::Triangle, {midiHz(note), midiHz(note), 1}, {0.002, 0.35, 0, 0}, 0.0, 0.3f * v});
-    addTone(l.b, l.at(beats), {Wave::Sine, {midiHz(note + 12), midiHz(note + 12), 1}, {0.001, 0.12, 0, 0}, 0.0,
-                               0.1f * v});
+    addTone(l.b, l.at(beats),
+            {Wave::Sine, {midiHz(note + 12), midiHz(note + 12), 1}, {0.001, 0.12, 0, 0}, 0.0, 0.1f * v});
 }
 void lead(Loop& l, double beats, double len, double note, float v) {
-    addTone(l.b, l.at(beats), {Wave::Pulse25, {midiHz(note), midiHz(note), 1}, {0.01, 0.2, 0.6, 0.12}, l.at(len),
-                               0.18f * v, 5.5, 0.15, 0, 2600});
+    addTone(l.b, l.at(beats),
+            {Wave::Pulse25,
+             {midiHz(note), midiHz(note), 1},
+             {0.01, 0.2, 0.6, 0.12},
+             l.at(len),
+             0.18f * v,
+             5.5,
+             0.15,
+             0,
+             2600});
 }
 void stab(Loop& l, double beats, double note, float v) {
-    addTone(l.b, l.at(beats), {Wave::Saw, {midiHz(note), midiHz(note), 1}, {0.003, 0.18, 0, 0.05}, 0.0, 0.22f * v,
-                               0, 0, 0.1, 2200});
+    addTone(l.b, l.at(beats),
+            {Wave::Saw, {midiHz(note), midiHz(note), 1}, {0.003, 0.18, 0, 0.05}, 0.0, 0.22f * v, 0, 0, 0.1, 2200});
 }
 
 // Chords, one a bar pair: root notes and triads (MIDI numbers).
@@ -106,7 +130,8 @@ Buffer runLoop() {
         for (int beat = 0; beat < 4; ++beat) kick(l, b0 + beat, beat == 0 ? 1.0f : 0.8f);
         snare(l, b0 + 1, 0.8f);
         snare(l, b0 + 3, 0.8f);
-        for (int s = 0; s < 8; ++s) hat(l, b0 + s * 0.5, s % 2 ? 0.7f : 0.35f, static_cast<uint32_t>(300 + bar * 8 + s));
+        for (int s = 0; s < 8; ++s)
+            hat(l, b0 + s * 0.5, s % 2 ? 0.7f : 0.35f, static_cast<uint32_t>(300 + bar * 8 + s));
         for (int s = 0; s < 8; ++s) bass(l, b0 + s * 0.5, 0.45, (s == 3 || s == 7 ? c.fifth : c.root) - 12, 0.9f);
         if (bar % 2 == 0)
             for (int n : {c.root, c.third, c.fifth}) pad(l, b0, 7.8, n + 12, 0.6f);

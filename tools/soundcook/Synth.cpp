@@ -50,12 +50,13 @@ double Envelope::level(double t, double hold) const {
         if (u < decay) return 1.0 - (1.0 - sustain) * (u / decay);
         return sustain;
     };
-    if (t < hold) return held(t);
+    const double open = gate(hold);
+    if (t < open) return held(t);
     if (release <= 0) return 0;
-    const double r = (t - hold) / release;
+    const double r = (t - open) / release;
     if (r >= 1) return 0;
     // An exponential-looking release: quick at first, soft at the end.
-    return held(hold) * (1.0 - r) * (1.0 - r);
+    return held(open) * (1.0 - r) * (1.0 - r);
 }
 
 void Biquad::set(Kind kind, double hz, double q) {

@@ -37,11 +37,14 @@ enum class Wave { Sine, Triangle, Saw, Square, Pulse25 };
 // not alias badly at 22 kHz); `phase` in cycles, `inc` cycles a sample.
 float oscillator(Wave wave, double phase, double inc);
 
-// Attack, decay to sustain, release after `hold` seconds; in seconds.
+// Attack, decay to sustain, release after the gate closes; in seconds. The
+// gate stays open for `hold`, and at least through attack and decay (so a
+// percussive envelope, sustain 0, needs no hold).
 struct Envelope {
     double attack = 0.005, decay = 0.1, sustain = 0.0, release = 0.05;
+    double gate(double hold) const { return hold > attack + decay ? hold : attack + decay; }
     double level(double t, double hold) const;
-    double length(double hold) const { return hold + release; }
+    double length(double hold) const { return gate(hold) + release; }
 };
 
 // Robert Bristow-Johnson's biquads, retuned per sample for sweeps.

@@ -31,8 +31,8 @@ bool writeVorbis(const std::string& path, const Buffer& samples, float quality) 
     auto writePage = [&](const ogg_page& page) {
         ok = ok && std::fwrite(page.header, 1, static_cast<size_t>(page.header_len), file) ==
                        static_cast<size_t>(page.header_len);
-        ok = ok && std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), file) ==
-                       static_cast<size_t>(page.body_len);
+        ok = ok &&
+             std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), file) == static_cast<size_t>(page.body_len);
     };
     {
         ogg_packet header, headerComment, headerCode;

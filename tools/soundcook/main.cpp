@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
 
     for (const EffectRow& row : effectTable()) {
         Buffer b = row.make();
-        finish(b, 0.9f);
+        // Vorbis overshoots a sharp peak a little: its effects stay lower.
+        finish(b, static_cast<double>(b.size()) / kRate <= kWavUpTo ? 0.9f : 0.8f);
         const double seconds = static_cast<double>(b.size()) / kRate;
         if (seconds > row.limitSeconds) {
             std::fprintf(stderr, "soundcook: %s is %.2f s, past its limit of %.2f s\n", row.name, seconds,
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
         }
         const bool wav = seconds <= kWavUpTo;
         const std::string file = std::string("sfx_") + row.name + (wav ? ".wav" : ".ogg");
-        const bool ok = wav ? eng::writeWav((out / file).string(), toPcm(b)) : writeVorbis((out / file).string(), b, 0.3f);
+        const bool ok =
+            wav ? eng::writeWav((out / file).string(), toPcm(b)) : writeVorbis((out / file).string(), b, 0.3f);
         if (!ok) {
             std::fprintf(stderr, "soundcook: cannot write %s\n", (out / file).c_str());
             return 1;
@@ -99,8 +101,7 @@ int main(int argc, char** argv) {
         }
     }
     wrote(out / "sounds.json");
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     std::printf("soundcook: %zu sounds, %zu bytes, %.0f ms\n", sounds.size(), bytes, ms);
     return 0;
 }
