@@ -187,8 +187,7 @@ bool checkCombination(const CommandLine& cl, std::string& error) {
     if (!cl.autoplay && (cl.runSeconds || !cl.summaryPath.empty() || cl.hero != "Hero1" || cl.map != "Grassland" ||
                          cl.pilot != "skilled" || !cl.overridesPath.empty()))
         return fail(error, "--hero, --map, --run-seconds, --summary, --pilot and --overrides need --autoplay");
-    if (!cl.audioOut.empty() && !cl.headless)
-        return fail(error, "--audio-out mixes a headless run: add --headless");
+    if (!cl.audioOut.empty() && !cl.headless) return fail(error, "--audio-out mixes a headless run: add --headless");
     if (cl.autoplay && (!cl.scriptPath.empty() || !cl.demo.empty()))
         return fail(error, "--autoplay plays alone: leave out --script and --demo");
     return true;
