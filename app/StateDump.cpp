@@ -2,6 +2,8 @@
 
 #include "GameAudio.h"
 
+#include "content/EnumNames.h"
+#include "core/RunKeeper.h"
 #include "profile/ProfileDump.h"
 #include "run/RunDump.h"
 #include "screens/ScreenDump.h"
@@ -19,9 +21,22 @@ nlohmann::json worldWithWeapons() {
     return world;
 }
 
+// The run kept from an earlier process and offered on the start screen;
+// null when there is none.
+nlohmann::json keptRun() {
+    const cf::RunKeeper* keeper = cf::RunKeeper::instance();
+    const auto offer = keeper ? keeper->offer() : std::nullopt;
+    if (!offer) return nullptr;
+    return {{"hero", cf::enumToString(offer->hero)},
+            {"map", cf::enumToString(offer->map)},
+            {"clock", offer->clock},
+            {"level", offer->level},
+            {"gold", offer->gold}};
+}
+
 // A new part is one row.
 const StateDumpPart kParts[] = {
-    {"profile", cf::profileDumpJson},     {"run", cf::runDumpJson}, {"world", worldWithWeapons},
+    {"profile", cf::profileDumpJson}, {"run", cf::runDumpJson}, {"keptRun", keptRun}, {"world", worldWithWeapons},
     {"screens", cf::ScreenDump::capture}, {"audio", audioDump},
 };
 

@@ -26,14 +26,56 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/time/Time.h"
+#include "core/RunKeeper.h"
 #include "profile/GameInfo.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 
 namespace {
+
+// SIGTERM (the system closing the app) and SIGINT end the program as closing
+// the window does: after this frame, with the run kept.
+volatile std::sig_atomic_t g_endRequested = 0;
+
+void onEndSignal(int) { g_endRequested = 1; }
+
+void catchEndSignals() {
+    struct sigaction action {};
+    action.sa_handler = onEndSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+#if CF_DEBUG_BUILD
+// The debug program's crash drill: CF_KILL_AFTER_WRITE=N kills the process
+// (SIGKILL, no clean-up) right after its Nth file write or removal, so a
+// test can stop it between any two writes; CF_LOG_WRITES=1 numbers them on
+// standard error.
+long g_killAfterWrite = 0;
+long g_writes = 0;
+bool g_logWrites = false;
+
+void countWrite(const std::filesystem::path& file) {
+    ++g_writes;
+    if (g_logWrites) std::fprintf(stderr, "write %ld: %s\n", g_writes, file.filename().c_str());
+    if (g_killAfterWrite > 0 && g_writes >= g_killAfterWrite) std::raise(SIGKILL);
+}
+
+void armWriteDrill() {
+    if (app::kInBrowser) return;
+    const char* kill = std::getenv("CF_KILL_AFTER_WRITE");
+    const char* log = std::getenv("CF_LOG_WRITES");
+    g_killAfterWrite = kill ? std::atol(kill) : 0;
+    g_logWrites = log && *log == '1';
+    if (g_killAfterWrite > 0 || g_logWrites) eng::FileIO::setCommitListener(countWrite);
+}
+#endif
 
 // One line on standard error, and the exit code for input refused before
 // the game starts.
@@ -152,7 +194,10 @@ int play(app::CommandLine& options, eng::Platform& platform, std::unique_ptr<app
             scene, input);
     app::FrameLoop loop(options, platform, scene, driver, input, pilot.get());
     if constexpr (app::kInBrowser) app::runInBrowser([&loop] { return loop.step(); });
-    while (loop.step()) {}
+    while (loop.step())
+        if (g_endRequested) eng::Application::quit();
+    // However the program ends, a run still on is kept for the next start.
+    if (options.demo.empty()) cf::RunKeeper::keepNow();
 
     if (!driver.badLine().empty()) return refuse(driver.badLine());
     if (driver.refused()) return 2;
@@ -197,5 +242,10 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<eng::Platform> platform = openPlatform(*options, error);
     if (!platform) return refuse(error);
+    // After the platform, whose own handlers these replace.
+    catchEndSignals();
+#if CF_DEBUG_BUILD
+    armWriteDrill();
+#endif
     return play(*options, *platform, std::move(script), std::move(overrides));
 }

@@ -202,6 +202,34 @@ void FileIO::removeUnfinishedWrites(const std::filesystem::path& folder) {
     }
 }
 
+bool FileIO::removeDurably(const std::filesystem::path& file) {
+    std::error_code ec;
+    const bool removed = std::filesystem::remove(file, ec);
+    if (ec) {
+        logError("FileIO: cannot remove " + file.string() + ": " + ec.message());
+        return false;
+    }
+    if (removed) {
+        syncFolder(file);
+        committed(file);
+    }
+    return true;
+}
+
+bool FileIO::setAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".damaged";
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        logError("FileIO: cannot move " + file.string() + " aside: " + ec.message());
+        return removeDurably(file);
+    }
+    syncFolder(file);
+    committed(aside);
+    return true;
+}
+
 void FileIO::setCommitListener(CommitListener listener) { g_commitListener = listener; }
 
 } // namespace eng

@@ -32,6 +32,13 @@ public:
     static bool writeAllTextAtomic(const std::filesystem::path& file, std::string_view text,
                                    std::string* error = nullptr);
     static bool appendLine(const std::filesystem::path& file, std::string_view line);
+    // Removes the file and flushes its folder, so the removal survives a
+    // power cut as a write does; true when the file is gone (or never was).
+    static bool removeDurably(const std::filesystem::path& file);
+    // Moves a file that cannot be used to <file>.damaged (replacing an older
+    // one there), so nothing writes over it before someone can look; true
+    // when it is out of the way.
+    static bool setAside(const std::filesystem::path& file);
 
     // The temporary files of writes that never finished (the writer killed
     // between making and renaming one) in `folder`, removed. Only safe
@@ -39,7 +46,7 @@ public:
     // it (DataFolder::lock).
     static void removeUnfinishedWrites(const std::filesystem::path& folder);
 
-    // Told of every file written or appended to successfully, after the
+    // Told of every file written, appended to or removed successfully, after the
     // fact (the web build copies its data folder to the browser's storage).
     // One listener; null removes it.
     using CommitListener = void (*)(const std::filesystem::path& file);

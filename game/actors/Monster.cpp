@@ -202,18 +202,7 @@ void Monster::resumeAnim() {
     if (anim) anim->timeScale = animTimeScale;
 }
 
-void Monster::createBox() {
-    GameManager* gm = GameManager::instance();
-    if (!gm || !gm->boxTemplate) return;
-    MapItemManager* items = MapItemManager::instance();
-    eng::Transform* parent = items && items->pickItemContent ? &items->pickItemContent->transform() : nullptr;
-    eng::GameObject* box = scene().instantiate(gm->boxTemplate, eng::Vec3{0, 0, 0});
-    if (!box) return;
-    box->transform().setLocalRotation(0.0f);
-    if (parent) box->transform().setParent(parent, true);
-    box->transform().setPosition(transform().position());
-    box->transform().setLocalScale(eng::Vec3::one());
-}
+void Monster::createBox() { MapItemManager::placeBox(scene(), transform().position()); }
 
 void Monster::forceRandomMove() {
     randomMoveTime = 0.0f;

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SafeArea.h"
+#include "screens/ContinueUI.h"
 #include "screens/FirstChooseUI.h"
 #include "screens/MainButton.h"
 #include "screens/MainUIButtonManager.h"
@@ -85,6 +86,7 @@ GameObject* buildMenuCanvas(eng::Scene& scene, const MenuLayout& layout, const c
     buildStartScreen(canvas, layout);
     GameObject& safe = safeAreaOf(canvas);
     buildTabBar(safe, layout);
+    buildContinueScreen(safe, layout);
     return &canvas;
 }
 
@@ -171,6 +173,48 @@ void buildTabBar(GameObject& safe, const MenuLayout& layout) {
         if (i > 0) buttons[i]->leftBtn = buttons[i - 1];
         if (i + 1 < buttons.size()) buttons[i]->rightBtn = buttons[i + 1];
     }
+}
+
+void buildContinueScreen(GameObject& safe, const MenuLayout& layout) {
+    RectTransform& holder = fill(safe, "ContinueOffer");
+    auto* offer = holder.gameObject().addComponent<ContinueUI>();
+    RectTransform& root = fill(holder.gameObject(), "ContinueUI", -40, -200, -40, -200);
+    root.gameObject().addComponent<ScreenRoot>();
+    // Above the menu and its tab bar: the kept run is answered first.
+    image(root, "ui_white", Image::Type::Simple, eng::Color::black().withAlpha(0.7f));
+    offer->panel = &root.gameObject();
+
+    RectTransform& panel = place(root.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {640, 760});
+    image(panel, "ui_panel_dark", Image::Type::Sliced);
+    ribbon(panel.gameObject(), "YOUR RUN", -46, layout.ribbonHeight);
+    RectTransform& ask = band(panel.gameObject(), "Question", 110, 60, 40);
+    label(ask, "Continue where you left off?", 34, kCream, UiAlignment::MiddleCenter, true, 2.5f);
+    struct Line {
+        const char* name;
+        const char* caption;
+        eng::Ref<eng::Text>* text;
+    };
+    const Line lines[] = {{"Hero", "Hero", &offer->heroText},
+                          {"Map", "Map", &offer->mapText},
+                          {"Clock", "Time", &offer->clockText},
+                          {"Level", "Level", &offer->levelText},
+                          {"Gold", "Gold", &offer->goldText}};
+    for (int i = 0; i < 5; ++i) {
+        RectTransform& line = band(panel.gameObject(), lines[i].name, 186 + i * 70.0f, 60, 50);
+        image(line, "ui_panel_light", Image::Type::Sliced, kCharcoal).raycastTarget = false;
+        RectTransform& caption = fill(line.gameObject(), "Caption", 20, 0, 0, 0);
+        label(caption, lines[i].caption, 28, kCreamShade, UiAlignment::MiddleLeft, false, 2);
+        RectTransform& value = fill(line.gameObject(), "Value", 0, 0, 20, 0);
+        *lines[i].text = &label(value, "", 32, kFlame, UiAlignment::MiddleRight, true, 2.5f);
+    }
+    RectTransform& note = band(panel.gameObject(), "Note", 186 + 5 * 70.0f + 4, 44, 40);
+    label(note, "Ending it banks its gold.", 24, kCreamShade, UiAlignment::MiddleCenter);
+
+    RectTransform& go = place(panel.gameObject(), "ContinueButton", {0.5f, 0}, {150, 36}, {280, 108});
+    button(go, "orange", "CONTINUE", 38).onClick.addListener(offer, &ContinueUI::clickContinue);
+    RectTransform& end = place(panel.gameObject(), "EndRunButton", {0.5f, 0}, {-150, 36}, {280, 108});
+    button(end, "grey", "END RUN", 38).onClick.addListener(offer, &ContinueUI::clickEnd);
+    root.gameObject().setActive(false);
 }
 
 void buildFirstChooseScreen(GameObject& safe, const MenuLayout& layout) {

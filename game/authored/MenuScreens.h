@@ -46,6 +46,8 @@ void buildAchievementScreen(eng::GameObject& area, const MenuLayout& layout);
 void buildBookScreen(eng::GameObject& area, const MenuLayout& layout);
 void buildTabBar(eng::GameObject& safeArea, const MenuLayout& layout);
 void buildFirstChooseScreen(eng::GameObject& safeArea, const MenuLayout& layout);
+// The offer of a run kept from an earlier session, over the menu.
+void buildContinueScreen(eng::GameObject& safeArea, const MenuLayout& layout);
 
 // Registration, one call per file.
 void registerMenuCanvases();

@@ -4,6 +4,7 @@
 #include "content/MapConfig.h"
 #include "core/Analytics.h"
 #include "core/EventManager.h"
+#include "core/RunKeeper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -38,6 +39,9 @@ void GameManager::createGame() {
                       " and hero " + std::to_string(static_cast<int>(heroId)) + ": no table row");
         return;
     }
+    // A kept run still waiting for an answer ends (its gold banked) before
+    // this run's statistics replace its own.
+    if (RunKeeper* keeper = RunKeeper::instance()) keeper->beforeNewRun();
     if (clearHudIcons) clearHudIcons();
     AchievementManager& achievements = GameInfo::instance().achievementManager();
     achievements.resetSingleGameAchievementConditionStatisticsData();

@@ -42,6 +42,12 @@ void LevelTimeManager::resetTime() {
     showTime();
 }
 
+void LevelTimeManager::resumeAt(float seconds) {
+    time = seconds;
+    m = static_cast<int32_t>(std::floor(time)) / 60;
+    showTime();
+}
+
 void LevelTimeManager::update(float dt) {
     GameManager* gm = GameManager::instance();
     if (!inGame || (gm && gm->isPause())) return;

@@ -28,6 +28,9 @@ public:
     void startGame(const Payload& payload);
     void overGame(const Payload& payload);
     void resetTime();
+    // A run continued from its kept snapshot: the clock stands at `seconds`
+    // with its minutes already reported (their work is in the snapshot).
+    void resumeAt(float seconds);
     float getTime() const { return time; }
     static std::string formatTime(float v);
     const std::string& clockText() const { return _clockText; }

@@ -48,8 +48,10 @@ void GameInfo::init() {
     _heroManager = std::make_unique<HeroManager>();
 }
 
+int32_t GameInfo::sumGold(int32_t gold, int32_t v) { return clampToInt32(static_cast<int64_t>(gold) + v); }
+
 void GameInfo::addGold(int32_t v) {
-    _gold = clampToInt32(static_cast<int64_t>(_gold) + v);
+    _gold = sumGold(_gold, v);
     EventManager::instance().triggerEvent(GameEvent::AddGameGold);
     SaveManager::save();
 }

@@ -33,6 +33,8 @@ public:
     // Adds v (no check of sign; the sum saturates at the int range), raises
     // AddGameGold and saves.
     void addGold(int32_t v);
+    // gold + v as addGold adds them: the sum stays at the int range's edge.
+    static int32_t sumGold(int32_t gold, int32_t v);
     // With enough gold: subtracts v, raises SubGameGold and saves. With too
     // little it does nothing at all.
     void subGold(int32_t v);

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
-#include "profile/SaveManager.h"
+#include "profile/RunFile.h"
 #include "run/RunMath.h"
 
 #include <algorithm>
@@ -64,6 +64,21 @@ bool PlayerInfo::init(MapId mapId, HeroId heroId, const RunOverrides& overrides)
     initShow();
     onEvent();
     return true;
+}
+
+void PlayerInfo::restore(const Kept& kept) {
+    if (!isInitialised()) return;
+    _level = kept.level;
+    _exp = kept.exp;
+    _maxHp = kept.baseMaxHp;
+    _hp = std::clamp(kept.hp, 1, std::max(1, maxHp()));
+    _gold = kept.gold;
+    _killMonsterAmount = kept.kills;
+    initShow();
+    const int32_t next = PlayerExpConfig::getExpInfoByLevel(_level);
+    EventManager::instance().triggerEvent(GameEvent::UpdateExp,
+                                          next > 0 ? static_cast<float>(_exp) / static_cast<float>(next) : 0.0f);
+    EventManager::instance().triggerEvent(GameEvent::UpdatePlayerHp, hpFraction());
 }
 
 void PlayerInfo::initShow() {
@@ -160,11 +175,10 @@ void PlayerInfo::finish() {
     // A run ends once: a second end would bank its gold twice.
     if (_runEnded || !isInitialised()) return;
     _runEnded = true;
-    GameInfo& profile = GameInfo::instance();
-    profile.achievementManager().checkUnlockAchievement();
-    profile.addGold(_gold);
+    // Achievements, the gold into the profile and the save, in a way that
+    // holds whatever moment the process dies at (the kept run file).
+    RunFile::bank(_gold);
     removeEvent();
-    SaveManager::save();
 }
 
 void PlayerInfo::forceFinish() {

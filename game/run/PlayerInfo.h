@@ -64,6 +64,19 @@ public:
     // Ends the run on the player's request (pause screen), the same way,
     // then raises PlayerDead. Health is unchanged.
     void forceFinish();
+    // A run continued from its kept snapshot, after init and after its
+    // weapons and items were gained again: level, experience, health, base
+    // max health, gold and kills as they were, shown on the HUD. Raises no
+    // level-up.
+    struct Kept {
+        int32_t level = 1;
+        int32_t exp = 0;
+        int32_t hp = 0;
+        int32_t baseMaxHp = 0;
+        int32_t gold = 0;
+        int32_t kills = 0;
+    };
+    void restore(const Kept& kept);
     // Takes the five listeners off the bus.
     void removeEvent() { _subscriptions.clear(); }
 

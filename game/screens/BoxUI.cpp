@@ -6,6 +6,7 @@
 #include "core/DelayToInvoke.h"
 #include "core/EventManager.h"
 #include "core/Helper.h"
+#include "core/RunKeeper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -149,6 +150,7 @@ void BoxUI::click() {
         close({});
         setStatus(BoxUIStatus::BoxDrop);
         getAward();
+        RunKeeper::requestKeep();
         return;
     }
     if (_status != BoxUIStatus::BoxDropEnd) return;

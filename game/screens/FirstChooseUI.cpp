@@ -3,6 +3,7 @@
 #include "content/WeaponItemConfig.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/RunKeeper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,7 +15,14 @@
 
 namespace cf {
 
+<<<<<<< HEAD
 void FirstChooseUI::awake() { _subscriptions.add<&FirstChooseUI::show>(GameEvent::StartGame, this); }
+=======
+void FirstChooseUI::awake() {
+    _instance = this;
+    EventManager::instance().addListener(GameEvent::StartGame, Listener::of<&FirstChooseUI::show>(this));
+}
+>>>>>>> 682d55d (A run in progress is kept beside the save and offered at the next start: continue it where it stood, or end it with its gold banked exactly once)
 
 void FirstChooseUI::start() {
     // Hidden until a run starts. Only hidden: a run already on (started while
@@ -61,6 +69,7 @@ void FirstChooseUI::clickGet() {
             eng::logError("FirstChooseUI: no hero to give the item to");
     }
     hide();
+    RunKeeper::requestKeep();
 }
 
 void FirstChooseUI::clickClose() { hide(); }

@@ -14,6 +14,7 @@ struct WeaponItemInfo;
 // pauses the run until the player takes it or closes the screen.
 class FirstChooseUI : public eng::Component {
 public:
+    static FirstChooseUI* instance() { return _instance.get(); }
     eng::Ref<eng::Image> icon;
     eng::Ref<eng::Text> nameText;
     eng::Ref<eng::Text> descText;
@@ -30,12 +31,17 @@ public:
     void clickGet();
     // Bound to the close button.
     void clickClose();
+    bool isShown() const { return _shown; }
     void hide();
 
 private:
     bool _shown = false; // show() ran before the first frame: keep the screen up
+<<<<<<< HEAD
 
     Subscriptions _subscriptions;
+=======
+    static inline eng::Ref<FirstChooseUI> _instance;
+>>>>>>> 682d55d (A run in progress is kept beside the save and offered at the next start: continue it where it stood, or end it with its gold banked exactly once)
 };
 
 } // namespace cf

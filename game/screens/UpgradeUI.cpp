@@ -5,6 +5,7 @@
 #include "content/WeaponItemInfo.h"
 #include "core/DelayToInvoke.h"
 #include "core/EventManager.h"
+#include "core/RunKeeper.h"
 #include "engine/core/Log.h"
 #include "run/PlayerInfo.h"
 #include "screens/PausingScreens.h"
@@ -30,8 +31,15 @@ std::string UpgradeUI::displayDescription(const std::string& text) {
 }
 
 void UpgradeUI::awake() {
+<<<<<<< HEAD
     _subscriptions.add<&UpgradeUI::show>(GameEvent::UpdatePlayerLevel, this);
     _subscriptions.add<&UpgradeUI::hide>(GameEvent::CloseUpgradeUI, this);
+=======
+    _instance = this;
+    EventManager& bus = EventManager::instance();
+    bus.addListener(GameEvent::UpdatePlayerLevel, Listener::of<&UpgradeUI::show>(this));
+    bus.addListener(GameEvent::CloseUpgradeUI, Listener::of<&UpgradeUI::hide>(this));
+>>>>>>> 682d55d (A run in progress is kept beside the save and offered at the next start: continue it where it stood, or end it with its gold banked exactly once)
 }
 
 void UpgradeUI::start() {
@@ -131,6 +139,7 @@ void UpgradeUI::clickAward(size_t k) {
             run->propertyManager().addFireManagerByType(static_cast<const WeaponInfo*>(entry)->type);
     }
     hide({});
+    RunKeeper::requestKeep();
     checkNextUpgrade();
 }
 
@@ -138,6 +147,7 @@ void UpgradeUI::clickHp() {
     if (!_open) return;
     EventManager::instance().triggerEvent(GameEvent::PlayerAddHp, kHealAmount);
     hide({});
+    RunKeeper::requestKeep();
     checkNextUpgrade();
 }
 
@@ -145,7 +155,17 @@ void UpgradeUI::clickGold() {
     if (!_open) return;
     EventManager::instance().triggerEvent(GameEvent::GetGold, kGoldAmount);
     hide({});
+    RunKeeper::requestKeep();
     checkNextUpgrade();
+}
+
+bool UpgradeUI::rerollUsed() const {
+    const eng::Button* b = changeBtn.get();
+    return _curWeaponInfoList && b && !b->gameObject().activeSelf();
+}
+
+void UpgradeUI::spendReroll() {
+    if (_curWeaponInfoList) setActive(changeBtn, false);
 }
 
 void UpgradeUI::change() {

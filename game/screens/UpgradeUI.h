@@ -23,6 +23,7 @@ struct BaseWeaponInfo;
 // Lives for the whole process.
 class UpgradeUI : public eng::Component {
 public:
+    static UpgradeUI* instance() { return _instance.get(); }
     static constexpr int kRows = 3;
     static constexpr float kTapGuardSeconds = 0.5f;  // taps meant for the game are ignored this long
     static constexpr float kNextCheckSeconds = 0.2f; // before the run looks for a further level
@@ -53,6 +54,12 @@ public:
     void updateColor(int selectIndex);
 
     bool isOpen() const { return _curWeaponInfoList.has_value(); }
+    // Shown, on the award rows or on the heal-and-gold rows.
+    bool isShowing() const { return _open; }
+    // This opening's reroll has been spent (the award rows are shown).
+    bool rerollUsed() const;
+    // A level-up screen shown again for a continued run whose reroll was spent.
+    void spendReroll();
     const std::vector<const BaseWeaponInfo*>* curWeaponInfoList() const {
         return _curWeaponInfoList ? &*_curWeaponInfoList : nullptr;
     }
@@ -74,8 +81,12 @@ private:
     // The offer on display; none while closed.
     std::optional<std::vector<const BaseWeaponInfo*>> _curWeaponInfoList;
     bool _open = false; // shown (also on the heal-and-gold rows)
+<<<<<<< HEAD
 
     Subscriptions _subscriptions;
+=======
+    static inline eng::Ref<UpgradeUI> _instance;
+>>>>>>> 682d55d (A run in progress is kept beside the save and offered at the next start: continue it where it stood, or end it with its gold banked exactly once)
 };
 
 } // namespace cf

@@ -28,6 +28,7 @@ public:
     static int32_t waitProduceExpAmount() { return _waitProduceExpAmount; }
     static void addWaitProduceExpAmount(int32_t v) { _waitProduceExpAmount += v; }
     static void resetWaitProduceExpAmount() { _waitProduceExpAmount = 0; }
+    static void setWaitProduceExpAmount(int32_t v) { _waitProduceExpAmount = v; }
     // Room for one more gem: fewer than 101 on the map.
     static bool canCreate() { return gems().size() < 101; }
     // Calls every gem (the magnet).

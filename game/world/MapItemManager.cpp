@@ -105,4 +105,17 @@ std::vector<MapItem*> MapItemManager::getMapItemByPosInRadius(eng::Vec3 pos, flo
     return out;
 }
 
+void MapItemManager::placeBox(eng::Scene& scene, eng::Vec3 position) {
+    GameManager* gm = GameManager::instance();
+    if (!gm || !gm->boxTemplate) return;
+    MapItemManager* items = instance();
+    eng::Transform* parent = items && items->pickItemContent ? &items->pickItemContent->transform() : nullptr;
+    eng::GameObject* box = scene.instantiate(gm->boxTemplate, eng::Vec3{0, 0, 0});
+    if (!box) return;
+    box->transform().setLocalRotation(0.0f);
+    if (parent) box->transform().setParent(parent, true);
+    box->transform().setPosition(position);
+    box->transform().setLocalScale(eng::Vec3::one());
+}
+
 } // namespace cf

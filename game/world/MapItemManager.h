@@ -23,6 +23,8 @@ class MapItem;
 class MapItemManager : public eng::Component {
 public:
     static MapItemManager* instance() { return _instance.get(); }
+    // A boss's treasure box on the field at `position`, among the pick-ups.
+    static void placeBox(eng::Scene& scene, eng::Vec3 position);
     static constexpr size_t kMaxMapItems = 30;
     static constexpr float kSpawnSeconds = 30.0f;
 

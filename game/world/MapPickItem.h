@@ -29,6 +29,7 @@ public:
     void fixedUpdate(float dt) override;
 
     void use();
+    bool used() const { return _used; }
 
 private:
     void enableCollider();
