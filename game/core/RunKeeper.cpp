@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "profile/RunFile.h"
 #include "run/PlayerInfo.h"
+#include "run/RunDump.h"
 #include "screens/BoxUI.h"
 #include "screens/FirstChooseUI.h"
 #include "screens/UpgradeUI.h"
@@ -238,6 +239,8 @@ json RunKeeper::capture() {
         {"boxes", unopenedBoxes()},
         {"schedule", scheduleJson()},
         {"statistics", RunFile::statistics()},
+        // The run as the state dump shows it, for a look at a kept file.
+        {"run", runDumpJson()},
     };
 }
 
@@ -288,9 +291,9 @@ void RunKeeper::restore(const json& kept) {
             EventManager::instance().triggerEvent(GameEvent::UpdatePlayerLevel, numbers.level);
             if (kept.value("rerollUsed", false))
                 if (UpgradeUI* levelUp = UpgradeUI::instance()) levelUp->spendReroll();
-        } else {
-            run.checkUpgrade(); // a level completed just before the snapshot
         }
+        // A level completed just before the snapshot (its check was still
+        // due) comes with the next experience gained.
     } catch (const std::exception& e) {
         eng::logError(kLogPrefix + std::string("the kept run cannot be put back (") + e.what() +
                       "); it goes on from what could be");
