@@ -36,7 +36,7 @@ nlohmann::json keptRun() {
 
 // A new part is one row.
 const StateDumpPart kParts[] = {
-    {"profile", cf::profileDumpJson}, {"run", cf::runDumpJson}, {"keptRun", keptRun}, {"world", worldWithWeapons},
+    {"profile", cf::profileDumpJson},     {"run", cf::runDumpJson}, {"keptRun", keptRun}, {"world", worldWithWeapons},
     {"screens", cf::ScreenDump::capture}, {"audio", audioDump},
 };
 

@@ -13,6 +13,7 @@
 #include "authored/AuthoredContent.h"
 #include "authored/MenuScreens.h"
 #include "content/ContentLog.h"
+#include "core/RunKeeper.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,7 +27,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/time/Time.h"
-#include "core/RunKeeper.h"
 #include "profile/GameInfo.h"
 
 #include <chrono>
