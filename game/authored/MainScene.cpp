@@ -31,11 +31,8 @@ void registerMainScene() {
         buildJoystick(scene, root->transform());
         buildRunOverlay(scene, root->transform());
         scene.createObject("LevelTimeManager", &root->transform())->addComponent<LevelTimeManager>();
-<<<<<<< HEAD
         scene.createObject("SoundCues", &root->transform())->addComponent<SoundCues>();
-=======
         scene.createObject("RunKeeper", &root->transform())->addComponent<RunKeeper>();
->>>>>>> 682d55d (A run in progress is kept beside the save and offered at the next start: continue it where it stood, or end it with its gold banked exactly once)
         return root;
     });
 }

@@ -15,14 +15,10 @@
 
 namespace cf {
 
-<<<<<<< HEAD
-void FirstChooseUI::awake() { _subscriptions.add<&FirstChooseUI::show>(GameEvent::StartGame, this); }
-=======
 void FirstChooseUI::awake() {
     _instance = this;
-    EventManager::instance().addListener(GameEvent::StartGame, Listener::of<&FirstChooseUI::show>(this));
+    _subscriptions.add<&FirstChooseUI::show>(GameEvent::StartGame, this);
 }
->>>>>>> 682d55d (A run in progress is kept beside the save and offered at the next start: continue it where it stood, or end it with its gold banked exactly once)
 
 void FirstChooseUI::start() {
     // Hidden until a run starts. Only hidden: a run already on (started while

@@ -36,12 +36,9 @@ public:
 
 private:
     bool _shown = false; // show() ran before the first frame: keep the screen up
-<<<<<<< HEAD
 
     Subscriptions _subscriptions;
-=======
     static inline eng::Ref<FirstChooseUI> _instance;
->>>>>>> 682d55d (A run in progress is kept beside the save and offered at the next start: continue it where it stood, or end it with its gold banked exactly once)
 };
 
 } // namespace cf

@@ -31,15 +31,9 @@ std::string UpgradeUI::displayDescription(const std::string& text) {
 }
 
 void UpgradeUI::awake() {
-<<<<<<< HEAD
+    _instance = this;
     _subscriptions.add<&UpgradeUI::show>(GameEvent::UpdatePlayerLevel, this);
     _subscriptions.add<&UpgradeUI::hide>(GameEvent::CloseUpgradeUI, this);
-=======
-    _instance = this;
-    EventManager& bus = EventManager::instance();
-    bus.addListener(GameEvent::UpdatePlayerLevel, Listener::of<&UpgradeUI::show>(this));
-    bus.addListener(GameEvent::CloseUpgradeUI, Listener::of<&UpgradeUI::hide>(this));
->>>>>>> 682d55d (A run in progress is kept beside the save and offered at the next start: continue it where it stood, or end it with its gold banked exactly once)
 }
 
 void UpgradeUI::start() {

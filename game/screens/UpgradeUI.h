@@ -81,12 +81,9 @@ private:
     // The offer on display; none while closed.
     std::optional<std::vector<const BaseWeaponInfo*>> _curWeaponInfoList;
     bool _open = false; // shown (also on the heal-and-gold rows)
-<<<<<<< HEAD
 
     Subscriptions _subscriptions;
-=======
     static inline eng::Ref<UpgradeUI> _instance;
->>>>>>> 682d55d (A run in progress is kept beside the save and offered at the next start: continue it where it stood, or end it with its gold banked exactly once)
 };
 
 } // namespace cf
