@@ -38,6 +38,8 @@ Module['preRun'].push(function () {
     return busy;
   };
   addEventListener('pagehide', function () {
+    // The run in progress is kept first; its write asks for a copy too.
+    if (Module['_cf_keep_run']) Module['_cf_keep_run']();
     Module['cfFlushSave']();
   });
 })();

@@ -1,5 +1,7 @@
 #include "web/BrowserLoop.h"
 
+#include "core/RunKeeper.h"
+
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -82,3 +84,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* cf_frame_stats(int last) {
     app::g_stats = text;
     return app::g_stats.c_str();
 }
+
+// Called from JavaScript when the page goes away (pagehide): the run in
+// progress is kept, and the commit copies it to the browser's storage.
+extern "C" EMSCRIPTEN_KEEPALIVE void cf_keep_run() { cf::RunKeeper::keepNow(); }

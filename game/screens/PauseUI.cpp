@@ -25,6 +25,7 @@ void PauseUI::start() {
 void PauseUI::open(const Payload&) {
     _open = true;
     gameObject().setActive(true);
+    screenParts::setActive(leaveConfirm, false);
     init();
     // The run controller pauses right after raising the open event; holding
     // it here too keeps the run paused if another pop-up closes meanwhile.
@@ -38,7 +39,14 @@ void PauseUI::close(const Payload&) {
     PausingScreens::release(this);
 }
 
+void PauseUI::askLeave() {
+    if (_open) screenParts::setActive(leaveConfirm, true);
+}
+
+void PauseUI::cancelLeave() { screenParts::setActive(leaveConfirm, false); }
+
 void PauseUI::hide() {
+    screenParts::setActive(leaveConfirm, false);
     _open = false;
     gameObject().setActive(false);
 }

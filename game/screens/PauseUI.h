@@ -28,6 +28,7 @@ public:
     const eng::Template* propertyGridTemplate = nullptr;
     const eng::Template* weaponGridTemplate = nullptr;
     eng::Ref<eng::ScrollRect> scrollRect;
+    eng::Ref<eng::GameObject> leaveConfirm; // asks before the run is left
 
     void awake() override;
     void start() override;
@@ -35,6 +36,9 @@ public:
     void open(const Payload& o);
     void close(const Payload& o);
     void clickResume();
+    // Leave asks first: the confirmation opens over the pause screen.
+    void askLeave();
+    void cancelLeave();
     // Ends the run on the player's request: the results screen opens.
     void clickBack();
 

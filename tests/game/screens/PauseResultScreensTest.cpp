@@ -3,6 +3,8 @@
 #include "content/TalentConfig.h"
 #include "content/WeaponItemType.h"
 #include "profile/AchievementManager.h"
+#include "profile/GameInfo.h"
+#include "run/PlayerInfo.h"
 #include "screens/FailUI.h"
 #include "screens/FailUIAchievementGrid.h"
 #include "screens/FailUIWeaponGrid.h"
@@ -78,8 +80,31 @@ TEST_F(RunScreensTest, TheSuperKnifeShowsItsSuperIconOnTheHudPauseAndResults) {
     tap("PauseButton");
     EXPECT_EQ(find<PauseUI>("PauseUI")->weaponGrids()[0]->icon->sprite, super);
     tap("LeaveButton");
+    tap("ConfirmLeaveButton");
     ASSERT_TRUE(shows("FailUI"));
     EXPECT_EQ(find<FailUI>("FailUI")->weaponGrids()[0]->icon->sprite, super);
+}
+
+TEST_F(RunScreensTest, LeaveAsksFirstAndStayKeepsTheRunPaused) {
+    startRun();
+    raise(GameEvent::GetGold, 12);
+    tap("PauseButton");
+    tap("LeaveButton");
+    ASSERT_TRUE(shows("LeaveConfirmUI"));
+    EXPECT_FALSE(PlayerInfo::current()->runEnded()) << "asking ends nothing";
+    tap("CancelLeaveButton");
+    EXPECT_FALSE(shows("LeaveConfirmUI"));
+    EXPECT_TRUE(shows("PauseUI"));
+    EXPECT_TRUE(paused());
+    EXPECT_EQ(GameInfo::instance().gold(), 0);
+    // Resumed and paused again, the question starts closed.
+    tap("ResumeButton");
+    tap("PauseButton");
+    EXPECT_FALSE(shows("LeaveConfirmUI"));
+    tap("LeaveButton");
+    tap("ConfirmLeaveButton");
+    EXPECT_TRUE(shows("FailUI"));
+    EXPECT_EQ(GameInfo::instance().gold(), 12);
 }
 
 TEST_F(RunScreensTest, HudSlotsFollowTheBuildAndANewRunStartsEmpty) {
@@ -96,6 +121,7 @@ TEST_F(RunScreensTest, HudSlotsFollowTheBuildAndANewRunStartsEmpty) {
 
     tap("PauseButton");
     tap("LeaveButton");
+    tap("ConfirmLeaveButton");
     tap("BackButton");
     EXPECT_TRUE(shows("StartUI"));
     EXPECT_FALSE(shows("GameUI"));
@@ -122,6 +148,7 @@ TEST_F(RunScreensTest, LeavingShowsTheRunAsItStoodWithTheGoldAlreadySaved) {
     tickSeconds(0.3f);
     tap("PauseButton");
     tap("LeaveButton");
+    tap("ConfirmLeaveButton");
     ASSERT_TRUE(shows("FailUI"));
     EXPECT_FALSE(shows("PauseUI"));
     EXPECT_TRUE(paused());
