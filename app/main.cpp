@@ -11,13 +11,11 @@
 #include "web/BrowserLoop.h"
 
 #include "authored/AuthoredContent.h"
-#include "authored/MenuScreens.h"
 #include "content/ContentLog.h"
 #include "core/RunKeeper.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/DataFolder.h"
@@ -27,7 +25,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/time/Time.h"
-#include "profile/GameInfo.h"
 
 #include <chrono>
 #include <csignal>
@@ -146,11 +143,7 @@ void buildScene(eng::Scene& scene, app::CommandLine& options, bool scripted) {
         if (options.headless && !options.frames && !scripted) options.frames = 1;
         return;
     }
-    cf::registerAuthoredContent();
-    scene.instantiate(eng::Resources::load(cf::kMainScenePath));
-    scene.instantiate(eng::Resources::load(cf::kMenuScenePath));
-    // The menus show the profile from their first frame: load it now.
-    cf::GameInfo::instance();
+    cf::buildGame(scene);
 }
 
 // The pilot's summary to --summary's file or standard output; false when

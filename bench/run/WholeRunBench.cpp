@@ -15,19 +15,16 @@
 
 #include "authored/AuthoredContent.h"
 #include "authored/MainScene.h"
-#include "authored/MenuScreens.h"
 #include "core/GameManager.h"
 #include "core/LevelTimeManager.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/DataFolder.h"
-#include "profile/GameInfo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,10 +52,7 @@ void BM_WholeRun(benchmark::State& state) {
         eng::Random::seed(5);
         eng::Screen::set(450, 975, 163.0f);
         eng::Scene scene;
-        cf::registerAuthoredContent();
-        scene.instantiate(eng::Resources::load(cf::kMainScenePath));
-        scene.instantiate(eng::Resources::load(cf::kMenuScenePath));
-        cf::GameInfo::instance();
+        cf::buildGame(scene);
         cf::GameManager* gm = cf::GameManager::instance();
         gm->hp = gm->hpMax = 100000000; // the hero lasts the whole schedule
         eng::InputScript input;

@@ -20,18 +20,15 @@
 #include "ScriptDriver.h"
 
 #include "authored/AuthoredContent.h"
-#include "authored/MenuScreens.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputScript.h"
 #include "engine/io/DataFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/time/Time.h"
-#include "profile/GameInfo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,10 +61,7 @@ void BM_WindowPace(benchmark::State& state) {
             return;
         }
         eng::Scene scene;
-        cf::registerAuthoredContent();
-        scene.instantiate(eng::Resources::load(cf::kMainScenePath));
-        scene.instantiate(eng::Resources::load(cf::kMenuScenePath));
-        cf::GameInfo::instance();
+        cf::buildGame(scene);
         eng::InputScript input;
         app::ScriptDriver driver(nullptr, scene, input);
         app::AutoPilot pilot({"Hero1", "Grassland", 1, kRunSeconds}, scene, input);

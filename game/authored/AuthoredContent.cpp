@@ -5,6 +5,9 @@
 #include "authored/RunScreens.h"
 #include "authored/WeaponTemplates.h"
 #include "authored/WorldContent.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "profile/GameInfo.h"
 
 namespace cf {
 
@@ -19,6 +22,13 @@ void registerAuthoredContent() {
     registerMainScene();
     registerRunScreens();
     registerMenuScreens();
+}
+
+void buildGame(eng::Scene& scene) {
+    registerAuthoredContent();
+    scene.instantiate(eng::Resources::load(kMainScenePath));
+    scene.instantiate(eng::Resources::load(kMenuScenePath));
+    GameInfo::instance();
 }
 
 } // namespace cf
