@@ -305,6 +305,10 @@ PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
     _world->SetContactFilter(_rules.get());
     _world->SetAllowSleeping(false);
     _world->SetContinuousPhysics(false);
+    // Bodies are driven by velocity and placement only: no force is ever
+    // applied, so there is none to clear after a step (clearing walks every
+    // body, the pools' switched-off ones too, twice a fixed step).
+    _world->SetAutoClearForces(false);
     b2BodyDef def;
     def.type = b2_staticBody;
     _pairSearchNudge = _world->CreateBody(&def);
