@@ -28,6 +28,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace app {
 namespace {
 
@@ -341,33 +345,103 @@ float PilotSteering::wallReach(eng::Vec2 from, eng::Vec2 dir, float look) const 
     return hit ? eng::Vec2::distance(from, hit->point) : look;
 }
 
+void PilotSteering::splitThreats() {
+    ThreatColumns& c = _columns;
+    for (std::vector<float>* column : {&c.atX, &c.atY, &c.offsetX, &c.offsetY, &c.reachX, &c.reachY, &c.sweepX,
+                                       &c.sweepY, &c.sweeps, &c.speed, &c.weight})
+        column->resize(_threats.size());
+    for (size_t i = 0; i < _threats.size(); ++i) {
+        const Threat& t = _threats[i];
+        c.atX[i] = t.at.x;
+        c.atY[i] = t.at.y;
+        c.offsetX[i] = t.offset.x;
+        c.offsetY[i] = t.offset.y;
+        c.reachX[i] = t.reach.x;
+        c.reachY[i] = t.reach.y;
+        c.sweepX[i] = t.sweep.x;
+        c.sweepY[i] = t.sweep.y;
+        c.sweeps[i] = t.sweep != eng::Vec2{} ? 1.0f : 0.0f;
+        c.speed[i] = t.speed;
+        c.weight[i] = t.weight;
+    }
+    _hurts.resize(_threats.size());
+}
+
 // The sum, over the look-ahead moments, of how near each threat would come
-// to a hero walking `dir` (at most `travel` units).
+// to a hero walking `dir` (at most `travel` units). With SSE2 four threats
+// are worked out at a time, by the very operations of weighedHurt in the
+// same order (both sides of each test worked out, the one that applies
+// kept), so every hurt comes out to the bit; the hurts are then added in
+// the threats' order, as one at a time would.
 float PilotSteering::danger(eng::Vec2 hero, eng::Vec2 dir, float travel) const {
+    const ThreatColumns& c = _columns;
+    const size_t n = _threats.size();
+    float* hurts = _hurts.data();
     float cost = 0;
     for (size_t k = 0; k < std::size(kSteps); ++k) {
         const float t = kSteps[k];
         const eng::Vec2 h = hero + dir * std::min(_heroSpeed * t, travel);
-        float sum = 0;
-        for (const Threat& m : _threats) {
-            eng::Vec2 at;
-            if (m.sweep != eng::Vec2{}) {
-                at = m.at + m.sweep * (m.speed * t);
-            } else {
-                const eng::Vec2 to = h - m.at;
-                const float d = to.length();
-                const float step = std::min(m.speed * t, d);
-                at = d > 0 ? m.at + to * (step / d) : m.at;
-            }
-            sum += m.weight * hurt(boxGap(at + m.offset - h, m.reach));
+        size_t i = 0;
+#if defined(__SSE2__)
+        const __m128 hx = _mm_set1_ps(h.x), hy = _mm_set1_ps(h.y), tt = _mm_set1_ps(t);
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), three = _mm_set1_ps(3.0f);
+        const __m128 tenths = _mm_set1_ps(0.3f), magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+        auto pick = [](__m128 when, __m128 yes, __m128 no) {
+            return _mm_or_ps(_mm_and_ps(when, yes), _mm_andnot_ps(when, no));
+        };
+        for (; i + 4 <= n; i += 4) {
+            const __m128 atX = _mm_loadu_ps(&c.atX[i]), atY = _mm_loadu_ps(&c.atY[i]);
+            const __m128 reach = _mm_mul_ps(_mm_loadu_ps(&c.speed[i]), tt);
+            const __m128 toX = _mm_sub_ps(hx, atX), toY = _mm_sub_ps(hy, atY);
+            const __m128 d = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(toX, toX), _mm_mul_ps(toY, toY)));
+            const __m128 step = _mm_min_ps(d, reach); // std::min(reach, d): d when d < reach
+            const __m128 along = _mm_div_ps(step, d);
+            const __m128 moving = _mm_cmpgt_ps(d, zero);
+            const __m128 chaseX = pick(moving, _mm_add_ps(atX, _mm_mul_ps(toX, along)), atX);
+            const __m128 chaseY = pick(moving, _mm_add_ps(atY, _mm_mul_ps(toY, along)), atY);
+            const __m128 sweeping = _mm_cmpneq_ps(_mm_loadu_ps(&c.sweeps[i]), zero);
+            const __m128 x = pick(sweeping, _mm_add_ps(atX, _mm_mul_ps(_mm_loadu_ps(&c.sweepX[i]), reach)), chaseX);
+            const __m128 y = pick(sweeping, _mm_add_ps(atY, _mm_mul_ps(_mm_loadu_ps(&c.sweepY[i]), reach)), chaseY);
+            const __m128 gx =
+                _mm_sub_ps(_mm_and_ps(_mm_sub_ps(_mm_add_ps(x, _mm_loadu_ps(&c.offsetX[i])), hx), magnitude),
+                           _mm_loadu_ps(&c.reachX[i]));
+            const __m128 gy =
+                _mm_sub_ps(_mm_and_ps(_mm_sub_ps(_mm_add_ps(y, _mm_loadu_ps(&c.offsetY[i])), hy), magnitude),
+                           _mm_loadu_ps(&c.reachY[i]));
+            const __m128 corner = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(gx, gx), _mm_mul_ps(gy, gy)));
+            const __m128 side = _mm_max_ps(gy, gx); // std::max(gx, gy): gy when gx < gy
+            const __m128 gap = pick(_mm_and_ps(_mm_cmpgt_ps(gx, zero), _mm_cmpgt_ps(gy, zero)), corner, side);
+            const __m128 g = _mm_div_ps(gap, tenths);
+            const __m128 deep = _mm_sub_ps(one, _mm_mul_ps(three, gap));
+            const __m128 near = _mm_div_ps(one, _mm_add_ps(one, _mm_mul_ps(g, g)));
+            const __m128 hurt = pick(_mm_cmple_ps(gap, zero), deep, near);
+            _mm_storeu_ps(&hurts[i], _mm_mul_ps(_mm_loadu_ps(&c.weight[i]), hurt));
         }
+#endif
+        for (; i < n; ++i) hurts[i] = weighedHurt(_threats[i], h, t);
+        float sum = 0;
+        for (size_t j = 0; j < n; ++j) sum += hurts[j];
         cost += kStepWeight[k] * sum;
     }
     return cost;
 }
 
+float PilotSteering::weighedHurt(const Threat& m, eng::Vec2 h, float t) {
+    eng::Vec2 at;
+    if (m.sweep != eng::Vec2{}) {
+        at = m.at + m.sweep * (m.speed * t);
+    } else {
+        const eng::Vec2 to = h - m.at;
+        const float d = to.length();
+        const float step = std::min(m.speed * t, d);
+        at = d > 0 ? m.at + to * (step / d) : m.at;
+    }
+    return m.weight * hurt(boxGap(at + m.offset - h, m.reach));
+}
+
 eng::Vec2 PilotSteering::plan(eng::Vec2 hero) {
     gatherThreats(hero);
+    splitThreats();
     findRing();
     eng::Vec2 target;
     eng::Vec2 exit;
