@@ -564,7 +564,7 @@ void PhysicsWorld::colliderSettingsChanged(ColliderId id) {
     collider.layer = collider.owner->layer();
     collider.mask = collider.owner->collisionMask();
     collider.isTrigger = collider.owner->isTrigger();
-    collider.fixture->SetFilterData(ContactRules::pack(collider)); // refilters its contacts
+    if (collider.fixture) collider.fixture->SetFilterData(ContactRules::pack(collider)); // refilters its contacts
 }
 
 void PhysicsWorld::colliderShapeChanged(ColliderId id) {
@@ -585,9 +585,12 @@ void PhysicsWorld::attach(Collider2D& owner, ColliderId& handle, const RigidBody
     BodyId bodyId;
     if (rb) {
         // A body not enabled yet has no record: it joins now, switched off.
+        // A switched-off body is out of the Box2D world: the collider gets
+        // its fixture when the body is switched on.
         rb->joinWorld();
         bodyId = rb->bodyId();
-        body = &ensureBody(record(bodyId));
+        BodyRecord& owner = record(bodyId);
+        body = owner.enabled ? owner.body : nullptr;
         anchorLinear = frameOf(rb->transform()).linear;
     } else {
         BodyFrame frame = frameOf(owner.transform());
@@ -620,27 +623,40 @@ void PhysicsWorld::attach(Collider2D& owner, ColliderId& handle, const RigidBody
     handle = ColliderId{this, index, collider.generation};
     collider.worldIndex = _colliders.size();
     _colliders.push_back(index);
+    if (rb) {
+        BodyRecord& owner = record(bodyId);
+        collider.nextOnBody = owner.firstCollider;
+        owner.firstCollider = index;
+    }
+    if (body) createFixture(collider, *body);
+}
 
+void PhysicsWorld::createFixture(ColliderRecord& collider, b2Body& body) {
     b2PolygonShape polygon;
     b2CircleShape circle;
     b2FixtureDef def;
     def.shape = &toB2Shape(collider.shape, polygon, circle);
     def.isSensor = true;
     def.density = 0.0f;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(collider.owner);
     def.filter = ContactRules::pack(collider);
-    collider.fixture = body->CreateFixture(&def);
+    collider.fixture = body.CreateFixture(&def);
 }
 
 void PhysicsWorld::detach(ColliderRecord& collider) {
     // Ends the fixture's contacts: Box2D reports each touching one as ended,
     // which queues its exit (the record is still whole while it does).
-    collider.fixture->GetBody()->DestroyFixture(collider.fixture);
+    if (collider.fixture) collider.fixture->GetBody()->DestroyFixture(collider.fixture);
     if (collider.staticBody) _world->DestroyBody(collider.staticBody);
+    auto index = static_cast<uint32_t>(&collider - _colliderRecords.data());
+    if (collider.body) {
+        uint32_t* link = &record(collider.body).firstCollider;
+        while (*link != index) link = &_colliderRecords[*link].nextOnBody;
+        *link = collider.nextOnBody;
+    }
     swapRemove(_colliders, collider.worldIndex,
                [this](uint32_t index) -> size_t& { return _colliderRecords[index].worldIndex; });
     *collider.handle = ColliderId{};
-    auto index = static_cast<uint32_t>(&collider - _colliderRecords.data());
     uint32_t generation = collider.generation;
     collider = ColliderRecord{};
     collider.generation = generation;
@@ -677,6 +693,7 @@ void PhysicsWorld::refreshShape(ColliderRecord& collider, const Affine2D& localT
     // Changed in place, so that its contacts carry on (a growing pick-up
     // area must not send exits and enters for what it already touches).
     collider.shape = shape;
+    if (!collider.fixture) return; // made from the new shape when its body is switched on
     writeInPlace(shape, *collider.fixture->GetShape());
     resyncBroadPhase(*collider.fixture->GetBody());
 }
@@ -692,8 +709,7 @@ void PhysicsWorld::addBody(RigidBody2D& owner, BodyId& handle) {
     handle = BodyId{this, index, rb.generation};
 }
 
-b2Body& PhysicsWorld::ensureBody(BodyRecord& rb) {
-    if (rb.body) return *rb.body;
+b2Body& PhysicsWorld::createBody(BodyRecord& rb) {
     BodyFrame frame = frameOf(rb.owner->transform());
     if (!isFinite(frame)) {
         reportBrokenPlacement(*rb.owner);
@@ -718,9 +734,9 @@ b2Body& PhysicsWorld::ensureBody(BodyRecord& rb) {
 
 void PhysicsWorld::setBodyEnabled(BodyRecord& rb, bool enabled) {
     if (rb.enabled == enabled) return;
-    b2Body& body = ensureBody(rb);
     auto index = static_cast<uint32_t>(&rb - _bodyRecords.data());
     if (enabled) {
+        b2Body& body = createBody(rb);
         // Wherever the transform went while the body was off.
         BodyFrame frame = frameOf(rb.owner->transform());
         if (isFinite(frame)) {
@@ -733,6 +749,8 @@ void PhysicsWorld::setBodyEnabled(BodyRecord& rb, bool enabled) {
             reportBrokenPlacement(*rb.owner);
         }
         body.SetEnabled(true);
+        for (uint32_t c = rb.firstCollider; c != kNoRecord; c = _colliderRecords[c].nextOnBody)
+            createFixture(_colliderRecords[c], body);
         // Sensors make no islands, so Box2D would solve every body as an
         // island of its own, and each island reads the clock six times for
         // its profile: most of a crowded step. A joint without force to one
@@ -750,11 +768,15 @@ void PhysicsWorld::setBodyEnabled(BodyRecord& rb, bool enabled) {
         _bodies.push_back(index);
         rb.enabled = true;
     } else {
-        body.SetLinearVelocity(b2Vec2(0.0f, 0.0f));
         rb.driven = false;
-        body.SetEnabled(false); // ends its contacts: their exits are queued
         _world->DestroyJoint(rb.hubJoint);
         rb.hubJoint = nullptr;
+        // Out of the world: its contacts end (their exits are queued) and
+        // its fixtures go with it; the colliders keep their records.
+        _world->DestroyBody(rb.body);
+        rb.body = nullptr;
+        for (uint32_t c = rb.firstCollider; c != kNoRecord; c = _colliderRecords[c].nextOnBody)
+            _colliderRecords[c].fixture = nullptr;
         swapRemove(_bodies, rb.stepIndex, [this](uint32_t i) -> size_t& { return _bodyRecords[i].stepIndex; });
         rb.enabled = false;
         rb.hasQueuedMove = false;
@@ -763,10 +785,8 @@ void PhysicsWorld::setBodyEnabled(BodyRecord& rb, bool enabled) {
 
 void PhysicsWorld::bodyStateChanged(BodyId id) {
     BodyRecord& rb = record(id);
-    bool wanted = rb.owner->wantsSimulation();
     rb.hasQueuedMove = false;
-    if (!wanted && !rb.body) return;
-    setBodyEnabled(rb, wanted);
+    setBodyEnabled(rb, rb.owner->wantsSimulation());
 }
 
 void PhysicsWorld::bodyTypeChanged(BodyId id) {
@@ -811,22 +831,16 @@ void PhysicsWorld::destroyBody(BodyId id) {
     BodyRecord& rb = record(id);
     uint32_t index = id.index;
     RigidBody2D* owner = rb.owner;
-    if (b2Body* body = rb.body) {
-        setBodyEnabled(rb, false);
-        if (body->GetFixtureList()) {
-            // Only the body component goes: its colliders move to the next
-            // body up, or become static.
-            _scratchColliders.clear();
-            for (uint32_t c : _colliders)
-                if (_colliderRecords[c].body.index == index && _colliderRecords[c].body.generation == id.generation)
-                    _scratchColliders.push_back(_colliderRecords[c].owner);
-            for (Collider2D* collider : _scratchColliders) {
-                ColliderId& handle = *recordOf(*collider).handle;
-                detach(recordOf(*collider));
-                attach(*collider, handle, owner);
-            }
-        }
-        _world->DestroyBody(body);
+    setBodyEnabled(rb, false);
+    // Only the body component goes: its colliders move to the next body up,
+    // or become static.
+    _scratchColliders.clear();
+    for (uint32_t c = rb.firstCollider; c != kNoRecord; c = _colliderRecords[c].nextOnBody)
+        _scratchColliders.push_back(_colliderRecords[c].owner);
+    for (Collider2D* collider : _scratchColliders) {
+        ColliderId& handle = *recordOf(*collider).handle;
+        detach(recordOf(*collider));
+        attach(*collider, handle, owner);
     }
     BodyRecord& freed = _bodyRecords[index]; // attach may have grown the table
     *freed.handle = BodyId{};

@@ -133,15 +133,20 @@ private:
     struct ContactRelay;
     struct ContactRules;
 
+    static constexpr uint32_t kNoRecord = UINT32_MAX;
     // What the world knows of a body. A slot is free while owner is null.
     struct BodyRecord {
         RigidBody2D* owner = nullptr;
         BodyId* handle = nullptr; // the owner's id
         uint32_t generation = 0;
-        b2Body* body = nullptr;      // made when first switched on
-        b2Joint* hubJoint = nullptr; // to _islandHub while switched on
-        bool enabled = false;        // in the Box2D world and in the step list
-        bool driven = false;         // has a velocity in Box2D for this step
+        // In the Box2D world only while switched on: a pooled body that is
+        // off leaves it (Box2D walks every body of its list, twice a step),
+        // and its colliders keep their records without fixtures.
+        b2Body* body = nullptr;
+        b2Joint* hubJoint = nullptr;        // to _islandHub while switched on
+        uint32_t firstCollider = kNoRecord; // its colliders, through ColliderRecord::nextOnBody
+        bool enabled = false;               // in the Box2D world and in the step list
+        bool driven = false;                // has a velocity in Box2D for this step
         bool hasQueuedMove = false;
         Vec2 queuedMove;
         size_t stepIndex = 0;        // slot in _bodies
@@ -155,11 +160,12 @@ private:
         Collider2D* owner = nullptr;
         ColliderId* handle = nullptr;
         uint32_t generation = 0;
-        b2Fixture* fixture = nullptr;
-        b2Body* staticBody = nullptr; // own body of a static collider
-        BodyId body;                  // the body it moves with, if any
-        ColliderShape shape;          // as last handed to Box2D
-        Affine2D shapeFrame;          // the local-to-body map shape was computed for
+        b2Fixture* fixture = nullptr;    // none while its body is switched off
+        b2Body* staticBody = nullptr;    // own body of a static collider
+        BodyId body;                     // the body it moves with, if any
+        uint32_t nextOnBody = kNoRecord; // the next collider of that body
+        ColliderShape shape;             // as last handed to Box2D
+        Affine2D shapeFrame;             // the local-to-body map shape was computed for
         // The contact filter's view, as last handed to it (see ContactRules).
         int layer = 0;
         uint32_t mask = 0;
@@ -180,8 +186,11 @@ private:
     const ColliderRecord& record(ColliderId id) const;
     ColliderRecord& recordOf(const Collider2D& collider) { return record(collider.colliderId()); }
 
-    b2Body& ensureBody(BodyRecord& body);
+    // Makes the body's Box2D body, switched off, where its transform is.
+    b2Body& createBody(BodyRecord& body);
     void setBodyEnabled(BodyRecord& body, bool enabled);
+    // The collider's fixture on `body`, from its record's shape and filter.
+    void createFixture(ColliderRecord& collider, b2Body& body);
     void attach(Collider2D& collider, ColliderId& handle, const RigidBody2D* exclude = nullptr);
     void detach(ColliderRecord& collider);
     // The map from the collider's local space to its body's frame, given the
