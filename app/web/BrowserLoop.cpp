@@ -1,6 +1,7 @@
 #include "web/BrowserLoop.h"
 
 #include "core/RunKeeper.h"
+#include "engine/platform/Application.h"
 
 #include <emscripten/emscripten.h>
 
@@ -23,7 +24,25 @@ std::array<float, 3600> g_frameMs;
 size_t g_frameCount = 0;
 std::string g_stats;
 
+// The player's 30 a second: every other animation frame.
+void followFrameRateCap() {
+    static int applied = -1;
+    const int cap = eng::Application::frameRateCap();
+    if (cap == applied) return;
+    applied = cap;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, cap > 0 && cap <= 30 ? 2 : 1);
+}
+
+void vibrate(int milliseconds) {
+    EM_ASM(
+        {
+            if (navigator.vibrate) navigator.vibrate($0);
+        },
+        milliseconds);
+}
+
 void browserFrame() {
+    followFrameRateCap();
     double start = emscripten_get_now();
     bool more = g_frame();
     g_frameMs[g_frameCount++ % g_frameMs.size()] = static_cast<float>(emscripten_get_now() - start);
@@ -34,6 +53,7 @@ void browserFrame() {
 
 void runInBrowser(std::function<bool()> frame) {
     g_frame = std::move(frame);
+    eng::Application::setVibrateHook(vibrate);
     // 0 fps: on the browser's animation frames (the display's rate).
     emscripten_set_main_loop(browserFrame, 0, 1);
     __builtin_unreachable();

@@ -149,7 +149,9 @@ void SdlPlatform::refreshPace() {
     const int display = SDL_GetWindowDisplayIndex(_window);
     SDL_DisplayMode mode;
     const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
-    const double period = FramePacer::periodFor(hz, Application::targetFrameRate());
+    const int cap = Application::frameRateCap();
+    const double period =
+        std::max(FramePacer::periodFor(hz, Application::targetFrameRate()), cap > 0 ? 1.0 / cap : 0.0);
     if (period == _pacer.period()) return;
     _pacer.setPeriod(period);
     log(std::string("window: ") +
@@ -238,6 +240,11 @@ void SdlPlatform::beginFrame() {
 void SdlPlatform::present() {
     SDL_GL_SwapWindow(_window);
     if (_kind != PlatformKind::Window) return;
+    // The player may cap the frame rate (a setting) at any frame.
+    if (Application::frameRateCap() != _pacedCap) {
+        _pacedCap = Application::frameRateCap();
+        refreshPace();
+    }
     // A sleep to the microsecond (SDL_Delay rounds to whole milliseconds);
     // the pacer's fixed slots absorb what the system oversleeps.
     const double wait = _pacer.afterSwap(seconds(), _vsync);

@@ -38,6 +38,7 @@ private:
     bool _sdlStarted = false;
     bool _vsync = false;
     FramePacer _pacer;
+    int _pacedCap = 0; // the frame rate cap the pacer was last set for
 };
 
 } // namespace eng

@@ -1,5 +1,7 @@
 #include "actors/DamageText.h"
 
+#include "profile/Settings.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -21,6 +23,8 @@ size_t DamageText::poolSize() {
 }
 
 DamageText* DamageText::create(eng::Vec3 pos, int32_t amount, bool isDamage) {
+    // The player may turn the hit numbers off (a setting); healing still shows.
+    if (isDamage && !Settings::current().damageNumbers) return nullptr;
     DamageText* text = get();
     if (text) text->init(pos, amount, isDamage);
     return text;

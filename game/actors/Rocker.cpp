@@ -1,5 +1,8 @@
 #include "actors/Rocker.h"
 
+#include "engine/core/Screen.h"
+#include "profile/Settings.h"
+
 #include "actors/Player.h"
 #include "actors/PlayerAnimationManager.h"
 #include "engine/core/Scene.h"
@@ -51,19 +54,25 @@ void Rocker::update(float) {
         }
         return;
     }
+    const Settings& settings = Settings::current();
+    const float reach = radius * settings.joystickSize;
     if (!isPressing) {
-        // First frame of a press: the base goes under the finger; no step.
+        // First frame of a press: a floating base goes under the finger, a
+        // fixed one shows where it stays; no step.
+        const eng::Vec2 base = settings.joystickFloating ? press : fixedBase();
+        for (eng::GameObject* image : {bgPoint.get(), touchPoint.get()})
+            if (image) image->transform().setLocalScale({settings.joystickSize, settings.joystickSize, 1.0f});
         show(bgPoint.get(), true);
-        place(bgPoint.get(), press);
-        bgPos = {press.x, press.y, 0.0f};
+        place(bgPoint.get(), base);
+        bgPos = {base.x, base.y, 0.0f};
         isPressing = true;
-        return;
+        if (settings.joystickFloating) return;
     }
     show(bgPoint.get(), true);
     const eng::Vec2 c{bgPos.x, bgPos.y};
     const float dist = eng::Vec2::distance(c, press);
     const eng::Vec2 dir = (press - c).normalized();
-    _knob = dist < radius ? press : c + dir * radius;
+    _knob = dist < reach ? press : c + dir * reach;
     steer(dir);
     curDir = dir;
     place(touchPoint.get(), _knob);
@@ -84,6 +93,11 @@ void Rocker::steer(eng::Vec2 dir) {
         }
     }
     hero->attemptMove<Wall>(dir.x, dir.y);
+}
+
+eng::Vec2 Rocker::fixedBase() {
+    // Low in the middle, where a thumb rests: a fifth of the way up.
+    return {static_cast<float>(eng::Screen::width()) * 0.5f, static_cast<float>(eng::Screen::height()) * 0.2f};
 }
 
 void Rocker::show(eng::GameObject* image, bool visible) {

@@ -41,6 +41,8 @@ private:
     // Faces, animates and steps the hero along dir.
     void steer(eng::Vec2 dir);
     static eng::Vec2 keyDirection();
+    // Where a fixed joystick's base stays, screen pixels.
+    static eng::Vec2 fixedBase();
     void place(eng::GameObject* image, eng::Vec2 screen);
     void show(eng::GameObject* image, bool visible);
 

@@ -11,6 +11,7 @@
 #include "screens/MainUIButtonManager.h"
 #include "screens/MenuGoldText.h"
 #include "screens/ScreenRoot.h"
+#include "screens/SettingsUI.h"
 #include "screens/StartUI.h"
 
 #include <array>
@@ -52,7 +53,9 @@ void buildHeader(GameObject& safe, const MenuLayout& layout) {
     // The name is one word: it is never broken across lines.
     label(title, "CINDERFALLOW", h * 0.36f, kFlame, UiAlignment::MiddleLeft, true, 3).wrap = false;
 
-    RectTransform& purse = place(header.gameObject(), "Gold", {1, 0.5f}, {-16, 0}, {250, h * 0.72f});
+    RectTransform& gear = place(header.gameObject(), "SettingsButton", {1, 0.5f}, {-16, 0}, {h * 0.72f, h * 0.72f});
+    settingsButton(gear, h * 0.46f);
+    RectTransform& purse = place(header.gameObject(), "Gold", {1, 0.5f}, {-28 - h * 0.72f, 0}, {200, h * 0.72f});
     image(purse, "ui_panel_dark", Image::Type::Sliced).raycastTarget = false;
     RectTransform& coin = place(purse.gameObject(), "Coin", {0, 0.5f}, {14, 0}, {h * 0.5f, h * 0.5f});
     picture(coin, "ui_coin");
@@ -95,6 +98,7 @@ GameObject* buildPopupCanvas(eng::Scene& scene, const MenuLayout& layout, const 
     GameObject& safe = safeAreaOf(canvas);
     buildFirstChooseScreen(safe, layout);
     buildRunPopups(safe, layout);
+    buildSettingsScreen(safe, layout);
     return &canvas;
 }
 
@@ -173,6 +177,89 @@ void buildTabBar(GameObject& safe, const MenuLayout& layout) {
         if (i > 0) buttons[i]->leftBtn = buttons[i - 1];
         if (i + 1 < buttons.size()) buttons[i]->rightBtn = buttons[i + 1];
     }
+}
+
+void settingsButton(RectTransform& rt, float glyph) {
+    Image& face = image(rt, "ui_button_round");
+    cellButton(rt, face).onClick.addListener([] {
+        if (SettingsUI* settings = SettingsUI::instance()) settings->open();
+    });
+    RectTransform& mark = fill(rt.gameObject(), "Gear", 0, 4, 0, 0);
+    label(mark, "\u2699", glyph, kInk, UiAlignment::MiddleCenter, true);
+}
+
+void buildSettingsScreen(GameObject& safe, const MenuLayout& layout) {
+    RectTransform& root = fill(safe, "SettingsUI", -40, -200, -40, -200);
+    root.gameObject().addComponent<ScreenRoot>();
+    auto* screen = root.gameObject().addComponent<SettingsUI>();
+    image(root, "ui_white", Image::Type::Simple, eng::Color::black().withAlpha(0.75f));
+    constexpr float kRow = 92, kTop = 120;
+    RectTransform& panel = place(root.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {680, kTop + 8 * kRow + 170});
+    image(panel, "ui_panel_dark", Image::Type::Sliced);
+    ribbon(panel.gameObject(), "SETTINGS", -46, layout.ribbonHeight);
+    auto row = [&](int i, const char* name, const char* caption) -> RectTransform& {
+        RectTransform& line = band(panel.gameObject(), name, kTop + i * kRow, kRow - 14, 36);
+        image(line, "ui_panel_light", Image::Type::Sliced, kCharcoal).raycastTarget = false;
+        RectTransform& text = fill(line.gameObject(), "Caption", 22, 0, 0, 0);
+        label(text, caption, 30, kCreamShade, UiAlignment::MiddleLeft, false, 2);
+        return line;
+    };
+    // A row whose value steps on at a tap of the button showing it.
+    auto stepper = [&](int i, const char* name, const char* caption, const char* control, void (SettingsUI::*step)(),
+                       eng::Ref<eng::Text>& value) {
+        RectTransform& line = row(i, name, caption);
+        RectTransform& b = place(line.gameObject(), control, {1, 0.5f}, {-8, 0}, {230, kRow - 26});
+        eng::Button& pressed = button(b, "teal", "", 30);
+        pressed.onClick.addListener(screen, step);
+        std::vector<eng::Text*> texts;
+        b.gameObject().getComponentsInChildren<eng::Text>(texts);
+        if (!texts.empty()) value = texts.front();
+    };
+    auto volume = [&](int i, const char* name, const char* caption, const char* down, const char* up,
+                      void (SettingsUI::*less)(), void (SettingsUI::*more)(), eng::Ref<eng::Text>& value) {
+        RectTransform& line = row(i, name, caption);
+        RectTransform& minus = place(line.gameObject(), down, {1, 0.5f}, {-168, 0}, {70, kRow - 26});
+        button(minus, "grey", "-", 36).onClick.addListener(screen, less);
+        RectTransform& shown = place(line.gameObject(), "Value", {1, 0.5f}, {-80, 0}, {96, kRow - 26});
+        value = &label(shown, "", 28, kFlame, UiAlignment::MiddleCenter, true, 2);
+        value->wrap = false;
+        RectTransform& plus = place(line.gameObject(), up, {1, 0.5f}, {-8, 0}, {70, kRow - 26});
+        button(plus, "grey", "+", 36).onClick.addListener(screen, more);
+    };
+    volume(0, "Music", "Music", "MusicDownButton", "MusicUpButton", &SettingsUI::musicDown, &SettingsUI::musicUp,
+           screen->musicText);
+    volume(1, "Effects", "Effects", "EffectsDownButton", "EffectsUpButton", &SettingsUI::effectsDown,
+           &SettingsUI::effectsUp, screen->effectsText);
+    stepper(2, "DamageNumbers", "Damage numbers", "DamageNumbersButton", &SettingsUI::toggleDamageNumbers,
+            screen->damageNumbersText);
+    stepper(3, "Joystick", "Joystick", "JoystickButton", &SettingsUI::toggleJoystick, screen->joystickText);
+    stepper(4, "JoystickSize", "Joystick size", "JoystickSizeButton", &SettingsUI::stepJoystickSize,
+            screen->joystickSizeText);
+    stepper(5, "Vibration", "Vibration", "VibrationButton", &SettingsUI::toggleVibration, screen->vibrationText);
+    stepper(6, "FrameRate", "Frame rate", "FrameRateButton", &SettingsUI::toggleFrameRate, screen->frameRateText);
+    RectTransform& reset = row(7, "Reset", "Profile");
+    RectTransform& resetButton = place(reset.gameObject(), "ResetProfileButton", {1, 0.5f}, {-8, 0}, {230, kRow - 26});
+    button(resetButton, "grey", "RESET", 30).onClick.addListener(screen, &SettingsUI::askReset);
+    screen->resetRow = &reset.gameObject();
+
+    RectTransform& close = place(panel.gameObject(), "CloseSettingsButton", {0.5f, 0}, {0, 36}, {300, 108});
+    button(close, "orange", "DONE", 40).onClick.addListener(screen, &SettingsUI::close);
+
+    RectTransform& confirm = fill(root.gameObject(), "ResetConfirmUI");
+    confirm.gameObject().addComponent<ScreenRoot>();
+    image(confirm, "ui_white", Image::Type::Simple, eng::Color::black().withAlpha(0.6f));
+    RectTransform& card = place(confirm.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {620, 420});
+    image(card, "ui_panel_dark", Image::Type::Sliced);
+    RectTransform& question = band(card.gameObject(), "Question", 50, 70, 40);
+    label(question, "Reset the profile?", 40, kCream, UiAlignment::MiddleCenter, true, 3);
+    RectTransform& note = band(card.gameObject(), "Note", 130, 90, 50);
+    label(note, "All gold, talents, unlocks and achievements are lost.", 26, kCreamShade, UiAlignment::MiddleCenter);
+    RectTransform& yes = place(card.gameObject(), "ConfirmResetButton", {0.5f, 0}, {-140, 40}, {250, 104});
+    button(yes, "grey", "RESET", 38).onClick.addListener(screen, &SettingsUI::confirmReset);
+    RectTransform& no = place(card.gameObject(), "CancelResetButton", {0.5f, 0}, {140, 40}, {250, 104});
+    button(no, "orange", "KEEP", 38).onClick.addListener(screen, &SettingsUI::cancelReset);
+    confirm.gameObject().setActive(false);
+    screen->resetConfirm = &confirm.gameObject();
 }
 
 void buildContinueScreen(GameObject& safe, const MenuLayout& layout) {

@@ -4,6 +4,7 @@
 // registry they hold. Registered by resource path; the main scene holds the
 // loading screen and the registry, the loading screen creates the canvases.
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace cf {
 
@@ -46,6 +47,9 @@ void buildAchievementScreen(eng::GameObject& area, const MenuLayout& layout);
 void buildBookScreen(eng::GameObject& area, const MenuLayout& layout);
 void buildTabBar(eng::GameObject& safeArea, const MenuLayout& layout);
 void buildFirstChooseScreen(eng::GameObject& safeArea, const MenuLayout& layout);
+// The settings screen (over everything) and the round button that opens it.
+void buildSettingsScreen(eng::GameObject& safeArea, const MenuLayout& layout);
+void settingsButton(eng::RectTransform& rt, float glyph);
 // The offer of a run kept from an earlier session, over the menu.
 void buildContinueScreen(eng::GameObject& safeArea, const MenuLayout& layout);
 

@@ -1,3 +1,4 @@
+#include "authored/MenuScreens.h"
 #include "authored/MenuUi.h"
 #include "authored/RunScreens.h"
 #include "engine/core/Resources.h"
@@ -118,6 +119,8 @@ void buildPauseScreen(GameObject& safe, const MenuLayout& layout) {
     screen->weaponContent = held.content;
     screen->scrollRect = held.scroll;
 
+    RectTransform& gear = place(panel.gameObject(), "SettingsButton", {1, 1}, {18, 18}, {96, 96});
+    settingsButton(gear, 60);
     RectTransform& resume = place(panel.gameObject(), "ResumeButton", {0.5f, 0}, {150, 40}, {300, 112});
     button(resume, "orange", "RESUME", 42).onClick.addListener(screen, &PauseUI::clickResume);
     RectTransform& leave = place(panel.gameObject(), "LeaveButton", {0.5f, 0}, {-150, 40}, {300, 112});

@@ -14,6 +14,7 @@
 #include "engine/render/FollowCamera.h"
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
+#include "profile/Settings.h"
 #include "world/ExpEntity.h"
 
 namespace cf {
@@ -22,6 +23,8 @@ void GameManager::awake() { _instance = this; }
 
 void GameManager::start() {
     eng::Application::setTargetFrameRate(60);
+    // The player's own: volumes and a frame rate cap.
+    Settings::apply();
     Analytics::setTrackInBackground(true);
     Analytics::start(CF_ANALYTICS_APP_KEY, CF_ANALYTICS_CHANNEL, "cinderfallow");
 }

@@ -164,6 +164,11 @@ void RunKeeper::declineKept() {
     RunFile::bank(gold);
 }
 
+void RunKeeper::forgetKept() {
+    _kept.reset();
+    RunFile::remove();
+}
+
 void RunKeeper::beforeNewRun() {
     if (_restoring) return; // the new run is the kept one, coming back
     declineKept();

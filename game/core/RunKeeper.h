@@ -55,6 +55,8 @@ public:
     bool continueKept();
     // Ends the kept run as leaving it does: achievements met, gold banked.
     void declineKept();
+    // The profile was reset: a kept run goes with it, unbanked.
+    void forgetKept();
     // Called before a new run is made: a kept run still waiting is banked.
     void beforeNewRun();
 

@@ -48,6 +48,19 @@ void GameInfo::init() {
     _heroManager = std::make_unique<HeroManager>();
 }
 
+void GameInfo::resetToNewProfile() {
+    // The old managers take their listeners off the bus as they go.
+    _heroManager.reset();
+    _achievementManager.reset();
+    _talentManager.reset();
+    _unlockManager.reset();
+    _bookManager.reset();
+    init();
+    _gold = 0;
+    EventManager::instance().triggerEvent(GameEvent::AddGameGold);
+    SaveManager::save();
+}
+
 int32_t GameInfo::sumGold(int32_t gold, int32_t v) { return clampToInt32(static_cast<int64_t>(gold) + v); }
 
 void GameInfo::addGold(int32_t v) {

@@ -39,6 +39,11 @@ public:
     // little it does nothing at all.
     void subGold(int32_t v);
 
+    // The player's fresh start (the settings' reset): every manager back to a
+    // new profile's defaults, no gold, saved at once. Raises AddGameGold so
+    // the gold shown follows.
+    void resetToNewProfile();
+
     TalentManager& talentManager() { return *_talentManager; }
     UnlockManager& unlockManager() { return *_unlockManager; }
     AchievementManager& achievementManager() { return *_achievementManager; }
