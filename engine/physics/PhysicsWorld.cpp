@@ -12,7 +12,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -120,7 +119,7 @@ void resyncBroadPhase(b2Body& body) { body.SetTransform(body.GetPosition(), body
 // gives the place field of the record an entry names.
 template <class SlotOf>
 void swapRemove(std::vector<uint32_t>& list, size_t index, SlotOf slotOf) {
-    assert(index < list.size());
+    ENG_ASSERT(index < list.size(), "a contact index within its list");
     uint32_t last = list.back();
     list[index] = last;
     slotOf(last) = index;
@@ -688,7 +687,7 @@ void PhysicsWorld::refreshShape(ColliderRecord& collider, const Affine2D& localT
         reportBrokenPlacement(*collider.owner);
         return;
     }
-    assert(shape.kind == collider.shape.kind && "a collider keeps its kind of shape");
+    ENG_ASSERT(shape.kind == collider.shape.kind, "a collider keeps its kind of shape");
     if (shape.nearlyEquals(collider.shape, kShapeTolerance)) return;
     // Changed in place, so that its contacts carry on (a growing pick-up
     // area must not send exits and enters for what it already touches).

@@ -4,7 +4,6 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace eng {
 namespace {
@@ -173,7 +172,7 @@ void DrawList::pushClip(const Rect& screenPixels) {
 }
 
 void DrawList::popClip() {
-    assert(!_clipStack.empty() && "DrawList::popClip without a matching pushClip");
+    ENG_ASSERT(!_clipStack.empty(), "DrawList::popClip without a matching pushClip");
     if (!_clipStack.empty()) _clipStack.pop_back();
     _clip = _clipStack.empty() ? noClip : _clipStack.back();
 }

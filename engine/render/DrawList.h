@@ -6,7 +6,6 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -150,13 +149,13 @@ public:
     const Entry& sorted(size_t i) const { return _entries[sortedIndex(i)]; }
     // The index into entries() of the i-th entry in drawing order.
     uint32_t sortedIndex(size_t i) const {
-        assert(_sorted && "DrawList::sorted before sort()");
+        ENG_ASSERT(_sorted, "DrawList::sorted before sort()");
         return static_cast<uint32_t>(_sortKeys[i]);
     }
     // The sort keys in drawing order, one per entry, each with its entry's
     // index into entries() in the low 32 bits (valid after sort()).
     std::span<const uint64_t> sortedKeys() const {
-        assert(_sorted && "DrawList::sortedKeys before sort()");
+        ENG_ASSERT(_sorted, "DrawList::sortedKeys before sort()");
         return {_sortKeys.data(), _count};
     }
     // Entries in submission order.

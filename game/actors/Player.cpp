@@ -48,7 +48,7 @@ void Player::update(float dt) {
         // At most one point per tick: a stat above 1 only piles up here.
         if (recoverHp >= 1.0f) {
             recoverHp -= 1.0f;
-            ENG_LOG_DEBUG(" 恢复");
+            ENG_LOG_DEBUG("Player: 恢复");
             EventManager::instance().triggerEvent(GameEvent::PlayerAddHp, int32_t{1});
         }
     }

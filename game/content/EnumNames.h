@@ -32,6 +32,13 @@ constexpr bool isValidEnumValue(std::int32_t raw) noexcept {
     return raw >= 0 && static_cast<std::size_t>(raw) < enumCount<E>();
 }
 
+// True when `value` is one of E's enumerators. Entry points that take an
+// identifier assert this: any other value is a caller's error.
+template <typename E>
+constexpr bool isValidEnum(E value) noexcept {
+    return isValidEnumValue<E>(static_cast<std::int32_t>(value));
+}
+
 // The enumerator's name, or an empty view for a value outside the enumeration.
 template <typename E>
 constexpr std::string_view enumName(E value) noexcept {

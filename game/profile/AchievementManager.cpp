@@ -1,7 +1,9 @@
 #include "profile/AchievementManager.h"
 
 #include "content/AchievementConfig.h"
+#include "content/EnumNames.h"
 #include "core/EventManager.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "profile/AppendUnique.h"
 
@@ -22,7 +24,8 @@ void AchievementManager::onEvent() {
 void AchievementManager::onUnlockAchievement(const Payload& payload) { add(payload.asEnum<AchievementID>()); }
 
 void AchievementManager::add(AchievementID id) {
-    ENG_LOG_DEBUG("解锁了成就 " + enumToString(id));
+    ENG_ASSERT(isValidEnum(id), "AchievementManager::add: id is not a AchievementID");
+    ENG_LOG_DEBUG("AchievementManager: 解锁了成就 " + enumToString(id));
     if (!appendUnique(_unlockAchievementList, id)) return;
     checkUnlockItem(id);
     _tmpUnlockAchievementList.push_back(id);
@@ -42,7 +45,7 @@ void AchievementManager::checkUnlockItem(AchievementID id) {
 }
 
 void AchievementManager::resetSingleGameAchievementConditionStatisticsData() {
-    ENG_LOG_DEBUG("重置单次游戏统计数据");
+    ENG_LOG_DEBUG("AchievementManager: 重置单次游戏统计数据");
     _single.reset();
 }
 

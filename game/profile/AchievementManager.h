@@ -36,12 +36,12 @@ public:
         return _total;
     }
 
-    // Logs "解锁了成就 <name>"; a new achievement is recorded, its unlocks are
+    // Logs "AchievementManager: 解锁了成就 <name>"; a new achievement is recorded, its unlocks are
     // raised and it joins tmpUnlockAchievementList. No save.
     void add(AchievementID id);
     bool alreadyUnlock(AchievementID id) const;
 
-    // Run creation: logs "重置单次游戏统计数据" and clears the run record.
+    // Run creation: logs "AchievementManager: 重置单次游戏统计数据" and clears the run record.
     void resetSingleGameAchievementConditionStatisticsData();
     // End of a run, before the run's gold is added: folds the run's firepits
     // into the lifetime count, then tests every open achievement in table

@@ -1,4 +1,6 @@
 #include "profile/BookManager.h"
+#include "content/EnumNames.h"
+#include "engine/core/Assert.h"
 
 #include "core/EventManager.h"
 #include "profile/AppendUnique.h"
@@ -18,15 +20,13 @@ void BookManager::onEvent() { _subscriptions.add<&BookManager::onAddBook>(GameEv
 
 // Only a test's reset of the profile gets here.
 // Every new profile has found the starting knife.
-void BookManager::init() {
-    _list = {BookId::DamascusKnife};
-    _tmpList.clear();
-}
+void BookManager::init() { _list = {BookId::DamascusKnife}; }
 
 void BookManager::onAddBook(const Payload& payload) { add(payload.asEnum<BookId>()); }
 
 // Saved at once, even in the middle of a run, so a find is never lost.
 void BookManager::add(BookId id) {
+    ENG_ASSERT(isValidEnum(id), "BookManager::add: id is not a BookId");
     if (appendUnique(_list, id)) SaveManager::save();
 }
 
@@ -34,15 +34,6 @@ void BookManager::initLoad(const std::vector<BookId>& tList) {
     for (BookId id : tList) appendUnique(_list, id);
 }
 
-bool BookManager::isUnLock(BookId id) const { return listHolds(_list, id); }
-
-void BookManager::addToTmp(BookId id) {
-    if (!listHolds(_list, id)) _tmpList.push_back(id);
-}
-
-void BookManager::finish() {
-    for (BookId id : _tmpList) appendUnique(_list, id); // staged twice, kept once
-    _tmpList.clear();
-}
+bool BookManager::isUnlock(BookId id) const { return listHolds(_list, id); }
 
 } // namespace cf

@@ -19,14 +19,9 @@ public:
     BookManager& operator=(const BookManager&) = delete;
 
     const std::vector<BookId>& list() const { return _list; }
-    bool isUnLock(BookId id) const;
+    bool isUnlock(BookId id) const;
     // Save loader: appends each id the book lacks, in order. No save.
     void initLoad(const std::vector<BookId>& tList);
-
-    // A deferred variant nothing uses in play: stage entries, then move them
-    // all into the book at once (no save).
-    void addToTmp(BookId id);
-    void finish();
 
 private:
     void onEvent();
@@ -36,7 +31,6 @@ private:
     void add(BookId id);
 
     std::vector<BookId> _list;
-    std::vector<BookId> _tmpList;
 
     Subscriptions _subscriptions;
 };

@@ -1,4 +1,6 @@
 #include "profile/HeroManager.h"
+#include "content/EnumNames.h"
+#include "engine/core/Assert.h"
 
 #include "content/HeroConfig.h"
 #include "content/UnlockConfig.h"
@@ -15,11 +17,15 @@ void HeroManager::initDefault() {
     }
 }
 
-void HeroManager::add(HeroId id) { appendUnique(_ownHeroList, id); }
+void HeroManager::add(HeroId id) {
+    ENG_ASSERT(isValidEnum(id), "HeroManager::add: id is not a HeroId");
+    appendUnique(_ownHeroList, id);
+}
 
 bool HeroManager::has(HeroId id) const { return listHolds(_ownHeroList, id); }
 
 bool HeroManager::buyHero(HeroId id) {
+    ENG_ASSERT(isValidEnum(id), "HeroManager::buyHero: id is not a HeroId");
     const HeroInfo* hero = HeroConfig::getHeroInfoById(id);
     if (!hero) return false;
     GameInfo& profile = GameInfo::instance();

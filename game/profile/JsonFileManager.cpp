@@ -322,7 +322,7 @@ std::optional<GameData> JsonFileManager::load() {
 
 bool JsonFileManager::save(const GameData& data) {
     const std::filesystem::path file = path();
-    ENG_LOG_DEBUG("存档路径 " + file.string());
+    ENG_LOG_DEBUG("JsonFileManager: 存档路径 " + file.string());
     if (eng::FileIO::writeAllTextAtomic(file, toText(data))) return true;
     eng::logError(kLogPrefix + std::string("could not write the save file ") + file.string() +
                   "; the previous save is left as it was");

@@ -38,7 +38,7 @@ public:
     // damaged file is moved aside to damagedPath() so the next save cannot
     // destroy it.
     static std::optional<GameData> load();
-    // Logs "存档路径 <path>" and replaces the file atomically; a failed write
+    // Logs "JsonFileManager: 存档路径 <path>" and replaces the file atomically; a failed write
     // is logged and leaves the old file whole.
     static bool save(const GameData& data);
 

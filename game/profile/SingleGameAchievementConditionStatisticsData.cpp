@@ -1,4 +1,6 @@
 #include "profile/SingleGameAchievementConditionStatisticsData.h"
+#include "content/EnumNames.h"
+#include "engine/core/Assert.h"
 
 #include "profile/AppendUnique.h"
 
@@ -50,6 +52,7 @@ void SingleGameAchievementConditionStatisticsData::reset() {
 }
 
 void SingleGameAchievementConditionStatisticsData::addKillMonster(MonsterId id) {
+    ENG_ASSERT(isValidEnum(id), "SingleGameAchievementConditionStatisticsData::addKillMonster: id is not a MonsterId");
     ++killMonsterAmount;
     countKill(achievementKillMonsterConditionList, id);
 }
@@ -82,6 +85,8 @@ int32_t SingleGameAchievementConditionStatisticsData::getWeaponItemMaxLevel() co
 void SingleGameAchievementConditionStatisticsData::addGainGoldAmount(int32_t v) { gainGoldAmount += v; }
 
 void SingleGameAchievementConditionStatisticsData::addMapPickItemID(MapPickItemID id) {
+    ENG_ASSERT(isValidEnum(id),
+               "SingleGameAchievementConditionStatisticsData::addMapPickItemID: id is not a MapPickItemID");
     appendUnique(mapPickItemIDList, id);
 }
 

@@ -1,5 +1,6 @@
 #include "profile/TalentManager.h"
 
+#include "content/EnumNames.h"
 #include "content/TalentConfig.h"
 #include "core/EventManager.h"
 #include "engine/core/Assert.h"
@@ -25,6 +26,7 @@ void TalentManager::loadAdd(TalentId id, int32_t level) {
 }
 
 bool TalentManager::buy(TalentId id) {
+    ENG_ASSERT(isValidEnum(id), "TalentManager::buy: id is not a TalentId");
     if (!TalentConfig::getTalentInfoById(id)) {
         eng::logWarning("TalentManager: talent " + enumToString(id) + " has no table row and cannot be bought");
         return false;

@@ -1,8 +1,11 @@
 #include "profile/TotalGameAchievementAccumulateStatisticsData.h"
+#include "content/EnumNames.h"
+#include "engine/core/Assert.h"
 
 namespace cf {
 
 void TotalGameAchievementAccumulateStatisticsData::addKillMonster(MonsterId id) {
+    ENG_ASSERT(isValidEnum(id), "TotalGameAchievementAccumulateStatisticsData::addKillMonster: id is not a MonsterId");
     ++killMonsterAmount;
     countKill(_achievementKillMonsterConditionList, id);
 }

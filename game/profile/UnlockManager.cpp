@@ -1,4 +1,6 @@
 #include "profile/UnlockManager.h"
+#include "content/EnumNames.h"
+#include "engine/core/Assert.h"
 
 #include "content/UnlockConfig.h"
 #include "core/EventManager.h"
@@ -47,10 +49,22 @@ void UnlockManager::onUnlockWeaponItem(const Payload& payload) {
     addUnlockWeaponItem(payload.asEnum<WeaponItemType>());
 }
 
-void UnlockManager::addUnlockFireManager(FireManagerType type) { appendUnique(_unlockFireManagerList, type); }
-void UnlockManager::addUnlockHero(HeroId id) { appendUnique(_unlockHeroList, id); }
-void UnlockManager::addUnlockWeaponItem(WeaponItemType type) { appendUnique(_unlockWeaponItemList, type); }
-void UnlockManager::addUnlockMap(MapId id) { appendUnique(_unlockMapList, id); }
+void UnlockManager::addUnlockFireManager(FireManagerType type) {
+    ENG_ASSERT(isValidEnum(type), "UnlockManager::addUnlockFireManager: type is not a FireManagerType");
+    appendUnique(_unlockFireManagerList, type);
+}
+void UnlockManager::addUnlockHero(HeroId id) {
+    ENG_ASSERT(isValidEnum(id), "UnlockManager::addUnlockHero: id is not a HeroId");
+    appendUnique(_unlockHeroList, id);
+}
+void UnlockManager::addUnlockWeaponItem(WeaponItemType type) {
+    ENG_ASSERT(isValidEnum(type), "UnlockManager::addUnlockWeaponItem: type is not a WeaponItemType");
+    appendUnique(_unlockWeaponItemList, type);
+}
+void UnlockManager::addUnlockMap(MapId id) {
+    ENG_ASSERT(isValidEnum(id), "UnlockManager::addUnlockMap: id is not a MapId");
+    appendUnique(_unlockMapList, id);
+}
 
 bool UnlockManager::heroIsUnlock(HeroId id) const { return listHolds(_unlockHeroList, id); }
 bool UnlockManager::weaponIsUnlock(FireManagerType type) const { return listHolds(_unlockFireManagerList, type); }

@@ -54,7 +54,7 @@ bool PlayerInfo::init(MapId mapId, HeroId heroId, const RunOverrides& overrides)
     if (overrides.hp != 0) _hp = overrides.hp;
     if (overrides.level != 0) _level = overrides.level;
 
-    ENG_LOG_DEBUG("添加默认武器");
+    ENG_LOG_DEBUG("PlayerInfo: 添加默认武器");
     const FireManagerType weapon =
         overrides.defaultWeapon != FireManagerType::Non ? overrides.defaultWeapon : hero->defaultFireType;
     _propertyManager->addFireManagerByType(weapon);

@@ -1,8 +1,10 @@
 #include "run/PropertyManager.h"
 
+#include "content/EnumNames.h"
 #include "content/WeaponConfig.h"
 #include "content/WeaponItemConfig.h"
 #include "core/EventManager.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Random.h"
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
@@ -176,6 +178,7 @@ int32_t PropertyManager::getWeaponItemLevelByType(WeaponItemType type) const {
 }
 
 void PropertyManager::addFireManagerByType(FireManagerType type) {
+    ENG_ASSERT(isValidEnum(type), "PropertyManager::addFireManagerByType: type is not a FireManagerType");
     if (FireManagerInfo* held = getFireManagerByType(type))
         held->addLevel();
     else
@@ -187,6 +190,7 @@ void PropertyManager::addFireManagerByType(FireManagerType type) {
 }
 
 void PropertyManager::addWeaponItemByType(WeaponItemType type) {
+    ENG_ASSERT(isValidEnum(type), "PropertyManager::addWeaponItemByType: type is not a WeaponItemType");
     if (WeaponAssistItemInfo* held = getWeaponItemByType(type))
         held->addLevel();
     else
@@ -300,6 +304,7 @@ std::vector<FireManagerType> PropertyManager::getCanUpgradeSuperWeaponList() con
 }
 
 void PropertyManager::upgradeSuperWeapon(FireManagerType type) {
+    ENG_ASSERT(isValidEnum(type), "PropertyManager::upgradeSuperWeapon: type is not a FireManagerType");
     if (FireManagerInfo* weapon = getFireManagerByType(type)) weapon->setSuperWeapon(true);
 }
 

@@ -14,7 +14,7 @@ using namespace screenParts;
 
 void BookGrid::start() { transform().setLocalScale({1, 1, 1}); }
 
-bool BookGrid::isFound() const { return GameInfo::instance().bookManager().isUnLock(id); }
+bool BookGrid::isFound() const { return GameInfo::instance().bookManager().isUnlock(id); }
 
 void BookGrid::init(const BookInfo& entry) {
     info = &entry;

@@ -26,7 +26,7 @@ void FailUI::start() {
 }
 
 void FailUI::show(const Payload&) {
-    ENG_LOG_DEBUG("显示结算界面");
+    ENG_LOG_DEBUG("FailUI: 显示结算界面");
     screenParts::raise(GameEvent::CloseUpgradeUI);
     _open = true;
     PausingScreens::hold(this);

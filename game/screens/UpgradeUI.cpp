@@ -45,7 +45,7 @@ void UpgradeUI::start() {
 }
 
 void UpgradeUI::show(const Payload&) {
-    ENG_LOG_DEBUG("显示升级界面");
+    ENG_LOG_DEBUG("UpgradeUI: 显示升级界面");
     // Under a treasure box (both in one frame) the level waits for the box.
     PausingScreens::whenFree(this, [self = eng::Ref<UpgradeUI>(this)] {
         if (UpgradeUI* ui = self.get()) ui->showNow();

@@ -59,7 +59,7 @@ void HandGrenade::onTriggerEnter(eng::Collider2D& other) {
         eng::Vec2 k = MovingObject::getRepelDir(WeaponTargets::positionOf(*m).xy(), transform().position().xy());
         WeaponTargets::hit(*m, damage(), true, k);
     } else if (MapItem* item = WeaponTargets::mapItem(other)) {
-        ENG_LOG_DEBUG("地图道具进入攻击范围");
+        ENG_LOG_DEBUG("HandGrenade: 地图道具进入攻击范围");
         setDir(dir * -1.0f);
         item->boom();
     }

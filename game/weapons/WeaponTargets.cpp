@@ -73,7 +73,7 @@ bool WeaponTargets::isDead(const Monster& m) { return !m.hpManager || m.hpManage
 eng::Vec3 WeaponTargets::positionOf(const Monster& m) { return m.transform().position(); }
 
 void WeaponTargets::breakMapItem(MapItem& item) {
-    ENG_LOG_DEBUG("地图道具进入攻击范围");
+    ENG_LOG_DEBUG("WeaponTargets: 地图道具进入攻击范围");
     item.boom();
 }
 

@@ -19,7 +19,7 @@ void CollectManager::start() {
 void CollectManager::onTriggerEnter(eng::Collider2D& other) {
     eng::GameObject& object = other.gameObject();
     if (object.compareTag(Tags::PickItem)) {
-        ENG_LOG_DEBUG("拾取道具");
+        ENG_LOG_DEBUG("CollectManager: 拾取道具");
         if (auto* item = object.getComponent<MapPickItem>()) item->use();
     } else if (object.compareTag(Tags::Exp)) {
         if (auto* gem = object.getComponent<ExpEntity>()) gem->pick();

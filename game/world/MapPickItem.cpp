@@ -58,7 +58,7 @@ void MapPickItem::use() {
     EventManager& bus = EventManager::instance();
     switch (id) {
     case MapPickItemID::JiTui:
-        ENG_LOG_DEBUG("角色加血");
+        ENG_LOG_DEBUG("MapPickItem: 角色加血");
         bus.triggerEvent(GameEvent::PlayerAddHp, int32_t{30});
         bus.triggerEvent(GameEvent::AddBook, BookId::Exp);
         break;
@@ -79,7 +79,7 @@ void MapPickItem::use() {
         bus.triggerEvent(GameEvent::AddBook, BookId::Purse);
         break;
     case MapPickItemID::Box:
-        ENG_LOG_DEBUG("捡到怪物宝箱");
+        ENG_LOG_DEBUG("MapPickItem: 捡到怪物宝箱");
         scene().destroy(&gameObject());
         _arrived = true;
         bus.triggerEvent(GameEvent::OpenBoxUI);

@@ -60,7 +60,7 @@ void MonsterCreateManager::createMonster(MonsterId id) {
     MonsterManager* registry = MonsterManager::instance();
     if (!registry) return;
     if (isBoss(id)) {
-        ENG_LOG_DEBUG("创建 boss True");
+        ENG_LOG_DEBUG("MonsterCreateManager: 创建 boss True");
     } else if (!registry->canCreate() || !canCreate) {
         return;
     }

@@ -5,8 +5,10 @@
 #include "actors/Monster.h"
 #include "actors/Player.h"
 #include "actors/Rocker.h"
+#include "content/EnumNames.h"
 #include "content/MonsterConfig.h"
 #include "core/GameManager.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -55,6 +57,7 @@ Monster* MonsterManager::getMonsterById(MonsterId id) {
 }
 
 Monster* MonsterManager::createMonster(MonsterId id) {
+    ENG_ASSERT(isValidEnum(id), "MonsterManager::createMonster: id is not a MonsterId");
     auto found = monsterTemplateDic.find(id);
     if (found == monsterTemplateDic.end()) return nullptr;
     eng::GameObject* object = scene().instantiate(found->second, eng::Vec3{0, 0, 0});

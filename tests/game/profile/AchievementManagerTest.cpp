@@ -69,9 +69,11 @@ TEST_F(AchievementManagerTest, OneEvaluationMeetsEveryConditionInTableOrderAndRa
     EXPECT_EQ(unlocks.getUnlockHeroList(), (std::vector<HeroId>{HeroId::Hero1, HeroId::Hero2}));
     EXPECT_EQ(unlocks.getUnlockFireManagerList().back(), FireManagerType::HandGrenade);
     // Byte for byte, and nothing else: the evaluation saves nothing.
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"重置单次游戏统计数据", "解锁了成就 HeroArriveLevel1",
-                                                     "解锁了成就 HeroArriveLevel2", "解锁了成就 HeroArriveLevel3",
-                                                     "解锁了成就 SurvivalTime1", "解锁了成就 SurvivalTime2"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{
+                  "AchievementManager: 重置单次游戏统计数据", "AchievementManager: 解锁了成就 HeroArriveLevel1",
+                  "AchievementManager: 解锁了成就 HeroArriveLevel2", "AchievementManager: 解锁了成就 HeroArriveLevel3",
+                  "AchievementManager: 解锁了成就 SurvivalTime1", "AchievementManager: 解锁了成就 SurvivalTime2"}));
 }
 
 TEST_F(AchievementManagerTest, EachConditionIsMetAtItsThresholdAndNotBelow) {

@@ -124,17 +124,7 @@ TEST_F(GameInfoTest, ANewBookEntrySavesAtOnceAndAKnownOneDoesNothing) {
     EXPECT_EQ(log.count("存档路径 "), 1u);
     EXPECT_EQ(p.bookManager().list(), (std::vector<BookId>{BookId::DamascusKnife, BookId::Gold}));
     EXPECT_EQ(savedJson()["bookList"], nlohmann::json::parse("[1, 25]"));
-    EXPECT_TRUE(restart().bookManager().isUnLock(BookId::Gold));
-}
-
-TEST_F(GameInfoTest, TheDeferredBookVariantMovesStagedEntriesInOnce) {
-    BookManager& book = profile().bookManager();
-    book.addToTmp(BookId::DamascusKnife); // already found: not staged
-    book.addToTmp(BookId::Exp);
-    book.addToTmp(BookId::Exp);
-    EXPECT_FALSE(book.isUnLock(BookId::Exp));
-    book.finish();
-    EXPECT_EQ(book.list(), (std::vector<BookId>{BookId::DamascusKnife, BookId::Exp}));
+    EXPECT_TRUE(restart().bookManager().isUnlock(BookId::Gold));
 }
 
 TEST_F(GameInfoTest, UnlockedMapsAreNotStored) {

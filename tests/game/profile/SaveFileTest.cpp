@@ -141,7 +141,7 @@ TEST_F(SaveFileTest, TalentEntriesRestoreTheirLevelsValues) {
 TEST_F(SaveFileTest, AnyJsonWhitespaceIsAccepted) {
     writeSave("{\"gold\":12,\"bookList\":[1,2],\r\n\t\"killMonsterAmount\"  :  \n 4}");
     EXPECT_EQ(profile().gold(), 12);
-    EXPECT_TRUE(profile().bookManager().isUnLock(BookId::TeslaCoil));
+    EXPECT_TRUE(profile().bookManager().isUnlock(BookId::TeslaCoil));
     EXPECT_EQ(profile().achievementManager().totalGameAchievementAccumulateStatisticsData().killMonsterAmount, 4);
 }
 
@@ -209,7 +209,7 @@ TEST_F(SaveFileTest, KeysOfTheWrongTypeReadAsMissingAndTheRestLoads) {
     EXPECT_TRUE(p.unlockManager().heroIsUnlock(HeroId::Hero2));
     EXPECT_EQ(p.unlockManager().getUnlockWeaponItemList(),
               (std::vector<WeaponItemType>{WeaponItemType::DanYaoBao, WeaponItemType::DanBaiFen}));
-    EXPECT_TRUE(p.bookManager().isUnLock(BookId::Gold));
+    EXPECT_TRUE(p.bookManager().isUnlock(BookId::Gold));
     EXPECT_EQ(p.achievementManager().totalGameAchievementAccumulateStatisticsData().killMonsterAmount, 3000);
     for (const char* key : {"\"gold\"", "\"talentCost\"", "\"ownHeroList\"", "\"unlockAchievementList\"",
                             "\"unlockWeaponList\"", "\"talentInfoList\"", "\"destroyCandlestickAmount\""})

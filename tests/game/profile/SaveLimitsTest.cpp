@@ -51,7 +51,7 @@ TEST_F(SaveLimitsTest, NestingWithinTheLimitIsAValueOfTheWrongType) {
     eng::LogCapture log;
     GameInfo& p = profile();
     EXPECT_EQ(p.gold(), 0);
-    EXPECT_TRUE(p.bookManager().isUnLock(static_cast<BookId>(2)));
+    EXPECT_TRUE(p.bookManager().isUnlock(static_cast<BookId>(2)));
     EXPECT_TRUE(log.contains("key \"gold\" is not a whole number from 0 ([[...]])")) << "one level is shown";
     EXPECT_TRUE(eng::FileIO::exists(saveFile())) << "a repaired file stays in use";
 }
@@ -63,7 +63,7 @@ TEST_F(SaveLimitsTest, AFileLargerThanAnyRealProfileIsSetAsideUnread) {
     writeSave(text);
     eng::LogCapture log;
     GameInfo& p = profile();
-    EXPECT_FALSE(p.bookManager().isUnLock(static_cast<BookId>(2)));
+    EXPECT_FALSE(p.bookManager().isUnlock(static_cast<BookId>(2)));
     EXPECT_TRUE(log.contains("is damaged (larger than 256 KiB)"));
     EXPECT_LT(log.lines().size(), 5u);
     EXPECT_EQ(eng::FileIO::readAllText(damagedFile()), text);
@@ -77,7 +77,7 @@ TEST_F(SaveLimitsTest, SkippedEntriesAreLoggedAsOneLineAKeyWithACount) {
     writeSave("{\"bookList\": [" + books + "], \"talentInfoList\": [" + talents + "]}");
     eng::LogCapture log;
     GameInfo& p = profile();
-    EXPECT_TRUE(p.bookManager().isUnLock(static_cast<BookId>(2)));
+    EXPECT_TRUE(p.bookManager().isUnlock(static_cast<BookId>(2)));
     EXPECT_EQ(p.talentManager().list().size(), 1u);
     EXPECT_EQ(log.count("skipped"), 2u);
     EXPECT_TRUE(log.contains("skipped 5000 of 5001 entries in \"bookList\": 1000 (not a known identifier)"));

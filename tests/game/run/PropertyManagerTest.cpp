@@ -169,7 +169,7 @@ TEST_F(PropertyManagerTest, GainingAWeaponReportsItAndRaisesAddWeaponThenAddBook
     EXPECT_EQ(journal.payloadsOf(GameEvent::AddWeapon)[0].asEnum<FireManagerType>(), FireManagerType::M1911);
     EXPECT_EQ(journal.payloadsOf(GameEvent::AddBook)[0].asEnum<BookId>(), BookId::M1911);
     EXPECT_EQ(runStats().getWeaponLevelByType(FireManagerType::M1911), 2);
-    EXPECT_TRUE(profile().bookManager().isUnLock(BookId::M1911));
+    EXPECT_TRUE(profile().bookManager().isUnlock(BookId::M1911));
 }
 
 TEST_F(PropertyManagerTest, GainingALevel8WeaponAgainEvolvesItAndStillReportsAndRaises) {

@@ -164,7 +164,7 @@ TEST_F(BoxScreenTest, AnEmptyBoxShowsTheBigCoinBagAndGivesItsGoldWithTheBonus) {
     tickSeconds(boxGold / 0.4f / 60.0f + 1.5f);
     tap("BoxButton");
     EXPECT_EQ(run()->gold(), gold + static_cast<int>((1.0f + bonus) * 100) + boxGold);
-    EXPECT_TRUE(GameInfo::instance().bookManager().isUnLock(BookId::BigPurse));
+    EXPECT_TRUE(GameInfo::instance().bookManager().isUnlock(BookId::BigPurse));
 }
 
 TEST_F(BoxScreenTest, ASecondBoxReusesTheSparksOfTheFirst) {
