@@ -334,7 +334,7 @@ TEST_F(SaveFileTest, EachChangeOfProgressSavesAndNothingElseDoes) {
          0},
         {"a stored talent restored", nothing, [](GameInfo& p) { p.talentManager().loadAdd(TalentId::ZiYu, 2); }, 0},
     };
-    const std::string line = "存档路径 " + saveFile().string();
+    const std::string line = "JsonFileManager: 存档路径 " + saveFile().string();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         forgetProcessState();
