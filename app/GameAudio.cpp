@@ -32,6 +32,7 @@ nlohmann::json audioDump() {
     for (int i = 0; i < eng::Audio::soundCount(); ++i)
         if (int n = eng::Audio::playing(i)) playing[std::string(eng::Audio::soundName(i))] = n;
     return {{"device", s.device},
+            {"seconds", s.seconds},
             {"voices", s.voices},
             {"interfaceVoices", s.interfaceVoices},
             {"musicVoices", s.musicVoices},

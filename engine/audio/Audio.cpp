@@ -397,6 +397,7 @@ void Audio::update(float seconds) {
 AudioStats Audio::stats() {
     if (!g_mixer) return {};
     AudioStats s = g_mixer->stats;
+    s.seconds = g_mixer->clock;
     s.voices = s.interfaceVoices = s.musicVoices = 0;
     for (const Voice& v : g_mixer->voices) {
         if (v.sound < 0) continue;

@@ -17,11 +17,12 @@ struct AudioStats {
     const char* device = "none"; // "none" until Audio::open
     int voices = 0;              // effect and interface voices sounding now
     int interfaceVoices = 0;
-    int musicVoices = 0; // music voices with a level above zero
-    int64_t started = 0; // effect voices started since open
-    int64_t merged = 0;  // requests folded into another of the same frame
-    int64_t dropped = 0; // requests refused (every voice busy with more important sounds)
-    int64_t stolen = 0;  // voices cut short for a newer or more important sound
+    int musicVoices = 0;  // music voices with a level above zero
+    int64_t started = 0;  // effect voices started since open
+    int64_t merged = 0;   // requests folded into another of the same frame
+    int64_t dropped = 0;  // requests refused (every voice busy with more important sounds)
+    int64_t stolen = 0;   // voices cut short for a newer or more important sound
+    double seconds = 0.0; // the mixer's clock: frame seconds summed since open (a loopback WAV holds this much)
 };
 
 // The game's sound: effects by resource name from a fixed pool of voices,

@@ -20,8 +20,8 @@ CHOICES = {
 
 
 class Game:
-    def __init__(self, binary, data_dir, seed=5, render=False, window=None):
-        args = [binary, "--headless", "--seed", str(seed), "--data-dir", data_dir, "--script", "-"]
+    def __init__(self, binary, data_dir, seed=5, render=False, window=None, extra=()):
+        args = [binary, "--headless", "--seed", str(seed), "--data-dir", data_dir, *extra, "--script", "-"]
         if render:
             args.insert(2, "--render")
         if window:

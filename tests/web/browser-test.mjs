@@ -323,7 +323,12 @@ async function main() {
     if (screen[0] !== phone.viewport.width * phone.deviceScaleFactor || screen[1] !== phone.viewport.height * phone.deviceScaleFactor)
       fail(`the canvas is ${screen[0]}x${screen[1]}, not the phone's device pixels`);
 
+    // Sound: the page's audio context waits for the first gesture.
+    report.audioBeforeTap = await page.evaluate(() => (Module.cfAudioState ? Module.cfAudioState() : 'missing'));
     report.entered = await enterRun(cdp, page);
+    report.audioAfterTaps = await page.evaluate(() => (Module.cfAudioState ? Module.cfAudioState() : 'missing'));
+    note(`audio context ${report.audioBeforeTap} before the first tap, ${report.audioAfterTaps} after`);
+    if (report.audioAfterTaps !== 'running') fail(`the page's audio context is ${report.audioAfterTaps} after the taps`);
     // Keys and the mouse first, while the hero is fresh; then the phone's way.
     if (heroAt(await dump(page))) await checkKeysAndMouse(cdp, page);
     const heroBefore = heroAt(await dump(page));
@@ -356,6 +361,13 @@ async function main() {
     // The drags steer the hero: after 20 s of them it stands somewhere else.
     const afterPlay = await dump(page);
     const heroAfter = heroAt(afterPlay);
+    // The game reports what it plays: the run music and the effects of 20 s.
+    const audio = afterPlay.audio || {};
+    report.audio = { device: audio.device, started: audio.started, voices: audio.voices, music: audio.music, musicVoices: audio.musicVoices };
+    note(`sound: ${audio.device}, ${audio.started} effects started, ${audio.voices} voices and ${audio.musicVoices} music voices now (${audio.music})`);
+    if (audio.device !== 'openal') fail(`the game plays on '${audio.device}', not OpenAL`);
+    if (!(audio.started > 0)) fail('no sound effect started in the run');
+    if (!(audio.musicVoices > 0)) fail('no music voice playing in the run');
     if (afterPlay.run) {
       report.heroHp = `${afterPlay.run.hp}/${afterPlay.run.maxHp}`;
       report.runLevel = afterPlay.run.level;

@@ -19,9 +19,10 @@ namespace {
 
 using namespace soundcook;
 
-// Effects longer than this go out as Vorbis (a quarter of a second of
-// 16-bit samples is 11 KB; the short ones keep their attack exactly).
-constexpr double kWavUpTo = 0.45;
+// Effects longer than this go out as Vorbis: the long, soft ones (fanfares,
+// the boss's arrival). Vorbis smears a sharp attack into the silence before
+// it and past full scale, so every shot, hit and blast stays 16-bit PCM.
+constexpr double kWavUpTo = 0.95;
 
 eng::Pcm toPcm(const Buffer& b) {
     eng::Pcm pcm;
@@ -51,13 +52,21 @@ int main(int argc, char** argv) {
         Buffer b = row.make();
         // Vorbis overshoots a sharp peak a little: its effects stay lower.
         finish(b, static_cast<double>(b.size()) / kRate <= kWavUpTo ? 0.9f : 0.8f);
-        const double seconds = static_cast<double>(b.size()) / kRate;
+        double seconds = static_cast<double>(b.size()) / kRate;
+        const bool wav = seconds <= kWavUpTo;
+        // Vorbis rings a little before a sharp attack: its sounds start
+        // and end on a few milliseconds of silence.
+        if (!wav) {
+            const size_t pad = kRate / 200;
+            b.insert(b.begin(), pad, 0.0f);
+            b.insert(b.end(), pad, 0.0f);
+        }
+        seconds = static_cast<double>(b.size()) / kRate;
         if (seconds > row.limitSeconds) {
             std::fprintf(stderr, "soundcook: %s is %.2f s, past its limit of %.2f s\n", row.name, seconds,
                          row.limitSeconds);
             return 1;
         }
-        const bool wav = seconds <= kWavUpTo;
         const std::string file = std::string("sfx_") + row.name + (wav ? ".wav" : ".ogg");
         const bool ok =
             wav ? eng::writeWav((out / file).string(), toPcm(b)) : writeVorbis((out / file).string(), b, 0.3f);
