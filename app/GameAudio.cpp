@@ -28,9 +28,12 @@ void openGameAudio(const CommandLine& options) {
 
 nlohmann::json audioDump() {
     const eng::AudioStats s = eng::Audio::stats();
-    nlohmann::json playing = nlohmann::json::object();
-    for (int i = 0; i < eng::Audio::soundCount(); ++i)
-        if (int n = eng::Audio::playing(i)) playing[std::string(eng::Audio::soundName(i))] = n;
+    nlohmann::json playing = nlohmann::json::object(), heard = nlohmann::json::object();
+    for (int i = 0; i < eng::Audio::soundCount(); ++i) {
+        const std::string name(eng::Audio::soundName(i));
+        if (int n = eng::Audio::playing(i)) playing[name] = n;
+        if (int64_t n = eng::Audio::heard(i)) heard[name] = n;
+    }
     return {{"device", s.device},
             {"seconds", s.seconds},
             {"voices", s.voices},
@@ -43,7 +46,8 @@ nlohmann::json audioDump() {
             {"masterVolume", eng::Audio::masterVolume()},
             {"musicVolume", eng::Audio::musicVolume()},
             {"effectsVolume", eng::Audio::effectsVolume()},
-            {"playing", playing}};
+            {"playing", playing},
+            {"heard", heard}};
 }
 
 } // namespace app

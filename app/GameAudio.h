@@ -12,7 +12,8 @@ namespace app {
 void openGameAudio(const CommandLine& options);
 
 // The dump's "audio" part: the device, voices sounding (all, interface,
-// music), the music playing, the volumes and the live voices by sound.
+// music), the music playing, the volumes, the live voices by sound and
+// the voices started since open by sound.
 nlohmann::json audioDump();
 
 } // namespace app

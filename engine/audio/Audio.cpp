@@ -24,6 +24,7 @@ struct Sound {
     float jitter = 0.0f; // random pitch spread, as a fraction (0.05 = +-5 %)
     float seconds = 0.0f;
     int deviceSound = -1;
+    int64_t heard = 0; // voices started
 };
 
 struct Voice {
@@ -137,6 +138,7 @@ void startRequest(Mixer& m, const Request& r) {
     v.endsAt = m.clock + sound.seconds / pitch + 0.02;
     m.device->start(i, sound.deviceSound, effectGain(m, v), pitch, false);
     ++m.stats.started;
+    ++m.sounds[r.sound].heard;
 }
 
 float musicGain(const Mixer& m, int slot, bool layer) {
@@ -268,6 +270,11 @@ int Audio::playing(int sound) {
     for (const Voice& v : g_mixer->voices) n += v.sound == sound;
     for (int i = 0; i < g_mixer->pendingCount; ++i) n += g_mixer->pending[i].sound == sound;
     return n;
+}
+
+int64_t Audio::heard(int sound) {
+    if (!g_mixer || sound < 0 || sound >= static_cast<int>(g_mixer->sounds.size())) return 0;
+    return g_mixer->sounds[sound].heard;
 }
 
 void Audio::playMusic(std::string_view base, std::string_view layer, float fadeSeconds) {
@@ -406,7 +413,7 @@ AudioStats Audio::stats() {
     }
     for (int slot = 0; slot < 2; ++slot) {
         const MusicSlot& m = g_mixer->music[slot];
-        if (m.base >= 0 && m.level > 0.0f) s.musicVoices += m.layer >= 0 ? 2 : 1;
+        if (m.base >= 0 && m.level > 0.0f) s.musicVoices += m.layer >= 0 && g_mixer->layerLevel > 0.0f ? 2 : 1;
     }
     return s;
 }

@@ -58,6 +58,8 @@ public:
     static void play(std::string_view name, float pitch = 1.0f, float gain = 1.0f);
     // Voices of this sound now playing or waiting for the frame's end.
     static int playing(int sound);
+    // Voices of this sound started since open.
+    static int64_t heard(int sound);
 
     // Crossfades to `base` (and its `layer`, started on the same sample; ""
     // for none) over `fadeSeconds`. The same base again changes nothing.

@@ -1,6 +1,5 @@
 #include "sound/SoundCues.h"
 
-#include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
@@ -28,46 +27,26 @@ void playAlone(std::string_view name) {
 
 } // namespace
 
-void SoundCues::subscribe(bool on) {
-    EventManager& bus = EventManager::instance();
-    struct Row {
-        GameEvent event;
-        Listener listener;
-    };
-    const Row rows[] = {
-        {GameEvent::KillMonster, Listener::of<&SoundCues::onKill>(this)},
-        {GameEvent::GetExp, Listener::of<&SoundCues::onGem>(this)},
-        {GameEvent::GetGold, Listener::of<&SoundCues::onGold>(this)},
-        {GameEvent::PlayerAddHp, Listener::of<&SoundCues::onHeal>(this)},
-        {GameEvent::PlayXiangLianEffect, Listener::of<&SoundCues::onMagnet>(this)},
-        {GameEvent::PlayerSubHp, Listener::of<&SoundCues::onHurt>(this)},
-        {GameEvent::UpdatePlayerHp, Listener::of<&SoundCues::onHp>(this)},
-        {GameEvent::PlayerDead, Listener::of<&SoundCues::onDead>(this)},
-        {GameEvent::GameOver, Listener::of<&SoundCues::onResults>(this)},
-        {GameEvent::StartGame, Listener::of<&SoundCues::onStart>(this)},
-        {GameEvent::OpenStartUI, Listener::of<&SoundCues::onMenu>(this)},
-        {GameEvent::OpenPauseUI, Listener::of<&SoundCues::onPauseOpen>(this)},
-        {GameEvent::ClosePauseUI, Listener::of<&SoundCues::onPauseClose>(this)},
-    };
-    for (const Row& row : rows) {
-        if (on)
-            bus.addListener(row.event, row.listener);
-        else
-            bus.removeListener(row.event, row.listener);
-    }
-}
-
 void SoundCues::awake() {
     g_bossesAlive = 0;
     eng::Button::setClickObserver(&SoundCues::buttonTapped);
-    subscribe(true);
+    _subscriptions.add<&SoundCues::onKill>(GameEvent::KillMonster, this);
+    _subscriptions.add<&SoundCues::onGem>(GameEvent::GetExp, this);
+    _subscriptions.add<&SoundCues::onGold>(GameEvent::GetGold, this);
+    _subscriptions.add<&SoundCues::onHeal>(GameEvent::PlayerAddHp, this);
+    _subscriptions.add<&SoundCues::onMagnet>(GameEvent::PlayXiangLianEffect, this);
+    _subscriptions.add<&SoundCues::onHurt>(GameEvent::PlayerSubHp, this);
+    _subscriptions.add<&SoundCues::onHp>(GameEvent::UpdatePlayerHp, this);
+    _subscriptions.add<&SoundCues::onDead>(GameEvent::PlayerDead, this);
+    _subscriptions.add<&SoundCues::onResults>(GameEvent::GameOver, this);
+    _subscriptions.add<&SoundCues::onStart>(GameEvent::StartGame, this);
+    _subscriptions.add<&SoundCues::onMenu>(GameEvent::OpenStartUI, this);
+    _subscriptions.add<&SoundCues::onPauseOpen>(GameEvent::OpenPauseUI, this);
+    _subscriptions.add<&SoundCues::onPauseClose>(GameEvent::ClosePauseUI, this);
     eng::Audio::playMusic("music_menu", "", 1.0f);
 }
 
-void SoundCues::onDestroy() {
-    eng::Button::setClickObserver(nullptr);
-    if (EventManager::exists()) subscribe(false);
-}
+void SoundCues::onDestroy() { eng::Button::setClickObserver(nullptr); }
 
 void SoundCues::update(float dt) {
     _clock += dt;

@@ -1,6 +1,7 @@
 #pragma once
 #include "content/FireManagerType.h"
 #include "core/Payload.h"
+#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 
 namespace cf {
@@ -50,8 +51,8 @@ private:
     void onMenu(const Payload&);
     void onPauseOpen(const Payload&);
     void onPauseClose(const Payload&);
-    void subscribe(bool on);
 
+    Subscriptions _subscriptions;
     double _clock = 0.0;    // seconds since the scene began (this component's own)
     double _lastGem = -1.0; // when the last gem was heard
     int _gemStreak = 0;

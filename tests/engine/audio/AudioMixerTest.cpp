@@ -164,11 +164,12 @@ TEST_F(AudioMixer, MusicCrossfadesAndItsLayerFollowsItsLevel) {
     frames(40);
     EXPECT_NEAR(gains[kMusic0], 0.5f, 1e-3f);
     EXPECT_NE(std::find(stops.begin(), stops.end(), kMusic0 + 2), stops.end()); // the menu has stopped
-    EXPECT_EQ(eng::Audio::stats().musicVoices, 2);
+    EXPECT_EQ(eng::Audio::stats().musicVoices, 1);
 
     eng::Audio::setMusicLayer(1.0f, 0.5f);
     frames(40);
     EXPECT_NEAR(gains[kMusic0 + 1], 0.4f, 1e-3f);
+    EXPECT_EQ(eng::Audio::stats().musicVoices, 2);
     eng::Audio::setMusicDuck(0.25f);
     frames(120);
     EXPECT_NEAR(gains[kMusic0], 0.5f * 0.25f, 1e-3f);
