@@ -27,13 +27,13 @@ bool FrameLoop::step() {
     _platform.beginFrame();
     const auto tickStart = std::chrono::steady_clock::now();
     _scene.tick(dt);
+    if (_pilot)
+        _pilot->afterFrame(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tickStart).count());
     // Silent without the focus (a hidden page loses it too); the frame's
     // sounds start after its events.
     eng::Audio::setSuspended(!_options.headless && !eng::Input::hasFocus());
     eng::Audio::update(dt);
-    if (_pilot)
-        _pilot->afterFrame(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tickStart).count());
     _platform.present();
     ++_frame;
     if (_pending > 0) --_pending;

@@ -30,7 +30,16 @@ OpenAlDevice::~OpenAlDevice() {
         alcDestroyContext(_al->context);
     }
     if (_al->device) alcCloseDevice(_al->device);
+#if !defined(__EMSCRIPTEN__)
     _wav.close();
+#endif
+}
+
+const char* OpenAlDevice::name() const {
+#if !defined(__EMSCRIPTEN__)
+    if (_wav.isOpen()) return "loopback";
+#endif
+    return "openal";
 }
 
 bool OpenAlDevice::makeSources(int voices, std::string& error) {
@@ -149,7 +158,13 @@ void OpenAlDevice::startTogether(const int* voices, int count, const int* sounds
         alSourcei(s, AL_LOOPING, AL_TRUE);
         ids[n++] = s;
     }
+#if defined(__EMSCRIPTEN__)
+    // Emscripten 3.1.6's alSourcePlayv fails on its own list; sources started
+    // in one call from the page share the audio clock's instant anyway.
+    for (int i = 0; i < n; ++i) alSourcePlay(ids[i]);
+#else
     if (n > 0) alSourcePlayv(n, ids);
+#endif
 }
 
 void OpenAlDevice::setGain(int voice, float gain) { alSourcef(_sources[static_cast<size_t>(voice)], AL_GAIN, gain); }

@@ -25,7 +25,7 @@ public:
     static std::unique_ptr<OpenAlDevice> openLoopback(int voices, const std::string& wavPath, int rate,
                                                       std::string& error);
 
-    const char* name() const override { return _wav.isOpen() ? "loopback" : "openal"; }
+    const char* name() const override;
     bool wantsSamples() const override { return true; }
     int addSound(const PcmView& pcm) override;
     void start(int voice, int sound, float gain, float pitch, bool loop) override;
@@ -43,10 +43,12 @@ private:
     std::unique_ptr<Handles> _al;
     std::vector<unsigned> _sources;
     std::vector<unsigned> _buffers;
+#if !defined(__EMSCRIPTEN__) // the loopback mix: the desktop's OpenAL Soft only
     WavStream _wav;
     std::vector<float> _render; // one frame's mix, sized at open
     int _rate = 0;
     double _owed = 0.0; // samples of game time not rendered yet
+#endif
 };
 
 } // namespace eng

@@ -88,6 +88,7 @@ void SoundCues::onHp(const Payload& p) {
 
 void SoundCues::onDead(const Payload&) {
     _inRun = false;
+    _hpFraction = 1.0f; // the next run says its own
     g_bossesAlive = 0;
     eng::Audio::stopMusic(0.8f);
     play("death");
@@ -97,7 +98,6 @@ void SoundCues::onResults(const Payload&) { play("results"); }
 
 void SoundCues::onStart(const Payload&) {
     _inRun = true;
-    _hpFraction = 1.0f;
     g_bossesAlive = 0;
     eng::Audio::setMusicDuck(1.0f);
     eng::Audio::playMusic("music_run", "music_run_layer", 1.5f);

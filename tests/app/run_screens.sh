@@ -198,6 +198,12 @@ assert state["world"] is None and state["run"] is None, (state["world"], state["
 save = json.load(open(f"{data}/data.json"))
 assert save["gold"] == run["gold"], (save["gold"], run["gold"])
 shot("back_to_menu")
+# Every cue on the way sounded (the dump counts the voices each sound
+# started, on the device that plays nothing too).
+heard = state["audio"]["heard"]
+for cue in ("tap", "level_up", "award", "box_drop", "box_open", "count_tick", "gold", "hit", "kill", "gem",
+            "boss", "fire_blade", "death", "results"):
+    assert heard.get(cue), (cue, heard)
 assert game.quit() == 0
 print("run screens: level", run["level"], "kills", run["kills"], "gold", run["gold"], "pop-up taps", len(taken))
 PY

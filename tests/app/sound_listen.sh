@@ -7,10 +7,12 @@
 #      sound right after it; under the pause screen nothing sounds but what
 #      the screen's own buttons make (and the dump's voices are all
 #      interface voices).
-#   2. A crowded late minute with six weapons at level 8 and the music on:
+#   2. A crowded late minute with all nine weapons at level 8 and the music on
+#      (each weapon's shot heard):
 #      the mix never reaches full scale, its loudness stays under a bound
 #      and the music is heard all through it.
-#   3. The same autoplay seed gives the same summary with the sound mixed
+#   3. A weak hero: hurt, the low-health heartbeat, death and the results.
+#   4. The same autoplay seed gives the same summary with the sound mixed
 #      and muted.
 #   tests/app/sound_listen.sh GAME DEBUG_GAME
 set -euo pipefail
@@ -75,13 +77,14 @@ assert after_kill > 0.01, f"nothing heard after the kill at {kill_at:.2f} s ({af
 assert mix.peak(paused_from, paused_to) < 1e-4, "sound under the pause screen"
 assert mix.peak(paused_to, resumed) > 0.01, "the resume button's tap is not heard"
 
-# 2. A crowded late minute: every weapon at level 8, the stream of minute 19
+# 2. A crowded late minute: all nine weapons at level 8, the stream of minute 19
 # and its boss, the music on.
 wav = os.path.join(work, "busy.wav")
 game = Game(binary, os.path.join(work, "d2"), seed=4, extra=["--audio-out", wav])
 game.send("override time 1140",
-          "override fireManagerTypes AK47,TeslaCoil,HandGrenade,LightningRod,Type70Bazooka,DamascusKnife",
-          "override fireManagerLevels 8,8,8,8,8,8", "override hp 100000", "override hpMax 100000", "wait 4.5",
+          "override fireManagerTypes AK47,TeslaCoil,HandGrenade,LightningRod,Type70Bazooka,DamascusKnife,"
+          "M1911,Intercoms,MagneticFieldGenerator",
+          "override fireManagerLevels 8,8,8,8,8,8,8,8,8", "override hp 100000", "override hpMax 100000", "wait 4.5",
           "start Hero1 Grassland", "wait 0.3")
 start = clock(game.look())
 state = game.look()
@@ -93,6 +96,9 @@ while clock(state) < start + 60:
     most_voices = max(most_voices, state["audio"]["voices"])
 end = clock(state)
 started = state["audio"]["started"]
+for cue in ("fire_rifle", "fire_zap", "explosion", "fire_bolt", "fire_rocket", "fire_blade", "fire_pistol",
+            "fire_chirp", "fire_hum", "hit", "kill", "boss"):
+    assert state["audio"]["heard"].get(cue), (cue, state["audio"]["heard"])
 game.send("quit")
 game.proc.wait(timeout=60)
 assert started > 300, f"a crowded minute started only {started} sounds"
@@ -111,9 +117,27 @@ while second + 1 <= end:
     second += 1
 print(f"sound_listen: kill heard at RMS {after_kill:.3f}; the crowded minute: {started} sounds started, "
       f"at most {most_voices} voices, peak {peak:.3f}, loudness {min(levels):.3f} to {max(levels):.3f} RMS")
+
+# 3. A weak hero in the ring of minute 6: hurt, the heartbeat under a
+# quarter of health, then death and the results.
+game = Game(binary, os.path.join(work, "d3"), seed=2)
+game.send("override time 355", "override hp 40", "override hpMax 100", "wait 4.5", "start Hero1 Grassland",
+          "wait 0.3")
+state = game.look()
+for _ in range(240):
+    game.answer_popups(state)
+    game.send("wait 0.5")
+    state = game.look()
+    if "FailUI" in [s["name"] for s in state["screens"]]:
+        break
+heard = state["audio"]["heard"]
+game.send("quit")
+game.proc.wait(timeout=60)
+for cue in ("hurt", "low_health", "death", "results"):
+    assert heard.get(cue), (cue, heard)
 PY
 
-# 3. Sound changes nothing of the run.
+# 4. Sound changes nothing of the run.
 "$GAME" --headless --autoplay --seed 6 --run-seconds 45 --data-dir "$WORK/a" --audio-out "$WORK/auto.wav" \
   --summary "$WORK/with.json" 2>/dev/null
 "$GAME" --headless --autoplay --seed 6 --run-seconds 45 --data-dir "$WORK/b" --mute \
