@@ -374,7 +374,7 @@ void PilotSteering::splitThreats() {
 // kept), so every hurt comes out to the bit; the hurts are then added in
 // the threats' order, as one at a time would.
 float PilotSteering::danger(eng::Vec2 hero, eng::Vec2 dir, float travel) const {
-    const ThreatColumns& c = _columns;
+    [[maybe_unused]] const ThreatColumns& c = _columns; // read by the SSE2 path only
     const size_t n = _threats.size();
     float* hurts = _hurts.data();
     float cost = 0;

@@ -165,6 +165,15 @@ bool writeSummary(const app::CommandLine& options, const app::AutoPilot& pilot, 
     return false;
 }
 
+// What the frames play on.
+struct Session {
+    eng::Scene scene;
+    eng::InputScript input;
+    std::unique_ptr<app::ScriptDriver> driver;
+    std::unique_ptr<app::AutoPilot> pilot;
+    std::unique_ptr<app::FrameLoop> loop;
+};
+
 // Everything checked, the platform open: the game runs to its end. Returns
 // the exit code.
 int play(app::CommandLine& options, eng::Platform& platform, std::unique_ptr<app::ScriptSource> script,
@@ -174,19 +183,25 @@ int play(app::CommandLine& options, eng::Platform& platform, std::unique_ptr<app
 
     cf::ContentLog::setSink([](std::string_view line) { eng::log(line); });
     app::openGameAudio(options);
-    eng::Scene scene;
+    // In the browser the frames outlive this function: the page's loop
+    // unwinds its stack (emscripten restores the stack pointer to main's),
+    // so what they play on lives on the heap, handed to the page.
+    auto session = std::make_unique<Session>();
+    eng::Scene& scene = session->scene;
     buildScene(scene, options, script != nullptr);
 
-    eng::InputScript input;
-    app::ScriptDriver driver(std::move(script), scene, input);
-    std::unique_ptr<app::AutoPilot> pilot;
+    eng::InputScript& input = session->input;
+    session->driver = std::make_unique<app::ScriptDriver>(std::move(script), scene, input);
+    app::ScriptDriver& driver = *session->driver;
+    std::unique_ptr<app::AutoPilot>& pilot = session->pilot;
     if (options.autoplay)
         pilot = std::make_unique<app::AutoPilot>(
             app::AutoplayOptions{options.hero, options.map, seed, options.runSeconds,
                                  *app::pilotStyleNamed(options.pilot), std::move(overrides)},
             scene, input);
-    app::FrameLoop loop(options, platform, scene, driver, input, pilot.get());
-    if constexpr (app::kInBrowser) app::runInBrowser([&loop] { return loop.step(); });
+    session->loop = std::make_unique<app::FrameLoop>(options, platform, scene, driver, input, pilot.get());
+    app::FrameLoop& loop = *session->loop;
+    if constexpr (app::kInBrowser) app::runInBrowser([page = session.release()] { return page->loop->step(); });
     while (loop.step())
         if (g_endRequested) eng::Application::quit();
     // However the program ends, a run still on is kept for the next start.

@@ -131,6 +131,11 @@ bool writeInPlace(const std::filesystem::path& file, std::string_view text, std:
 // The permissions a plain new file gets (0644 less the umask), as mkstemp
 // makes its files private.
 mode_t newFileMode() {
+#if defined(__EMSCRIPTEN__)
+    // The browser's file system has no users, and its umask() answers 0777
+    // (every file would come out unreadable).
+    return 0644;
+#endif
     static const mode_t mode = [] {
         const mode_t mask = ::umask(0);
         ::umask(mask);
