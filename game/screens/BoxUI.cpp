@@ -324,7 +324,7 @@ void BoxUI::update(float dt) {
 void BoxUI::checkGold() {
     _tmpGold += kGoldStep;
     const bool counting = _tmpGold < static_cast<float>(_gold);
-    SoundCues::goldCounted(!counting);
+    SoundCues::goldCounted(_tmpGold, !counting);
     if (counting) {
         screenParts::setText(goldText, Helper::oneDecimalString(_tmpGold));
         return;

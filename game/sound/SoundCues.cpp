@@ -13,8 +13,9 @@ namespace {
 constexpr double kGemStreakGap = 0.35; // seconds between gems that keep a streak
 constexpr float kLowHealth = 0.25f;    // the heartbeat below this share of health
 constexpr double kHeartbeatSeconds = 1.1;
-constexpr float kPauseDuck = 0.35f; // the run music under the pause screen
-constexpr int kHealAudible = 10;    // regeneration (1) and the evolved knife (5 a hit) heal without a sound
+constexpr float kPauseDuck = 0.35f;  // the run music under the pause screen
+constexpr float kGoldPerTick = 4.0f; // the count-up gains 0.4 a frame: six ticks a second
+constexpr int kHealAudible = 10;     // regeneration (1) and the evolved knife (5 a hit) heal without a sound
 
 int g_bossesAlive = 0;
 
@@ -162,12 +163,17 @@ void SoundCues::rerolled() { play("reroll"); }
 void SoundCues::boxDropped() { play("box_drop"); }
 void SoundCues::boxOpened() { play("box_open"); }
 
-void SoundCues::goldCounted(bool done) {
+void SoundCues::goldCounted(float shown, bool done) {
+    static int lastStep = -1;
     if (done) {
+        lastStep = -1;
         play("gold");
         return;
     }
-    playAlone("count_tick");
+    const int step = static_cast<int>(shown / kGoldPerTick);
+    if (step == lastStep) return;
+    lastStep = step;
+    play("count_tick");
 }
 
 } // namespace cf

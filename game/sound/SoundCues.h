@@ -30,8 +30,9 @@ public:
     static void rerolled();
     static void boxDropped();
     static void boxOpened();
-    // Each frame of the box's gold count-up; `done` on its last.
-    static void goldCounted(bool done);
+    // Each frame of the box's gold count-up, with the gold shown; `done` on
+    // its last. A tick every few gold (the count takes several seconds).
+    static void goldCounted(float shown, bool done);
 
     // The gem streak's pitch: a semitone up for each gem within the streak's
     // gap of the one before, an octave at most.

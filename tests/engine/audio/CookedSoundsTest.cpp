@@ -27,6 +27,14 @@ std::vector<float> mono(const eng::Pcm& pcm) {
     return out;
 }
 
+// The row's file, decoded as the game decodes it.
+::testing::AssertionResult decode(const nlohmann::json& row, eng::Pcm& pcm) {
+    std::string error;
+    if (eng::loadSoundFile(kAssets + "/" + row.value("file", std::string()), pcm, error))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << error;
+}
+
 float rms(const std::vector<float>& s) {
     double sum = 0;
     for (float v : s) sum += static_cast<double>(v) * v;
@@ -51,11 +59,9 @@ TEST(CookedSounds, EachIsAudibleWithinItsLimitAndStartsAndEndsAtZero) {
     const nlohmann::json m = manifest();
     ASSERT_TRUE(m.is_object());
     for (const auto& row : m["sounds"]) {
-        const std::string name = row.value("name", std::string());
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(row.value("name", std::string()));
         eng::Pcm pcm;
-        std::string error;
-        ASSERT_TRUE(eng::loadSoundFile(kAssets + "/" + row.value("file", std::string()), pcm, error)) << error;
+        ASSERT_TRUE(decode(row, pcm));
         const std::vector<float> s = mono(pcm);
         ASSERT_GT(s.size(), 100u);
         const double seconds = static_cast<double>(s.size()) / pcm.rate;
@@ -81,11 +87,9 @@ TEST(CookedSounds, MusicLoopsWithoutAClickAtTheSeam) {
     for (const auto& row : m["sounds"]) {
         if (row.value("group", std::string()) != "music") continue;
         ++loops;
-        const std::string name = row.value("name", std::string());
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(row.value("name", std::string()));
         eng::Pcm pcm;
-        std::string error;
-        ASSERT_TRUE(eng::loadSoundFile(kAssets + "/" + row.value("file", std::string()), pcm, error)) << error;
+        ASSERT_TRUE(decode(row, pcm));
         const std::vector<float> s = mono(pcm);
         std::vector<float> steps(s.size() - 1);
         for (size_t i = 0; i + 1 < s.size(); ++i) steps[i] = std::fabs(s[i + 1] - s[i]);

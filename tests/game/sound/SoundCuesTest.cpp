@@ -85,8 +85,8 @@ TEST_F(SoundCuesTest, EveryWeaponFamilyAndScreenCueHasItsSound) {
         {[] { SoundCues::rerolled(); }, "reroll"},
         {[] { SoundCues::boxDropped(); }, "box_drop"},
         {[] { SoundCues::boxOpened(); }, "box_open"},
-        {[] { SoundCues::goldCounted(false); }, "count_tick"},
-        {[] { SoundCues::goldCounted(true); }, "gold"},
+        {[] { SoundCues::goldCounted(0.4f, false); }, "count_tick"},
+        {[] { SoundCues::goldCounted(200.0f, true); }, "gold"},
     };
     for (const Case& c : cases) {
         eng::Audio::update(3.0f);
@@ -124,6 +124,15 @@ TEST_F(SoundCuesTest, LowHealthBeatsUntilHealthComesBack) {
     EXPECT_GE(beatsOver(3.0f), 2);
     raise(GameEvent::UpdatePlayerHp, 0.6f);
     EXPECT_EQ(beatsOver(3.0f), 0);
+}
+
+TEST_F(SoundCuesTest, TheGoldCountUpTicksEveryFewGold) {
+    // Ten seconds of a count-up at 0.4 gold a frame: a tick each 4 gold.
+    int64_t ticks = 0;
+    for (int frame = 1; frame <= 600; ++frame)
+        ticks += startsOf("count_tick", [frame] { SoundCues::goldCounted(0.4f * frame, false); });
+    EXPECT_EQ(ticks, 61); // 0, 4, 8 ... 240
+    EXPECT_EQ(startsOf("gold", [] { SoundCues::goldCounted(240.0f, true); }), 1);
 }
 
 TEST(SoundCuesGems, AQuickStreakRisesASemitoneAGemUpToAnOctave) {
