@@ -44,6 +44,12 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
+    // What an earlier cook left under another name or format would travel
+    // with the build (the web build packs the whole folder): gone first.
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("sfx_", 0) == 0 || name.rfind("music_", 0) == 0) std::filesystem::remove(entry.path());
+    }
     nlohmann::json sounds = nlohmann::json::array();
     size_t bytes = 0;
     auto wrote = [&](const std::filesystem::path& file) { bytes += std::filesystem::file_size(file); };
