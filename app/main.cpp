@@ -252,6 +252,7 @@ int main(int argc, char** argv) {
     if (!platform) return refuse(error);
     // After the platform, whose own handlers these replace.
     catchEndSignals();
+    eng::Application::setQuitOffered(!app::kInBrowser);
 #if CF_DEBUG_BUILD
     armWriteDrill();
 #endif

@@ -9,6 +9,10 @@ public:
     // rate (Xvfb, some drivers); a display that does sets the pace itself.
     static int targetFrameRate() { return _targetFrameRate; }
     static void setTargetFrameRate(int fps) { _targetFrameRate = fps; }
+    // Whether the program may end itself (a desktop, not a browser tab or a
+    // phone, where the system ends apps): the start screen then offers Quit.
+    static bool quitOffered() { return _quitOffered; }
+    static void setQuitOffered(bool offered) { _quitOffered = offered; }
     // At most this many frames a second whatever the display's rate (0: no
     // cap): the player's choice of 30 to save the battery.
     static int frameRateCap() { return _frameRateCap; }
@@ -29,6 +33,7 @@ public:
 private:
     static inline int _targetFrameRate = 60;
     static inline int _frameRateCap = 0;
+    static inline bool _quitOffered = false;
     static inline VibrateHook _vibrate = nullptr;
     static inline bool _runInBackground = false;
     static inline bool _quitRequested = false;

@@ -134,6 +134,8 @@ GameObject* buildGrid(eng::Scene& scene) {
     image(frame, "ui_cell_selected", Image::Type::Sliced).raycastTarget = false;
     RectTransform& icon = place(*root, "Icon", {0.5f, 0.5f}, {0, 0}, {kCell - 34, kCell - 34});
     cell->icon = &picture(icon);
+    RectTransform& name = place(*root, "Name", {0.5f, 0}, {0, -74}, {kCell + 24, 70});
+    cell->nameText = &label(name, "", 22, kCream, UiAlignment::UpperCenter, true, 2);
     return root;
 }
 

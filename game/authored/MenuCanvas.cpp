@@ -3,6 +3,7 @@
 #include "authored/RunScreens.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SafeArea.h"
 #include "screens/ContinueUI.h"
@@ -47,8 +48,17 @@ GameObject& safeAreaOf(GameObject& parent) {
 void buildHeader(GameObject& safe, const MenuLayout& layout) {
     RectTransform& header = band(safe, "Header", 0, layout.headerHeight);
     float h = layout.headerHeight;
-    RectTransform& emblem = place(header.gameObject(), "Emblem", {0, 0.5f}, {20, 0}, {h * 0.8f, h * 0.8f});
-    picture(emblem, "menu_flame");
+    if (eng::Application::quitOffered()) {
+        // On a desktop the program's own Quit stands where the emblem would.
+        RectTransform& quit = place(header.gameObject(), "QuitButton", {0, 0.5f}, {20, 0}, {h * 0.72f, h * 0.72f});
+        Image& face = image(quit, "ui_button_round");
+        cellButton(quit, face).onClick.addListener([] { eng::Application::quit(); });
+        RectTransform& cross = place(quit.gameObject(), "Cross", {0.5f, 0.5f}, {0, 3}, {h * 0.34f, h * 0.34f});
+        picture(cross, "menu_icon_close");
+    } else {
+        RectTransform& emblem = place(header.gameObject(), "Emblem", {0, 0.5f}, {20, 0}, {h * 0.8f, h * 0.8f});
+        picture(emblem, "menu_flame");
+    }
     RectTransform& title = place(header.gameObject(), "Title", {0, 0.5f}, {24 + h * 0.8f, 0}, {380, h});
     // The name is one word: it is never broken across lines.
     label(title, "CINDERFALLOW", h * 0.36f, kFlame, UiAlignment::MiddleLeft, true, 3).wrap = false;

@@ -13,6 +13,8 @@
 #include "screens/PauseWeaponGrid.h"
 #include "screens/ScreenRoot.h"
 
+#include <type_traits>
+
 namespace cf {
 
 using eng::GameObject;
@@ -53,8 +55,16 @@ GameObject* buildWeaponCell(eng::Scene& scene, const char* name) {
     RectTransform& rt = RectTransform::of(*root);
     rt.setSizeDelta(kWeaponCell);
     auto* cell = root->addComponent<Cell>();
-    RectTransform& frame = place(*root, "Frame", {0.5f, 1}, {0, 0}, {kWeaponCell.x, kWeaponCell.x});
-    image(frame, "ui_cell", Image::Type::Sliced).raycastTarget = false;
+    constexpr bool kTappable = std::is_same_v<Cell, PauseWeaponGrid>;
+    RectTransform& frame =
+        place(*root, kTappable ? "PauseSlot" : "Frame", {0.5f, 1}, {0, 0}, {kWeaponCell.x, kWeaponCell.x});
+    Image& face = image(frame, "ui_cell", Image::Type::Sliced);
+    if constexpr (kTappable) {
+        // A held slot on the pause screen tells what it does when tapped.
+        cellButton(frame, face).onClick.addListener(cell, &PauseWeaponGrid::click);
+    } else {
+        face.raycastTarget = false;
+    }
     RectTransform& icon = place(frame.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {70, 70});
     cell->icon = &picture(icon);
     RectTransform& level = place(*root, "Level", {1, 0}, {-2, 0}, {60, 36});
@@ -119,8 +129,24 @@ void buildPauseScreen(GameObject& safe, const MenuLayout& layout) {
     screen->weaponContent = held.content;
     screen->scrollRect = held.scroll;
 
-    RectTransform& gear = place(panel.gameObject(), "SettingsButton", {1, 1}, {18, 18}, {96, 96});
-    settingsButton(gear, 60);
+    RectTransform& gear = place(panel.gameObject(), "SettingsButton", {1, 1}, {-22, -22}, {84, 84});
+    settingsButton(gear, 54);
+    // Over the statistics: the tapped slot's name, level and what it does now.
+    RectTransform& detail = place(panel.gameObject(), "SlotDetail", {0.5f, 1}, {0, -160}, {640, statsH});
+    Image& detailFace = image(detail, "ui_panel_light", Image::Type::Sliced, kCharcoal);
+    cellButton(detail, detailFace).onClick.addListener(screen, &PauseUI::hideSlot);
+    detail.gameObject().setName("SlotDetailButton");
+    RectTransform& detailIcon = place(detail.gameObject(), "Icon", {0, 1}, {24, -24}, {110, 110});
+    screen->slotIcon = &picture(detailIcon);
+    RectTransform& detailTitle = place(detail.gameObject(), "Title", {0, 1}, {150, -24}, {470, 110});
+    screen->slotTitle = &label(detailTitle, "", 34, kFlame, UiAlignment::MiddleLeft, true, 2.5f);
+    RectTransform& detailText = fill(detail.gameObject(), "Text", 28, 70, 28, 150);
+    screen->slotText = &label(detailText, "", 28, kCream, UiAlignment::UpperLeft);
+    RectTransform& hint = band(detail.gameObject(), "Hint", statsH - 60, 44, 28);
+    label(hint, "Tap to close", 22, kCreamShade, UiAlignment::MiddleRight);
+    detail.gameObject().setActive(false);
+    screen->slotDetail = &detail.gameObject();
+
     RectTransform& resume = place(panel.gameObject(), "ResumeButton", {0.5f, 0}, {150, 40}, {300, 112});
     button(resume, "orange", "RESUME", 42).onClick.addListener(screen, &PauseUI::clickResume);
     RectTransform& leave = place(panel.gameObject(), "LeaveButton", {0.5f, 0}, {-150, 40}, {300, 112});
@@ -172,9 +198,10 @@ void buildResultScreen(GameObject& safe, const MenuLayout& layout) {
     };
     const Line lines[] = {{"Level", "Level", "ui_star", &screen->levelText},
                           {"Kills", "Kills", "hud_skull", &screen->killText},
-                          {"Gold", "Gold", "ui_coin", &screen->coinText}};
-    for (int i = 0; i < 3; ++i) {
-        RectTransform& line = place(panel.gameObject(), lines[i].name, {1, 1}, {-40, -118 - i * 80.0f}, {360, 68});
+                          {"Gold", "Gold", "ui_coin", &screen->coinText},
+                          {"Time", "Time", "hud_clock", &screen->timeText}};
+    for (int i = 0; i < 4; ++i) {
+        RectTransform& line = place(panel.gameObject(), lines[i].name, {1, 1}, {-40, -114 - i * 62.0f}, {360, 56});
         image(line, "ui_panel_light", Image::Type::Sliced, kCharcoal).raycastTarget = false;
         RectTransform& icon = place(line.gameObject(), "Icon", {0, 0.5f}, {12, 0}, {46, 46});
         picture(icon, lines[i].icon);

@@ -5,6 +5,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/SafeArea.h"
 #include "screens/GameUI.h"
+#include "screens/MoveHint.h"
 #include "screens/ScreenRoot.h"
 #include "world/ExpManager.h"
 
@@ -83,6 +84,14 @@ void buildGameHud(GameObject& canvas, const MenuLayout&) {
     hud->itemImageList = slotRow(*safe, "ItemSlot", 60 + kSlot + kSlotGap);
     hud->killMonsterAmountText = &counter(*safe, "Kills", "hud_skull", 136);
     hud->goldAmountText = &counter(*safe, "Gold", "ui_coin", 200);
+
+    // The first run's hint, low over the field where the thumb goes.
+    RectTransform& hintBand = place(*safe, "MoveHint", {0.5f, 0}, {0, 360}, {640, 120});
+    image(hintBand, "ui_panel_dark", Image::Type::Sliced, eng::Color::white().withAlpha(0.85f)).raycastTarget = false;
+    RectTransform& hintText = fill(hintBand.gameObject(), "Text", 24, 8, 24, 8);
+    label(hintText, MoveHint::kText, 32, kCream, UiAlignment::MiddleCenter, true, 2);
+    hintBand.gameObject().setActive(false);
+    root.gameObject().addComponent<MoveHint>()->hint = &hintBand.gameObject();
 
     RectTransform& pause = place(*safe, "PauseButton", {1, 1}, {-60, -92}, {92, 92});
     Image& face = image(pause, "ui_button_pause");

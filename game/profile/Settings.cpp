@@ -64,6 +64,7 @@ Settings read() {
         settings.joystickSize = std::clamp(object.value("joystickSize", settings.joystickSize), 0.75f, 1.25f);
         settings.vibration = object.value("vibration", settings.vibration);
         settings.frameRate = object.value("frameRate", settings.frameRate) <= 30 ? 30 : 60;
+        settings.moveHintSeen = object.value("moveHintSeen", settings.moveHintSeen);
     } catch (const std::exception& e) {
         setAside(e.what());
         return Settings();
@@ -81,7 +82,8 @@ void write(const Settings& s) {
                          {"joystick", s.joystickFloating ? "floating" : "fixed"},
                          {"joystickSize", s.joystickSize},
                          {"vibration", s.vibration},
-                         {"frameRate", s.frameRate}};
+                         {"frameRate", s.frameRate},
+                         {"moveHintSeen", s.moveHintSeen}};
     std::string error;
     if (!eng::FileIO::writeAllTextAtomic(Settings::path(), object.dump(2) + "\n", &error))
         eng::logError(kLogPrefix + std::string("could not save the settings: ") + error);

@@ -26,6 +26,7 @@ struct Settings {
     float joystickSize = 1.0f; // 0.75, 1 or 1.25 of the authored size
     bool vibration = true;     // where the device can (the web build's navigator.vibrate)
     int32_t frameRate = 60;    // 30 or 60
+    bool moveHintSeen = false; // the first run's hint has done its work
 
     static const Settings& current();
     // Replaces the settings, saves and applies them.

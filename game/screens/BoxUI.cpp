@@ -5,7 +5,6 @@
 #include "content/WeaponItemInfo.h"
 #include "core/DelayToInvoke.h"
 #include "core/EventManager.h"
-#include "core/Helper.h"
 #include "core/RunKeeper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -242,18 +241,27 @@ void BoxUI::createGG(const BaseWeaponInfo* info, size_t total, size_t index) {
     object->transform().setLocalScale({1, 1, 1});
     const SpriteManager* sprites = SpriteManager::instance();
     const eng::Sprite* sprite = nullptr;
-    if (sprites && !info) {
-        sprite = sprites->getBookUISprite(BookId::BigPurse);
-    } else if (sprites && info->isItem) {
-        sprite = sprites->getWeaponItemIconSprite(static_cast<const WeaponItemInfo*>(info)->type);
-    } else if (sprites) {
-        const FireManagerType type = static_cast<const WeaponInfo*>(info)->type;
-        const PlayerInfo* run = PlayerInfo::current();
-        const FireManagerInfo* held =
-            run && run->isInitialised() ? run->propertyManager().getFireManagerByType(type) : nullptr;
-        sprite = held && held->isMaxLevel() ? sprites->getSuperWeaponUnlockSprite(type)
-                                            : sprites->getHeroUIWeaponUnlockSprite(type);
+    const PlayerInfo* run = PlayerInfo::current();
+    const PropertyManager* build = run && run->isInitialised() ? &run->propertyManager() : nullptr;
+    // Each award by name with the level it brings.
+    std::string caption = "Gold";
+    if (!info) {
+        if (sprites) sprite = sprites->getBookUISprite(BookId::BigPurse);
+    } else if (info->isItem) {
+        const auto* item = static_cast<const WeaponItemInfo*>(info);
+        if (sprites) sprite = sprites->getWeaponItemIconSprite(item->type);
+        caption = item->name + "\nLv." + std::to_string((build ? build->getWeaponItemLevelByType(item->type) : 0) + 1);
+    } else {
+        const auto* weapon = static_cast<const WeaponInfo*>(info);
+        const FireManagerInfo* held = build ? build->getFireManagerByType(weapon->type) : nullptr;
+        const bool evolves = held && held->isMaxLevel();
+        if (sprites)
+            sprite = evolves ? sprites->getSuperWeaponUnlockSprite(weapon->type)
+                             : sprites->getHeroUIWeaponUnlockSprite(weapon->type);
+        caption = weapon->name +
+                  (evolves ? std::string("\nEvolved") : "\nLv." + std::to_string((held ? held->level() : 0) + 1));
     }
+    screenParts::setText(cell->nameText, caption);
     cell->init(getGridTargetPos(total, index), sprite);
 }
 
@@ -326,7 +334,8 @@ void BoxUI::checkGold() {
     const bool counting = _tmpGold < static_cast<float>(_gold);
     SoundCues::goldCounted(_tmpGold, !counting);
     if (counting) {
-        screenParts::setText(goldText, Helper::oneDecimalString(_tmpGold));
+        // Counted in whole coins.
+        screenParts::setText(goldText, std::to_string(static_cast<int32_t>(_tmpGold)));
         return;
     }
     _tmpGold = static_cast<float>(_gold);

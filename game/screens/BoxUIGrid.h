@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Vec3.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace eng {
 struct Sprite;
@@ -17,6 +18,7 @@ public:
     eng::Ref<eng::SkeletonAnimation> anim;
     eng::Ref<eng::SkeletonAnimation> blinkAnim;
     eng::Ref<eng::Image> icon;
+    eng::Ref<eng::Text> nameText; // the award and the level it brings
 
     void start() override;
     // Shows `sprite` and places the cell at `targetPos` (world position) at once.

@@ -2,6 +2,7 @@
 
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/LevelTimeManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/ScrollRect.h"
@@ -31,6 +32,10 @@ void FailUI::show(const Payload&) {
     _open = true;
     PausingScreens::hold(this);
     gameObject().setActive(true);
+    // Read before GameOver stops the clock and sets it back to 0.
+    if (const LevelTimeManager* clock = LevelTimeManager::instance())
+        screenParts::setText(timeText, LevelTimeManager::formatTime(clock->getTime()) + " / " +
+                                           LevelTimeManager::formatTime(kScheduleSeconds));
     screenParts::raise(GameEvent::GameOver);
 
     const PlayerInfo* run = PlayerInfo::current();

@@ -26,6 +26,8 @@ class FailUI : public eng::Component {
 public:
     // Editor-set.
     eng::Ref<eng::Text> levelText, killText, coinText;
+    eng::Ref<eng::Text> timeText;                      // the time survived against the whole schedule
+    static constexpr float kScheduleSeconds = 30 * 60; // the final boss comes at 30:00
     eng::Ref<eng::Image> heroIcon;
     eng::Ref<eng::GameObject> weaponContent, achievementContent;
     const eng::Template* weaponGridTemplate = nullptr;

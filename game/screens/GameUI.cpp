@@ -105,9 +105,14 @@ void GameUI::clickPause() {
     gm->clickPauseBtn();
 }
 
+bool GameUI::pauseKeyPressed() {
+    // Escape and P on a keyboard, the Back key of a phone.
+    return eng::Input::keyDown("escape") || eng::Input::keyDown("p") || eng::Input::keyDown("ac back");
+}
+
 void GameUI::update(float) {
     // Only shown during a run; clickPause refuses under a pop-up or a pause.
-    if (eng::Input::focusLost()) clickPause();
+    if (eng::Input::focusLost() || pauseKeyPressed()) clickPause();
 }
 
 void GameUI::showRun(const Payload&) {

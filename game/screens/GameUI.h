@@ -31,6 +31,8 @@ public:
     // playing run as the pause button does, so the player returns to the
     // pause screen; regaining focus leaves it to the resume button.
     void update(float dt) override;
+    // The keys that pause a run and resume it from the pause screen, this frame.
+    static bool pauseKeyPressed();
 
     // Every slot hidden with no picture (a new run starts empty).
     void clearImageSprite();

@@ -1,5 +1,7 @@
 #include "screens/HeroGrid.h"
 
+#include "screens/HeroUI.h"
+
 #include "content/EnumNames.h"
 #include "content/HeroConfig.h"
 #include "engine/core/GameObject.h"
@@ -36,7 +38,10 @@ void HeroGrid::init(HeroId heroId) {
 }
 
 void HeroGrid::click() {
-    if (isUnlocked()) raise(GameEvent::HeroUIChooseHero, id);
+    if (isUnlocked())
+        raise(GameEvent::HeroUIChooseHero, id);
+    else if (HeroUI* screen = gameObject().getComponentInParent<HeroUI>())
+        screen->showLocked(id);
 }
 
 void HeroGrid::setSelect(bool v) {

@@ -1,5 +1,6 @@
 #include "screens/HeroUI.h"
 
+#include "content/AchievementConfig.h"
 #include "content/HeroConfig.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
@@ -55,6 +56,18 @@ void HeroUI::initShow() {
     for (const eng::Ref<HeroGrid>& cell : gridList)
         if (HeroGrid* c = cell.get()) c->init(c->id);
     if (!gridList.empty() && gridList.front()) setChoose(gridList.front()->id);
+}
+
+std::string HeroUI::unlockedBy(HeroId id) {
+    for (const AchievementInfo& row : AchievementConfig::list())
+        if (row.unlockHero == id) return "Locked. Unlocked by the achievement: " + row.desc;
+    return "Locked.";
+}
+
+void HeroUI::showLocked(HeroId id) {
+    const HeroInfo* row = HeroConfig::getHeroInfoById(id);
+    setText(nameText, row ? row->name : std::string());
+    setText(descText, unlockedBy(id));
 }
 
 void HeroUI::setChoose(HeroId id) {

@@ -43,6 +43,11 @@ public:
     void onChoose(const Payload& payload);
     void initShow();
     void setChoose(HeroId id);
+    // A locked hero tapped: its name, and the achievement that unlocks it
+    // in place of the description; the choice stays as it was.
+    void showLocked(HeroId id);
+    // The line a locked hero shows: the goal that unlocks it.
+    static std::string unlockedBy(HeroId id);
     // Bound to the next button: on to the map screen.
     void next();
 

@@ -1,5 +1,8 @@
 #include "screens/PauseUI.h"
 
+#include "engine/time/Time.h"
+#include "screens/GameUI.h"
+
 #include "content/TalentConfig.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
@@ -24,8 +27,10 @@ void PauseUI::start() {
 
 void PauseUI::open(const Payload&) {
     _open = true;
+    _openedFrame = eng::Time::frameCount();
     gameObject().setActive(true);
     screenParts::setActive(leaveConfirm, false);
+    hideSlot();
     init();
     // The run controller pauses right after raising the open event; holding
     // it here too keeps the run paused if another pop-up closes meanwhile.
@@ -33,11 +38,30 @@ void PauseUI::open(const Payload&) {
     if (eng::ScrollRect* scroll = scrollRect.get()) scroll->setHorizontalNormalizedPosition(0);
 }
 
+void PauseUI::update(float) {
+    // Not in the frame that opened it: that key press was the pause.
+    if (!_open || eng::Time::frameCount() == _openedFrame || !GameUI::pauseKeyPressed()) return;
+    if (eng::GameObject* confirm = leaveConfirm.get(); confirm && confirm->activeSelf())
+        cancelLeave();
+    else
+        clickResume();
+}
+
 void PauseUI::close(const Payload&) {
     if (!_open) return;
     hide();
     PausingScreens::release(this);
 }
+
+void PauseUI::showSlot(const PauseWeaponGrid& slot) {
+    if (!_open) return;
+    screenParts::setSprite(slotIcon, slot.sprite());
+    screenParts::setText(slotTitle, slot.title());
+    screenParts::setText(slotText, slot.detail());
+    screenParts::setActive(slotDetail, true);
+}
+
+void PauseUI::hideSlot() { screenParts::setActive(slotDetail, false); }
 
 void PauseUI::askLeave() {
     if (_open) screenParts::setActive(leaveConfirm, true);
@@ -47,6 +71,7 @@ void PauseUI::cancelLeave() { screenParts::setActive(leaveConfirm, false); }
 
 void PauseUI::hide() {
     screenParts::setActive(leaveConfirm, false);
+    hideSlot();
     _open = false;
     gameObject().setActive(false);
 }

@@ -5,7 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace eng {
@@ -29,13 +32,21 @@ public:
     const eng::Template* weaponGridTemplate = nullptr;
     eng::Ref<eng::ScrollRect> scrollRect;
     eng::Ref<eng::GameObject> leaveConfirm; // asks before the run is left
+    // A tapped slot's name, level and what it does now, over the statistics.
+    eng::Ref<eng::GameObject> slotDetail;
+    eng::Ref<eng::Image> slotIcon;
+    eng::Ref<eng::Text> slotTitle, slotText;
 
     void awake() override;
     void start() override;
+    // Escape, P or Back resume the run (or close the leave question first).
+    void update(float dt) override;
 
     void open(const Payload& o);
     void close(const Payload& o);
     void clickResume();
+    void showSlot(const PauseWeaponGrid& slot);
+    void hideSlot();
     // Leave asks first: the confirmation opens over the pause screen.
     void askLeave();
     void cancelLeave();
@@ -55,6 +66,7 @@ private:
     std::vector<eng::Ref<PauseWeaponGrid>> _pauseWeaponGridList;     // rebuilt at every opening
     bool _inited = false;
     bool _open = false;
+    uint64_t _openedFrame = 0;
 
     Subscriptions _subscriptions;
 };

@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <string>
+
 namespace cf {
 
 class FireManagerInfo;
@@ -19,6 +21,18 @@ public:
     void start() override;
     void initFireManager(const FireManagerInfo& info);
     void initWeaponItem(const WeaponAssistItemInfo& info);
+    // Tapped: the pause screen tells what it is and what it does now.
+    void click();
+
+    // Name and level, and what this level does.
+    const std::string& title() const { return _title; }
+    const std::string& detail() const { return _detail; }
+    const eng::Sprite* sprite() const { return _sprite; }
+
+private:
+    std::string _title;
+    std::string _detail;
+    const eng::Sprite* _sprite = nullptr;
 };
 
 } // namespace cf
