@@ -18,10 +18,13 @@ TEST_F(HeroMapScreensTest, ANewProfileChoosesTheFirstHeroAndLockedHeroesIgnoreTa
     EXPECT_EQ(GameManager::instance()->heroId, HeroId::Hero1);
     EXPECT_EQ(find<HeroUI>("HeroUI")->chosenId, HeroId::Hero1);
 
+    // A locked hero is not chosen; it says which achievement unlocks it.
     tap("Hero2");
     EXPECT_EQ(GameManager::instance()->heroId, HeroId::Hero1);
     EXPECT_EQ(find<HeroUI>("HeroUI")->chosenId, HeroId::Hero1);
-    EXPECT_EQ(find<HeroUI>("HeroUI")->nameText->text, "Simon");
+    EXPECT_EQ(find<HeroUI>("HeroUI")->nameText->text, "Evan");
+    EXPECT_EQ(find<HeroUI>("HeroUI")->descText->text, HeroUI::unlockedBy(HeroId::Hero2));
+    EXPECT_NE(HeroUI::unlockedBy(HeroId::Hero2), "Locked.") << "Hero2 is unlocked by an achievement";
 }
 
 TEST_F(HeroMapScreensTest, AHeroUnlockedMeanwhileShowsOnReopeningWhileTheCountKeepsItsFirstNumber) {
