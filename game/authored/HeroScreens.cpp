@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 #include "screens/HeroGrid.h"
 #include "screens/HeroUI.h"
-#include "screens/HeroUIChooseGrid.h"
 #include "screens/MapGrid.h"
 #include "screens/MapUI.h"
 
@@ -81,7 +80,6 @@ void buildHeroScreen(GameObject& area, const MenuLayout& layout) {
     RectTransform& column = screenColumn(area, "HeroUI");
     auto* screen = column.gameObject().addComponent<HeroUI>();
     screen->gridTemplate = eng::Resources::load(kHeroGridPath);
-    screen->previewTemplates = {eng::Resources::load(kHeroPreview1Path), eng::Resources::load(kHeroPreview2Path)};
     ribbon(column.gameObject(), "HEROES", 0, layout.ribbonHeight);
 
     // From the foot up: the next button, the list (two rows of heroes), its
@@ -154,26 +152,7 @@ void buildMapScreen(GameObject& area, const MenuLayout& layout) {
     button(start, "orange", "START", 46).onClick.addListener(screen, &MapUI::next);
 }
 
-namespace {
-
-// A hero preview: the hero's composed picture with a skeleton animation
-// slot, for a screen that shows heroes in motion (the hero screen keeps them
-// as templates and makes none yet).
-GameObject* buildHeroPreview(eng::Scene& scene, const char* hero) {
-    GameObject* root = scene.createObject(std::string("HeroPreview_") + hero);
-    RectTransform& rt = RectTransform::of(*root);
-    rt.setSizeDelta({256, 256});
-    picture(rt, hero);
-    auto* preview = root->addComponent<HeroUIChooseGrid>();
-    preview->anim = root->addComponent<eng::SkeletonAnimation>();
-    return root;
-}
-
-} // namespace
-
 void registerHeroScreens() {
-    eng::Resources::add(kHeroPreview1Path, [](eng::Scene& scene) { return buildHeroPreview(scene, "hero1"); });
-    eng::Resources::add(kHeroPreview2Path, [](eng::Scene& scene) { return buildHeroPreview(scene, "hero2"); });
     eng::Resources::add(kHeroGridPath, &buildHeroGrid);
     eng::Resources::add(kMapGridPath, &buildMapGrid);
 }

@@ -22,8 +22,6 @@ inline constexpr const char* kMapGridPath = "UI/MapGrid";
 inline constexpr const char* kTalentGridPath = "UI/TalentGrid";
 inline constexpr const char* kAchievementGridPath = "UI/AchievementGrid";
 inline constexpr const char* kBookGridPath = "UI/BookGrid";
-inline constexpr const char* kHeroPreview1Path = "UI/HeroPreview1";
-inline constexpr const char* kHeroPreview2Path = "UI/HeroPreview2";
 
 // What differs between the two canvas families, in canvas units: short
 // screens (a tablet's canvas is about 1270 units tall) get a lower title,

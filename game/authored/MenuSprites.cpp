@@ -17,7 +17,8 @@
 namespace cf {
 namespace {
 
-using SpriteList = SpriteManager::SpriteList;
+template <class E>
+using Pictures = SpriteManager::Pictures<E>;
 
 std::string lower(std::string_view name) {
     std::string out(name);
@@ -25,59 +26,63 @@ std::string lower(std::string_view name) {
     return out;
 }
 
-// "<prefix><enumerator in lower case><suffix>" for values first..last.
 template <class E>
-SpriteList byName(const std::string& prefix, int first, int last, const std::string& suffix = "") {
-    SpriteList list;
-    for (int v = first; v <= last; ++v)
-        list.push_back(menuUi::art(prefix + lower(enumName(static_cast<E>(v))) + suffix));
-    return list;
+constexpr int value(E e) {
+    return static_cast<int>(e);
 }
 
-SpriteList numbered(const std::string& prefix, int first, int last, const std::string& suffix = "") {
-    SpriteList list;
-    for (int k = first; k <= last; ++k) list.push_back(menuUi::art(prefix + std::to_string(k) + suffix));
-    return list;
+// Rows first..last, each "<prefix><enumerator in lower case><suffix>".
+template <class E, class Key = E>
+void byName(Pictures<Key>& rows, const std::string& prefix, E first, E last, const std::string& suffix = "",
+            int keyOffset = 0) {
+    for (int v = value(first); v <= value(last); ++v)
+        rows.set(static_cast<Key>(v + keyOffset), menuUi::art(prefix + lower(enumName(static_cast<E>(v))) + suffix));
 }
 
-SpriteList concat(SpriteList a, const SpriteList& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
+// Rows first..last, each "<prefix><value><suffix>".
+template <class E>
+void numbered(Pictures<E>& rows, const std::string& prefix, E first, E last, const std::string& suffix = "") {
+    for (int v = value(first); v <= value(last); ++v)
+        rows.set(static_cast<E>(v), menuUi::art(prefix + std::to_string(v) + suffix));
 }
 
 eng::GameObject* buildSpriteManager(eng::Scene& scene) {
     eng::GameObject* root = scene.createObject("SpriteManager");
-    auto* sprites = root->addComponent<SpriteManager>();
+    auto* s = root->addComponent<SpriteManager>();
     using menuUi::art;
-    constexpr int kItems = 16, kTalents = 14, kWeapons = 9, kHeroes = 9, kAchievements = 16;
-    sprites->weaponItemIconList = byName<WeaponItemType>("icon_item_", 1, kItems);
-    sprites->talentIconList = byName<TalentId>("icon_talent_", 1, kTalents);
-    sprites->heroIconList = numbered("icon_hero", 1, kHeroes);
-    sprites->heroUnlockIconList = numbered("icon_hero", 1, kHeroes);
-    sprites->heroLockIconList = numbered("icon_hero", 1, kHeroes, "_locked");
-    sprites->heroUIWeaponUnlockIconList = byName<FireManagerType>("icon_weapon_", 1, kWeapons);
-    sprites->heroUIWeaponLockIconList = byName<FireManagerType>("icon_weapon_", 1, kWeapons, "_locked");
-    sprites->superWeaponUnlockIconList = {art("icon_weapon_damascusknife_super")};
-    sprites->superWeaponLockIconList = {art("icon_weapon_damascusknife_super_locked")};
-    sprites->mapBigIconList = {art("icon_map_big_grassland"), art("icon_map_big_wilds")};
-    sprites->mapLittleIconList = {art("icon_map_little_grassland"), art("icon_map_little_wilds")};
-    sprites->mapLockSprite = art("icon_map_locked");
-    sprites->achievementUnlockNormalIconList = numbered("icon_ach", 1, kAchievements);
-    sprites->achievementUnlockChooseIconList = numbered("icon_ach", 1, kAchievements, "_choose");
-    sprites->achievementLockNormalIconList = numbered("icon_ach", 1, kAchievements, "_locked");
-    sprites->achievementUnlockHeroIconList = {art("icon_hero2")};
-    // Pages 1..23 (the weapons, then the items up to the vault key), two
-    // unused places, then the pick-up pages 24..30.
-    SpriteList book =
-        concat(byName<FireManagerType>("icon_weapon_", 1, kWeapons), byName<WeaponItemType>("icon_item_", 1, 14));
-    book.push_back(nullptr);
-    book.push_back(nullptr);
-    for (const char* name : {"icon_book_exp", "icon_book_gold", "icon_book_purse", "icon_book_bigpurse",
-                             "icon_book_magnet", "icon_book_chickenleg", "icon_book_clover"})
-        book.push_back(art(name));
-    sprites->bookUISpriteList = std::move(book);
-    sprites->failUIHeroIconSpriteList = {art("icon_hero1"), art("icon_hero2")};
-    sprites->failUIAchievementIconSpriteList = numbered("icon_ach", 1, kAchievements);
+    using A = AchievementID;
+    using F = FireManagerType;
+    using W = WeaponItemType;
+    byName(s->weaponItemIcons, "icon_item_", W::DanYaoBao, W::ShenShangXianSu);
+    byName(s->talentIcons, "icon_talent_", TalentId::LiLiang, TalentId::JinBiHuoQuLiang); // 15..19 have no row
+    numbered(s->heroIcons, "icon_hero", HeroId::Hero1, HeroId::Hero9);
+    numbered(s->heroUnlockIcons, "icon_hero", HeroId::Hero1, HeroId::Hero9);
+    numbered(s->heroLockIcons, "icon_hero", HeroId::Hero1, HeroId::Hero9, "_locked");
+    byName(s->heroUIWeaponUnlockIcons, "icon_weapon_", F::DamascusKnife, F::HandGrenade);
+    byName(s->heroUIWeaponLockIcons, "icon_weapon_", F::DamascusKnife, F::HandGrenade, "_locked");
+    s->superWeaponUnlockIcons.set(F::DamascusKnife, art("icon_weapon_damascusknife_super"));
+    // Grassland has its own pictures; the other five maps share one.
+    for (MapId map : {MapId::Grassland, MapId::Library, MapId::Desert, MapId::Snow, MapId::Cave, MapId::Factory}) {
+        const char* stem = map == MapId::Grassland ? "grassland" : "wilds";
+        s->mapBigIcons.set(map, art(std::string("icon_map_big_") + stem));
+        s->mapLittleIcons.set(map, art(std::string("icon_map_little_") + stem));
+    }
+    numbered(s->achievementUnlockNormalIcons, "icon_ach", A::HeroArriveLevel1, A::OwnDropItem1);
+    numbered(s->achievementUnlockChooseIcons, "icon_ach", A::HeroArriveLevel1, A::OwnDropItem1, "_choose");
+    numbered(s->achievementLockNormalIcons, "icon_ach", A::HeroArriveLevel1, A::OwnDropItem1, "_locked");
+    s->achievementUnlockHeroIcons.set(HeroId::Hero2, art("icon_hero2"));
+    // The book's weapon and item pages show the weapon and item icons.
+    constexpr int kFirstItemPage = static_cast<int>(BookId::DanYaoBao) - static_cast<int>(W::DanYaoBao);
+    byName<F, BookId>(s->bookUISprites, "icon_weapon_", F::DamascusKnife, F::HandGrenade);
+    byName<W, BookId>(s->bookUISprites, "icon_item_", W::DanYaoBao, W::JinKuYaoShi, "", kFirstItemPage);
+    const std::pair<BookId, const char*> pickupPages[] = {
+        {BookId::Exp, "icon_book_exp"},         {BookId::Gold, "icon_book_gold"},
+        {BookId::Purse, "icon_book_purse"},     {BookId::BigPurse, "icon_book_bigpurse"},
+        {BookId::XiYinQi, "icon_book_magnet"},  {BookId::JiTui, "icon_book_chickenleg"},
+        {BookId::SanYeCao, "icon_book_clover"},
+    };
+    for (const auto& [page, name] : pickupPages) s->bookUISprites.set(page, art(name));
+    numbered(s->failUIAchievementIcons, "icon_ach", A::HeroArriveLevel1, A::OwnDropItem1);
     return root;
 }
 

@@ -1,4 +1,5 @@
 #include "authored/WeaponTemplates.h"
+#include "content/EnumTable.h"
 
 #include "actors/PhysicsLayers.h"
 #include "actors/SortingLayers.h"
@@ -254,8 +255,25 @@ void addKnifeSide(eng::Scene& scene, eng::GameObject& fm, const char* name, floa
     effect->setActive(false);
 }
 
+using W = FireManagerType;
+
+// Each weapon's behaviour template, by resource path.
+constexpr EnumTable<FireManagerType, const char*> kWeaponPaths{{
+    {W::DamascusKnife, "Weapon/DamascusKnifeFM"},
+    {W::TeslaCoil, "Weapon/TeslaCoilFM"},
+    {W::LightningRod, "Weapon/LightningRodFM"},
+    {W::MagneticFieldGenerator, "Weapon/MagneticFieldGeneratorFM"},
+    {W::M1911, "Weapon/M1911FM"},
+    {W::Type70Bazooka, "Weapon/Type70BazookaFM"},
+    {W::Intercoms, "Weapon/IntercomsFM"},
+    {W::AK47, "Weapon/AK47FM"},
+    {W::HandGrenade, "Weapon/HandGrenadeFM"},
+}};
+static_assert(kWeaponPaths.rows() == enumCount<FireManagerType>() - 1, "every weapon but Non has a template");
+
 template <class F>
-void registerWeapon(const char* path, FireManagerType type, const char* bulletPath) {
+void registerWeapon(FireManagerType type, const char* bulletPath) {
+    const char* path = kWeaponPaths[type];
     eng::Resources::add(path, [=](eng::Scene& scene) {
         eng::GameObject* o = scene.createObject(path);
         auto* fm = o->addComponent<F>();
@@ -269,31 +287,27 @@ void registerWeapon(const char* path, FireManagerType type, const char* bulletPa
     });
 }
 
-constexpr const char* kWeaponPaths[] = {
-    "Weapon/DamascusKnifeFM", "Weapon/TeslaCoilFM",     "Weapon/LightningRodFM", "Weapon/MagneticFieldGeneratorFM",
-    "Weapon/M1911FM",         "Weapon/Type70BazookaFM", "Weapon/IntercomsFM",    "Weapon/AK47FM",
-    "Weapon/HandGrenadeFM"};
-
 } // namespace
 
 void registerWeaponTemplates() {
     registerBullets();
-    registerWeapon<DamascusKnifeFM>(kWeaponPaths[0], FireManagerType::DamascusKnife, nullptr);
-    registerWeapon<TeslaCoilFM>(kWeaponPaths[1], FireManagerType::TeslaCoil, "Bullet/TeslaCoil");
-    registerWeapon<LightningRodFM>(kWeaponPaths[2], FireManagerType::LightningRod, "Bullet/LightningRod");
-    registerWeapon<MagneticFieldGeneratorFM>(kWeaponPaths[3], FireManagerType::MagneticFieldGenerator,
-                                             "Bullet/MagneticFieldGenerator");
-    registerWeapon<M1911FM>(kWeaponPaths[4], FireManagerType::M1911, "Bullet/M1911");
-    registerWeapon<Type70BazookaFM>(kWeaponPaths[5], FireManagerType::Type70Bazooka, "Bullet/Type70Bazooka");
-    registerWeapon<IntercomsFM>(kWeaponPaths[6], FireManagerType::Intercoms, "Bullet/Intercoms");
-    registerWeapon<AK47FM>(kWeaponPaths[7], FireManagerType::AK47, "Bullet/AK47");
-    registerWeapon<HandGrenadeFM>(kWeaponPaths[8], FireManagerType::HandGrenade, "Bullet/HandGrenade");
+    registerWeapon<DamascusKnifeFM>(W::DamascusKnife, nullptr);
+    registerWeapon<TeslaCoilFM>(W::TeslaCoil, "Bullet/TeslaCoil");
+    registerWeapon<LightningRodFM>(W::LightningRod, "Bullet/LightningRod");
+    registerWeapon<MagneticFieldGeneratorFM>(W::MagneticFieldGenerator, "Bullet/MagneticFieldGenerator");
+    registerWeapon<M1911FM>(W::M1911, "Bullet/M1911");
+    registerWeapon<Type70BazookaFM>(W::Type70Bazooka, "Bullet/Type70Bazooka");
+    registerWeapon<IntercomsFM>(W::Intercoms, "Bullet/Intercoms");
+    registerWeapon<AK47FM>(W::AK47, "Bullet/AK47");
+    registerWeapon<HandGrenadeFM>(W::HandGrenade, "Bullet/HandGrenade");
 }
 
 void attachWeaponSlots(eng::GameObject& hero) {
     auto* slots = hero.addComponent<FireManagerControl>();
     slots->player = &hero;
-    for (const char* path : kWeaponPaths) slots->fireManagerTemplateList.push_back(eng::Resources::load(path));
+    kWeaponPaths.forEach([&](FireManagerType type, const char* path) {
+        slots->fireManagerTemplates.set(type, eng::Resources::load(path));
+    });
 }
 
 void attachBulletManager(eng::GameObject& content) {

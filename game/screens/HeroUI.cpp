@@ -8,7 +8,6 @@
 #include "profile/GameInfo.h"
 #include "profile/UnlockManager.h"
 #include "screens/HeroGrid.h"
-#include "screens/HeroUIChooseGrid.h"
 #include "screens/ScreenParts.h"
 #include "screens/SpriteManager.h"
 
@@ -21,10 +20,6 @@ void HeroUI::awake() {
     _subscriptions.add<&HeroUI::close>(GameEvent::CloseHeroUI, this);
     _subscriptions.add<&HeroUI::onChoose>(GameEvent::HeroUIChooseHero, this);
     gameObject().setActive(false);
-    if (previewTemplates.size() >= 2) {
-        previewTemplateDic[HeroId::Hero1] = previewTemplates[0];
-        previewTemplateDic[HeroId::Hero2] = previewTemplates[1];
-    }
 }
 
 void HeroUI::open(const Payload&) {
@@ -79,8 +74,6 @@ void HeroUI::setChoose(HeroId id) {
     setText(nameText, row ? row->name : std::string());
     if (GameManager* gm = GameManager::instance()) gm->heroId = id;
     selectOnly(gridList, id);
-    for (auto& [heroId, preview] : createdPreviewDic)
-        if (HeroUIChooseGrid* p = preview.get()) p->gameObject().setActive(heroId == id);
 }
 
 void HeroUI::next() {

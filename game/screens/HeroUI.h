@@ -8,13 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-#include <map>
 #include <vector>
 
 namespace cf {
 
 class HeroGrid;
-class HeroUIChooseGrid;
 
 // The hero screen: every hero of the hero table as a cell, the chosen hero's
 // portrait, name and description, and the count of unlocked heroes. The
@@ -29,11 +27,6 @@ public:
     eng::Ref<eng::Text> descText;
     eng::Ref<eng::Text> unlockText;
     HeroId chosenId = HeroId::Non;
-    std::vector<const eng::Template*> previewTemplates; // at least two
-    std::map<HeroId, const eng::Template*> previewTemplateDic;
-    // Nothing creates previews yet; both stay empty.
-    std::map<HeroId, eng::Ref<HeroUIChooseGrid>> createdPreviewDic;
-    std::vector<eng::Ref<HeroUIChooseGrid>> createdPreviewList;
     bool initShowed = false;
 
     void awake() override;

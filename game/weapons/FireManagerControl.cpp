@@ -17,9 +17,6 @@ namespace cf {
 
 void FireManagerControl::awake() {
     _instance = this;
-    fireManagerTemplateDic.clear();
-    for (size_t i = 0; i < fireManagerTemplateList.size(); ++i)
-        fireManagerTemplateDic[static_cast<FireManagerType>(i + 1)] = fireManagerTemplateList[i];
     _subscriptions.add<&FireManagerControl::addFireManagerByType>(GameEvent::AddWeapon, this);
 }
 
@@ -57,9 +54,9 @@ void FireManagerControl::addDefault(const Payload&) {
 
 void FireManagerControl::addFireManagerByType(const Payload& v) {
     FireManagerType type = v.asEnum<FireManagerType>();
-    auto it = fireManagerTemplateDic.find(type);
-    if (!hasFireManagerByType(type) && it != fireManagerTemplateDic.end() && it->second) {
-        eng::GameObject* object = scene().instantiate(it->second, eng::Vec3{0, 0, 0});
+    const eng::Template* tmpl = fireManagerTemplates[type];
+    if (!hasFireManagerByType(type) && tmpl) {
+        eng::GameObject* object = scene().instantiate(tmpl, eng::Vec3{0, 0, 0});
         if (object) {
             object->transform().setLocalRotation(0.0f);
             object->transform().setParent(&transform(), false);

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/EnumTable.h"
 #include "content/FireManagerType.h"
 #include "core/Payload.h"
 #include "core/Subscriptions.h"
@@ -7,9 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 
-#include <array>
 #include <cstdint>
-#include <map>
 #include <vector>
 
 namespace cf {
@@ -25,19 +24,10 @@ class FireManagerControl : public eng::Component {
 public:
     static FireManagerControl* instance() { return _instance.get(); }
 
-    // Editor-set: the nine behaviour templates in FireManagerType order
-    // (DamascusKnife first); an entry may be null.
-    std::vector<const eng::Template*> fireManagerTemplateList;
+    // Editor-set: the behaviour template of each weapon; a weapon without
+    // one is gained without a behaviour.
+    EnumTable<FireManagerType, const eng::Template*> fireManagerTemplates;
     eng::Ref<eng::GameObject> player;
-    int32_t fireManagerMaxAmount = 6;
-    std::array<FireManagerType, 9> randomFireManagerType{
-        FireManagerType::DamascusKnife, FireManagerType::TeslaCoil,
-        FireManagerType::LightningRod,  FireManagerType::MagneticFieldGenerator,
-        FireManagerType::M1911,         FireManagerType::Type70Bazooka,
-        FireManagerType::Intercoms,     FireManagerType::AK47,
-        FireManagerType::HandGrenade};
-
-    std::map<FireManagerType, const eng::Template*> fireManagerTemplateDic;
 
     void awake() override;
     void start() override;

@@ -1,111 +1,73 @@
-#include "screens/SpriteManager.h"
-#include "engine/core/EngineContext.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
+#include "MenuFixture.h"
+
 #include "engine/render/Sprite.h"
+#include "screens/SpriteManager.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <functional>
 #include <string>
 
 namespace cf {
 namespace {
 
-// Thirty-two distinct pictures; a list of n takes the first n, so a lookup's
-// result names the list position it came from.
-struct Pictures {
-    std::array<eng::Sprite, 32> sprites;
-    Pictures() {
-        for (size_t i = 0; i < sprites.size(); ++i) sprites[i].name = std::to_string(i);
-    }
-    SpriteManager::SpriteList first(size_t n) const {
-        SpriteManager::SpriteList list;
-        for (size_t i = 0; i < n; ++i) list.push_back(&sprites[i]);
-        return list;
-    }
-    int positionOf(const eng::Sprite* s) const { return s ? std::stoi(s->name) : -1; }
-};
-
-class SpriteManagerTest : public ::testing::Test {
+// The registry as the game authors it: each identifier's row holds the
+// picture of that identifier, and the identifiers the screens show nothing
+// for have no picture.
+class SpriteManagerTest : public menutest::MenuTest {
 protected:
-    SpriteManager& registry(const std::function<void(SpriteManager&)>& setLists) {
-        eng::GameObject* o = scene.createObject("SpriteManager");
-        // The lists are the template's, set before the registry wakes.
-        auto* sprites = o->addComponent<SpriteManager>();
-        setLists(*sprites);
-        sprites->buildMaps();
-        return *sprites;
+    const SpriteManager& registry() {
+        if (!SpriteManager::instance()) scene.instantiate(eng::Resources::load(kSpriteManagerPath));
+        return *SpriteManager::instance();
     }
-    eng::ScopedEngineContext context;
-    eng::Scene scene;
-    Pictures pictures;
 };
 
-TEST_F(SpriteManagerTest, EachLookupTakesItsListPositionByTheListsRule) {
-    SpriteManager& r = registry([&](SpriteManager& s) {
-        s.weaponItemIconList = pictures.first(16);
-        s.talentIconList = pictures.first(19); // longer than its rule: 15..19 still have no picture
-        s.heroIconList = pictures.first(9);
-        s.heroUIWeaponUnlockIconList = pictures.first(9);
-        s.superWeaponUnlockIconList = pictures.first(2);
-        s.mapBigIconList = pictures.first(6);
-        s.mapLittleIconList = pictures.first(2);
-        s.achievementUnlockNormalIconList = pictures.first(16);
-        s.achievementUnlockHeroIconList = pictures.first(3);
-        s.bookUISpriteList = pictures.first(32);
-        s.failUIHeroIconSpriteList = pictures.first(9);
-        s.mapLockSprite = &pictures.sprites[31];
-    });
+TEST_F(SpriteManagerTest, EveryLookupGivesThePictureNamedForItsIdentifier) {
+    const SpriteManager& r = registry();
     struct Case {
         const char* what;
         const eng::Sprite* got;
-        int position; // -1: no picture
+        const char* picture; // "": none
     };
     const Case cases[] = {
-        {"first item", r.getWeaponItemIconSprite(WeaponItemType::DanYaoBao), 0},
-        {"last item", r.getWeaponItemIconSprite(WeaponItemType::ShenShangXianSu), 15},
-        {"no item", r.getWeaponItemIconSprite(WeaponItemType::Non), -1},
-        {"last talent with a row", r.getTalentIconSprite(TalentId::JinBiHuoQuLiang), 13},
-        {"talent without a row", r.getTalentIconSprite(TalentId::ZuZhou), -1},
-        {"ninth hero", r.getHeroIconSprite(HeroId::Hero9), 8},
-        {"last weapon", r.getHeroUIWeaponUnlockSprite(FireManagerType::HandGrenade), 8},
-        {"evolved knife", r.getSuperWeaponUnlockSprite(FireManagerType::DamascusKnife), 0},
-        {"no other weapon evolves", r.getSuperWeaponUnlockSprite(FireManagerType::TeslaCoil), -1},
-        {"Grassland has its own picture", r.getMapBigIcon(MapId::Grassland), 0},
-        {"Snow shares the second", r.getMapBigIcon(MapId::Snow), 1},
-        {"Library shares the second", r.getMapBigIcon(MapId::Library), 1},
-        {"Factory shares the second", r.getMapLittleIcon(MapId::Factory), 1},
-        {"locked map, whatever the map", r.getMapLockIcon(MapId::Desert), 31},
-        {"locked map of none", r.getMapLockIcon(MapId::Non), 31},
-        {"last achievement", r.getAchievementUnlockNormalIcon(AchievementID::OwnDropItem1), 15},
-        {"achievement hero badge is Hero2's", r.getAchievementUnlockHeroIcon(HeroId::Hero2), 0},
-        {"no badge for Hero1", r.getAchievementUnlockHeroIcon(HeroId::Hero1), -1},
-        {"last item page", r.getBookUISprite(BookId::JinKuYaoShi), 22},
-        {"experience page skips two places", r.getBookUISprite(BookId::Exp), 25},
-        {"last pick-up page", r.getBookUISprite(BookId::SanYeCao), 31},
-        {"results hero 2", r.getFailUIHeroIconSprite(HeroId::Hero2), 1},
-        {"results has only two heroes", r.getFailUIHeroIconSprite(HeroId::Hero3), -1},
+        {"first item", r.getWeaponItemIconSprite(WeaponItemType::DanYaoBao), "icon_item_danyaobao"},
+        {"last item", r.getWeaponItemIconSprite(WeaponItemType::ShenShangXianSu), "icon_item_shenshangxiansu"},
+        {"no item", r.getWeaponItemIconSprite(WeaponItemType::Non), ""},
+        {"last talent with a row", r.getTalentIconSprite(TalentId::JinBiHuoQuLiang), "icon_talent_jinbihuoquliang"},
+        {"talent without a row", r.getTalentIconSprite(TalentId::ZuZhou), ""},
+        {"ninth hero", r.getHeroIconSprite(HeroId::Hero9), "icon_hero9"},
+        {"locked hero cell", r.getHeroUIHeroLockSprite(HeroId::Hero3), "icon_hero3_locked"},
+        {"last weapon", r.getHeroUIWeaponUnlockSprite(FireManagerType::HandGrenade), "icon_weapon_handgrenade"},
+        {"locked weapon", r.getHeroUIWeaponLockSprite(FireManagerType::AK47), "icon_weapon_ak47_locked"},
+        {"evolved knife", r.getSuperWeaponUnlockSprite(FireManagerType::DamascusKnife),
+         "icon_weapon_damascusknife_super"},
+        {"no other weapon evolves", r.getSuperWeaponUnlockSprite(FireManagerType::TeslaCoil), ""},
+        {"Grassland has its own picture", r.getMapBigIcon(MapId::Grassland), "icon_map_big_grassland"},
+        {"Snow shares the wilds", r.getMapBigIcon(MapId::Snow), "icon_map_big_wilds"},
+        {"Library shares the wilds", r.getMapBigIcon(MapId::Library), "icon_map_big_wilds"},
+        {"Factory's small picture", r.getMapLittleIcon(MapId::Factory), "icon_map_little_wilds"},
+        {"no map", r.getMapBigIcon(MapId::Non), ""},
+        {"last achievement", r.getAchievementUnlockNormalIcon(AchievementID::OwnDropItem1), "icon_ach16"},
+        {"chosen achievement", r.getAchievementUnlockChooseIcon(AchievementID::SurvivalTime1), "icon_ach4_choose"},
+        {"locked achievement", r.getAchievementLockNormalIcon(AchievementID::KillMonster1), "icon_ach6_locked"},
+        {"achievement hero badge is Hero2's", r.getAchievementUnlockHeroIcon(HeroId::Hero2), "icon_hero2"},
+        {"no badge for Hero1", r.getAchievementUnlockHeroIcon(HeroId::Hero1), ""},
+        {"first weapon page", r.getBookUISprite(BookId::DamascusKnife), "icon_weapon_damascusknife"},
+        {"first item page", r.getBookUISprite(BookId::DanYaoBao), "icon_item_danyaobao"},
+        {"last item page", r.getBookUISprite(BookId::JinKuYaoShi), "icon_item_jinkuyaoshi"},
+        {"experience page", r.getBookUISprite(BookId::Exp), "icon_book_exp"},
+        {"magnet page", r.getBookUISprite(BookId::XiYinQi), "icon_book_magnet"},
+        {"last pick-up page", r.getBookUISprite(BookId::SanYeCao), "icon_book_clover"},
+        {"results badge", r.getFailUIAchievementIconSprite(AchievementID::GainGold1), "icon_ach15"},
     };
-    for (const Case& c : cases) EXPECT_EQ(pictures.positionOf(c.got), c.position) << c.what;
-}
-
-TEST_F(SpriteManagerTest, ShortListsAndMissingPicturesLeaveTheirKeysWithoutAPicture) {
-    SpriteManager& r = registry([&](SpriteManager& s) {
-        s.weaponItemIconList = pictures.first(3);
-        s.weaponItemIconList[1] = nullptr;       // a name the atlas lacks
-        s.bookUISpriteList = pictures.first(24); // reaches no pick-up page
-        s.mapBigIconList = pictures.first(1);
-    });
-    EXPECT_EQ(pictures.positionOf(r.getWeaponItemIconSprite(WeaponItemType::DanYaoBao)), 0);
-    EXPECT_EQ(r.getWeaponItemIconSprite(WeaponItemType::FangDanYi), nullptr);
-    EXPECT_EQ(r.getWeaponItemIconSprite(WeaponItemType::GuanTou), nullptr);
-    EXPECT_EQ(r.getBookUISprite(BookId::Exp), nullptr);
-    EXPECT_EQ(pictures.positionOf(r.getBookUISprite(BookId::JinKuYaoShi)), 22);
-    EXPECT_EQ(r.getMapBigIcon(MapId::Snow), nullptr);
-    EXPECT_EQ(r.getTalentIconSprite(TalentId::LiLiang), nullptr); // an empty list
-    EXPECT_EQ(r.getMapLockIcon(MapId::Cave), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (*c.picture == '\0') {
+            EXPECT_EQ(c.got, nullptr);
+        } else {
+            ASSERT_NE(c.got, nullptr) << "the atlas lacks " << c.picture;
+            EXPECT_EQ(c.got->name, c.picture);
+        }
+    }
 }
 
 } // namespace

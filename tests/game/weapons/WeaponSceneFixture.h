@@ -125,8 +125,7 @@ protected:
         hero->setActive(false);
         slots = hero->addComponent<FireManagerControl>();
         slots->player = hero;
-        slots->fireManagerTemplateList.assign(9, nullptr);
-        for (auto& [type, t] : templates) slots->fireManagerTemplateList[static_cast<size_t>(type) - 1] = t;
+        for (auto& [type, t] : templates) slots->fireManagerTemplates.set(type, t);
         hero->setActive(true);
         player = std::make_unique<PlayerInfo>();
         player->setHeroVitals(&vitals);
