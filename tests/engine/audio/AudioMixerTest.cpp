@@ -2,6 +2,7 @@
 // device that records them.
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +61,11 @@ protected:
     std::vector<int> stops;
     std::map<int, float> gains;
     float master = -1.0f;
+    testsupport::TempDir _dir;
 
     void SetUp() override {
-        const auto dir = std::filesystem::temp_directory_path() / "cf_audio_mixer_test";
-        std::filesystem::create_directories(dir);
+        // ctest runs every case as its own process, in parallel: each its own folder.
+        const auto& dir = _dir.path();
         std::ofstream(dir / "sounds.json") << kManifest;
         std::string error;
         ASSERT_TRUE(eng::Audio::open(std::make_unique<Recorder>(&starts, &stops, &gains, &master),
@@ -226,8 +228,8 @@ TEST(AudioClosed, EveryCallIsANoOp) {
 }
 
 TEST(AudioOpen, AMissingOrBrokenManifestLeavesItClosed) {
-    const auto dir = std::filesystem::temp_directory_path() / "cf_audio_open_test";
-    std::filesystem::create_directories(dir);
+    const testsupport::TempDir temp;
+    const auto& dir = temp.path();
     std::ofstream(dir / "broken.json") << "{\"sounds\": 3}";
     for (const char* file : {"missing.json", "broken.json"}) {
         std::string error;
