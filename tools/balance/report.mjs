@@ -239,7 +239,9 @@ function chartSpecs(t) {
     mark: { type: 'point', shape: 'triangle-up', size: 90, color: '#d62728', filled: true },
     encoding: { x, y, tooltip: [{ field: 'build' }, { field: 'minute' }, { field: y.field }] },
   }] : []);
-  const minute = { field: 'minute', type: 'quantitative', title: 'minute of the run' };
+  const lastMinute = Math.max(1, ...t.survival.map((d) => d.minute));
+  const minute = { field: 'minute', type: 'quantitative', title: 'minute of the run',
+    scale: { domain: [0, lastMinute], nice: false } };
   const width = 300;
   return {
     survival: {
@@ -410,7 +412,8 @@ function deathsSpec() {
     encoding: {
       x: { field: 'minute', type: 'ordinal', title: 'minute of death' },
       y: { aggregate: 'sum', field: 'runs', type: 'quantitative', title: 'runs' },
-      color: { field: 'by', type: 'nominal', title: 'last touch' },
+      // Twenty colours: a monster kind per colour in all but the busiest reports.
+      color: { field: 'by', type: 'nominal', title: 'last touch', scale: { scheme: 'tableau20' } },
       tooltip: [{ field: 'minute' }, { field: 'by' }, { aggregate: 'sum', field: 'runs', title: 'runs' }],
     },
   };
