@@ -108,7 +108,8 @@ export function buildTables(runs) {
   const flags = [];
   const flag = (chart, where, base, against, z) => {
     const flagged = compared && Math.abs(z) >= kNoiseZ;
-    if (flagged) flags.push({ chart, ...where, base, against, z: Math.round(z * 100) / 100 });
+    const round = (v) => (v === null ? null : Number(v.toPrecision(3)));
+    if (flagged) flags.push({ chart, ...where, base: round(base), against: round(against), z: Math.round(z * 100) / 100 });
     return flagged;
   };
   const byGroup = groupBy(runs, (r) => `${r.hero}\t${r.map}`);
@@ -221,7 +222,7 @@ export function buildTables(runs) {
   for (const [key, group] of groupBy(runs, (r) => `${r.build}\t${r.hero}\t${r.map}\t${r.pilot || 'skilled'}`)) {
     const [build, hero, map, pilot] = key.split('\t');
     heads.push({ build, hero, map, pilot, runs: group.length, died: group.filter(died).length,
-      medianSeconds: median(group.map((r) => r.secondsSurvived)), medianGold: median(group.map((r) => r.gold)),
+      medianSeconds: Math.round(median(group.map((r) => r.secondsSurvived)) * 100) / 100, medianGold: median(group.map((r) => r.gold)),
       medianLevel: median(group.map((r) => r.level)), medianKills: median(group.map((r) => r.kills)) });
   }
   return { builds, survival, progress, deaths, picks, gold, prices, afford, heads, flags };
@@ -237,7 +238,7 @@ function chartSpecs(t) {
   const flagLayers = (x, y) => (compared ? [{
     transform: [{ filter: 'datum.flagged' }],
     mark: { type: 'point', shape: 'triangle-up', size: 90, color: '#d62728', filled: true },
-    encoding: { x, y, tooltip: [{ field: 'build' }, { field: 'minute' }, { field: y.field }] },
+    encoding: { x, y, color: { value: '#d62728' }, tooltip: [{ field: 'build' }, { field: 'minute' }, { field: y.field }] },
   }] : []);
   const lastMinute = Math.max(1, ...t.survival.map((d) => d.minute));
   const minute = { field: 'minute', type: 'quantitative', title: 'minute of the run',
@@ -434,6 +435,33 @@ function table(rows, columns) {
   return `<table><thead><tr>${head}</tr></thead><tbody>${body}</tbody></table>`;
 }
 
+// One line per chart, hero and map: which minutes (or weapons and items)
+// differ and which way, "survival, Hero1 on Grassland: minutes 20-31, lower".
+function flagSummary(flags) {
+  const lines = [];
+  for (const [key, group] of groupBy(flags, (f) => [f.chart, f.hero ?? '', f.map ?? ''].join('\t'))) {
+    const [chart, hero, map] = key.split('\t');
+    const where = hero ? `, ${hero} on ${map}` : '';
+    const way = (list) => (list.every((f) => f.z > 0) ? 'higher' : list.every((f) => f.z < 0) ? 'lower' : 'both ways');
+    const minutes = group.map((f) => f.minute).filter((m) => m !== undefined);
+    const names = group.map((f) => f.name).filter(Boolean);
+    let what = '';
+    if (minutes.length) {
+      const spans = [];
+      for (const m of minutes.sort((a, b) => a - b)) {
+        const last = spans[spans.length - 1];
+        if (last && m === last[1] + 1) last[1] = m;
+        else spans.push([m, m]);
+      }
+      what = `: minute${minutes.length > 1 ? 's' : ''} ${spans.map(([a, b]) => (a === b ? a : `${a}-${b}`)).join(', ')}`;
+    } else if (names.length) {
+      what = `: ${names.join(', ')}`;
+    }
+    lines.push(`${chart}${where}${what}, ${way(group)} against the base`);
+  }
+  return lines;
+}
+
 function page(runs, t) {
   const lib = (p) => fs.readFileSync(path.join(root, 'node_modules', p), 'utf8').replace(/<\/script/gi, '<\\/script');
   const specs = chartSpecs(t);
@@ -448,8 +476,10 @@ function page(runs, t) {
     : t.flags.length === 0
       ? `<p>No difference between the builds beyond the seed noise (|z| &ge; ${kNoiseZ}).</p>`
       : `<p>${t.flags.length} differences beyond the seed noise (|z| &ge; ${kNoiseZ}; marked in red on the charts):</p>` +
+        `<ul>${flagSummary(t.flags).map((line) => `<li>${escapeHtml(line)}</li>`).join('')}</ul>` +
+        '<details><summary>every flagged difference</summary>' +
         table(t.flags, [['chart', 'chart'], ['hero', 'hero'], ['map', 'map'], ['minute', 'minute'], ['name', 'name'],
-          ['base', 'base'], ['against', 'against'], ['z', 'z']]);
+          ['base', 'base'], ['against', 'against'], ['z', 'z']]) + '</details>';
   return `<!doctype html>
 <html lang="en"><head><meta charset="utf-8"><title>Cinderfallow balance report</title>
 <meta name="viewport" content="width=device-width, initial-scale=1">
