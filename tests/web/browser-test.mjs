@@ -396,8 +396,8 @@ async function main() {
     note(`screenshot ${shot}`);
 
     // The profile must survive a reload: the save folder reaches IndexedDB,
-    // the page is loaded anew, and the game reads the same save back (the
-    // run's unsaved progress is not part of it: a reload ends the run).
+    // the page is loaded anew, and the game reads the same save back; the
+    // run in progress is kept as the page goes and offered again.
     await page.evaluate(() => Module.cfFlushSave());
     await page.waitForFunction(() => Module.cfSavesFlushed > 0 && !Module.cfSaveBusy(), null, { timeout: 10000 });
     const readSave = () =>
@@ -411,7 +411,9 @@ async function main() {
     await page.reload();
     await waitForGame(page);
     const reloaded = await readSave();
-    for (const [f, text] of Object.entries(saved)) if (reloaded[f] !== text) fail(`${f} is not the same after a reload`);
+    // The kept run is written again as the page goes (pagehide), so it is newer, not the same.
+    for (const [f, text] of Object.entries(saved))
+      if (f !== 'run.json' && reloaded[f] !== text) fail(`${f} is not the same after a reload`);
     const profile = (await dump(page)).profile || {};
     let stored = {};
     try {
@@ -422,6 +424,36 @@ async function main() {
     const differ = Object.keys(stored).filter((k) => k in profile && JSON.stringify(profile[k]) !== JSON.stringify(stored[k]));
     if (differ.length) fail(`after a reload the profile differs from the save in ${differ.join(', ')}`);
     else if (saved['data.json']) note(`profile kept across a reload (${Object.keys(stored).length} keys of data.json)`);
+
+    // The run in progress outlives the reload: the start screen offers it,
+    // and continuing brings it back as it was kept.
+    let kept = null;
+    try {
+      kept = JSON.parse(reloaded['run.json'] || 'null');
+    } catch (e) {
+      fail(`run.json does not parse: ${e.message}`);
+    }
+    let offered = await dump(page);
+    for (let i = 0; i < 20 && !elementsOf(offered.screens).some((e) => e.name === 'ContinueButton'); ++i) {
+      await page.waitForTimeout(500); // the loading screen first
+      offered = await dump(page);
+    }
+    const go = elementsOf(offered.screens).find((e) => e.name === 'ContinueButton');
+    if (!kept || !offered.keptRun || !go) {
+      fail(`no run offered after a reload (run.json ${kept ? 'kept' : 'missing'}, offer ${offered.keptRun ? 'shown' : 'none'})`);
+    } else {
+      await tapControl(cdp, page, { ...go, screen: 'ContinueUI' });
+      await page.waitForTimeout(800);
+      const back = await dump(page);
+      const run = back.run || {};
+      const want = kept.run || {};
+      const differ = ['level', 'exp', 'hp', 'gold', 'kills', 'weapons', 'items'].filter(
+        (k) => JSON.stringify(run[k]) !== JSON.stringify(want[k]),
+      );
+      if (!back.run) fail('continuing after a reload made no run');
+      else if (differ.length) fail(`the run continued after a reload differs from the kept one in ${differ.join(', ')}`);
+      else note(`run continued after a reload at level ${run.level} with ${run.gold} gold`);
+    }
   } finally {
     await browser.close();
     await server.close();
