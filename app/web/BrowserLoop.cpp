@@ -4,6 +4,7 @@
 #include "engine/platform/Application.h"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <array>
@@ -33,13 +34,7 @@ void followFrameRateCap() {
     emscripten_set_main_loop_timing(EM_TIMING_RAF, cap > 0 && cap <= 30 ? 2 : 1);
 }
 
-void vibrate(int milliseconds) {
-    EM_ASM(
-        {
-            if (navigator.vibrate) navigator.vibrate($0);
-        },
-        milliseconds);
-}
+void vibrate(int milliseconds) { emscripten_vibrate(milliseconds); }
 
 void browserFrame() {
     followFrameRateCap();

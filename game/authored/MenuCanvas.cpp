@@ -255,21 +255,12 @@ void buildSettingsScreen(GameObject& safe, const MenuLayout& layout) {
     RectTransform& close = place(panel.gameObject(), "CloseSettingsButton", {0.5f, 0}, {0, 36}, {300, 108});
     button(close, "orange", "DONE", 40).onClick.addListener(screen, &SettingsUI::close);
 
-    RectTransform& confirm = fill(root.gameObject(), "ResetConfirmUI");
-    confirm.gameObject().addComponent<ScreenRoot>();
-    image(confirm, "ui_white", Image::Type::Simple, eng::Color::black().withAlpha(0.6f));
-    RectTransform& card = place(confirm.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {620, 420});
-    image(card, "ui_panel_dark", Image::Type::Sliced);
-    RectTransform& question = band(card.gameObject(), "Question", 50, 70, 40);
-    label(question, "Reset the profile?", 40, kCream, UiAlignment::MiddleCenter, true, 3);
-    RectTransform& note = band(card.gameObject(), "Note", 130, 90, 50);
-    label(note, "All gold, talents, unlocks and achievements are lost.", 26, kCreamShade, UiAlignment::MiddleCenter);
-    RectTransform& yes = place(card.gameObject(), "ConfirmResetButton", {0.5f, 0}, {-140, 40}, {250, 104});
-    button(yes, "grey", "RESET", 38).onClick.addListener(screen, &SettingsUI::confirmReset);
-    RectTransform& no = place(card.gameObject(), "CancelResetButton", {0.5f, 0}, {140, 40}, {250, 104});
-    button(no, "orange", "KEEP", 38).onClick.addListener(screen, &SettingsUI::cancelReset);
-    confirm.gameObject().setActive(false);
-    screen->resetConfirm = &confirm.gameObject();
+    Confirmation confirm = confirmation(root.gameObject(), "ResetConfirmUI", "Reset the profile?",
+                                        "All gold, talents, unlocks and achievements are lost.", "ConfirmResetButton",
+                                        "RESET", "CancelResetButton", "KEEP");
+    confirm.yes->onClick.addListener(screen, &SettingsUI::confirmReset);
+    confirm.no->onClick.addListener(screen, &SettingsUI::cancelReset);
+    screen->resetConfirm = confirm.root;
 }
 
 void buildContinueScreen(GameObject& safe, const MenuLayout& layout) {

@@ -207,4 +207,23 @@ RectTransform& detailPanel(GameObject& column, float top, float height) {
     return panel;
 }
 
+Confirmation confirmation(eng::GameObject& parent, const std::string& name, const std::string& question,
+                          const std::string& note, const std::string& yesName, const std::string& yesCaption,
+                          const std::string& noName, const std::string& noCaption) {
+    eng::RectTransform& root = fill(parent, name);
+    root.gameObject().addComponent<ScreenRoot>();
+    image(root, "ui_white", eng::Image::Type::Simple, eng::Color::black().withAlpha(0.6f));
+    eng::RectTransform& card = place(root.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {620, 420});
+    image(card, "ui_panel_dark", eng::Image::Type::Sliced);
+    eng::RectTransform& ask = band(card.gameObject(), "Question", 50, 70, 40);
+    label(ask, question, 40, kCream, eng::UiAlignment::MiddleCenter, true, 3);
+    eng::RectTransform& line = band(card.gameObject(), "Note", 130, 90, 50);
+    label(line, note, 26, kCreamShade, eng::UiAlignment::MiddleCenter);
+    eng::RectTransform& yes = place(card.gameObject(), yesName, {0.5f, 0}, {-140, 40}, {250, 104});
+    eng::RectTransform& no = place(card.gameObject(), noName, {0.5f, 0}, {140, 40}, {250, 104});
+    Confirmation made{&root.gameObject(), &button(yes, "grey", yesCaption, 38), &button(no, "orange", noCaption, 38)};
+    root.gameObject().setActive(false);
+    return made;
+}
+
 } // namespace cf::menuUi

@@ -65,6 +65,19 @@ eng::Button& cellButton(eng::RectTransform& rt, eng::Image& face);
 // The title ribbon at the top of a screen.
 void ribbon(eng::GameObject& parent, const std::string& title, float top, float height);
 
+// A question over the whole of `parent` (a screen of its own, hidden until
+// shown): the question, a line on what it means, and two buttons; the one
+// that goes ahead (grey, left) and the one that keeps things as they are
+// (orange, right).
+struct Confirmation {
+    eng::GameObject* root = nullptr;
+    eng::Button* yes = nullptr;
+    eng::Button* no = nullptr;
+};
+Confirmation confirmation(eng::GameObject& parent, const std::string& name, const std::string& question,
+                          const std::string& note, const std::string& yesName, const std::string& yesCaption,
+                          const std::string& noName, const std::string& noCaption);
+
 // A masked scroll view filling `view` with a grid content; returns the
 // content (the cells' parent).
 struct ScrollList {

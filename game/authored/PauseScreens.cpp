@@ -153,22 +153,12 @@ void buildPauseScreen(GameObject& safe, const MenuLayout& layout) {
     button(leave, "grey", "LEAVE", 42).onClick.addListener(screen, &PauseUI::askLeave);
 
     // Leaving ends the run: asked once more, over the whole pause screen.
-    RectTransform& confirm = fill(root.gameObject(), "LeaveConfirmUI");
-    confirm.gameObject().addComponent<ScreenRoot>();
-    image(confirm, "ui_white", Image::Type::Simple, eng::Color::black().withAlpha(0.6f));
-    RectTransform& card = place(confirm.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {620, 420});
-    image(card, "ui_panel_dark", Image::Type::Sliced);
-    RectTransform& question = band(card.gameObject(), "Question", 50, 70, 40);
-    label(question, "Leave this run?", 40, kCream, UiAlignment::MiddleCenter, true, 3);
-    RectTransform& note = band(card.gameObject(), "Note", 130, 90, 50);
-    label(note, "It ends here: its gold is banked and its achievements counted.", 26, kCreamShade,
-          UiAlignment::MiddleCenter);
-    RectTransform& yes = place(card.gameObject(), "ConfirmLeaveButton", {0.5f, 0}, {-140, 40}, {250, 104});
-    button(yes, "grey", "LEAVE", 38).onClick.addListener(screen, &PauseUI::clickBack);
-    RectTransform& no = place(card.gameObject(), "CancelLeaveButton", {0.5f, 0}, {140, 40}, {250, 104});
-    button(no, "orange", "STAY", 38).onClick.addListener(screen, &PauseUI::cancelLeave);
-    confirm.gameObject().setActive(false);
-    screen->leaveConfirm = &confirm.gameObject();
+    Confirmation confirm = confirmation(root.gameObject(), "LeaveConfirmUI", "Leave this run?",
+                                        "It ends here: its gold is banked and its achievements counted.",
+                                        "ConfirmLeaveButton", "LEAVE", "CancelLeaveButton", "STAY");
+    confirm.yes->onClick.addListener(screen, &PauseUI::clickBack);
+    confirm.no->onClick.addListener(screen, &PauseUI::cancelLeave);
+    screen->leaveConfirm = confirm.root;
 }
 
 void buildResultScreen(GameObject& safe, const MenuLayout& layout) {

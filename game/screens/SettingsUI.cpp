@@ -76,47 +76,39 @@ void SettingsUI::refresh() {
     setText(frameRateText, std::to_string(s.frameRate) + " fps");
 }
 
-void SettingsUI::stepVolume(bool music, int tenths) {
+template <class Change>
+void SettingsUI::edit(Change&& change) {
     Settings s = Settings::current();
-    float& v = music ? s.musicVolume : s.effectsVolume;
-    v = std::clamp(std::round(v * 10.0f + static_cast<float>(tenths)) / 10.0f, 0.0f, 1.0f);
+    change(s);
     Settings::change(s);
     refresh();
+}
+
+void SettingsUI::stepVolume(bool music, int tenths) {
+    edit([&](Settings& s) {
+        float& v = music ? s.musicVolume : s.effectsVolume;
+        v = std::clamp(std::round(v * 10.0f + static_cast<float>(tenths)) / 10.0f, 0.0f, 1.0f);
+    });
 }
 
 void SettingsUI::toggleDamageNumbers() {
-    Settings s = Settings::current();
-    s.damageNumbers = !s.damageNumbers;
-    Settings::change(s);
-    refresh();
+    edit([](Settings& s) { s.damageNumbers = !s.damageNumbers; });
 }
 
 void SettingsUI::toggleJoystick() {
-    Settings s = Settings::current();
-    s.joystickFloating = !s.joystickFloating;
-    Settings::change(s);
-    refresh();
+    edit([](Settings& s) { s.joystickFloating = !s.joystickFloating; });
 }
 
 void SettingsUI::stepJoystickSize() {
-    Settings s = Settings::current();
-    s.joystickSize = kJoystickSizes[(sizeIndex(s.joystickSize) + 1) % 3];
-    Settings::change(s);
-    refresh();
+    edit([](Settings& s) { s.joystickSize = kJoystickSizes[(sizeIndex(s.joystickSize) + 1) % 3]; });
 }
 
 void SettingsUI::toggleVibration() {
-    Settings s = Settings::current();
-    s.vibration = !s.vibration;
-    Settings::change(s);
-    refresh();
+    edit([](Settings& s) { s.vibration = !s.vibration; });
 }
 
 void SettingsUI::toggleFrameRate() {
-    Settings s = Settings::current();
-    s.frameRate = s.frameRate == 60 ? 30 : 60;
-    Settings::change(s);
-    refresh();
+    edit([](Settings& s) { s.frameRate = s.frameRate == 60 ? 30 : 60; });
 }
 
 void SettingsUI::askReset() {

@@ -8,6 +8,8 @@
 
 namespace cf {
 
+struct Settings;
+
 // The settings screen, opened from the start screen and from the pause
 // screen: music and effects volume in tenths, damage numbers, the joystick
 // (floating or fixed, three sizes), vibration, 30 or 60 frames a second, and
@@ -50,6 +52,9 @@ public:
     static std::string percent(float volume);
 
 private:
+    // The settings changed by `change`, saved, applied and shown.
+    template <class Change>
+    void edit(Change&& change);
     void stepVolume(bool music, int tenths);
     void refresh();
     void onHurt(const Payload&);
