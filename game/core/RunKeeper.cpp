@@ -36,13 +36,6 @@ int32_t raw(E value) {
     return static_cast<int32_t>(value);
 }
 
-template <class E>
-E enumOf(const json& value) {
-    const int32_t v = value.get<int32_t>();
-    if (!isValidEnumValue<E>(v)) throw std::out_of_range("an identifier outside its table: " + std::to_string(v));
-    return static_cast<E>(v);
-}
-
 // Treasure boxes not yet opened: those lying on the field and one on the
 // box screen whose awards are not granted yet.
 int32_t unopenedBoxes() {
@@ -108,8 +101,8 @@ void RunKeeper::loadKept() {
     std::optional<json> record = RunFile::load();
     if (!record || RunFile::settleEnding(*record)) return;
     try {
-        enumOf<HeroId>(record->at("hero"));
-        enumOf<MapId>(record->at("map"));
+        RunFile::idOf<HeroId>(record->at("hero"));
+        RunFile::idOf<MapId>(record->at("map"));
         (void)record->at("clock").get<float>();
         (void)record->at("gold").get<int32_t>();
         (void)record->at("level").get<int32_t>();
@@ -118,8 +111,8 @@ void RunKeeper::loadKept() {
         return;
     }
     _kept = std::move(record);
-    eng::log(kLogPrefix + std::string("a run is kept: ") + enumToString(enumOf<HeroId>(_kept->at("hero"))) + " on " +
-             enumToString(enumOf<MapId>(_kept->at("map"))) + " at " +
+    eng::log(kLogPrefix + std::string("a run is kept: ") + enumToString(RunFile::idOf<HeroId>(_kept->at("hero"))) +
+             " on " + enumToString(RunFile::idOf<MapId>(_kept->at("map"))) + " at " +
              LevelTimeManager::formatTime(_kept->at("clock").get<float>()));
 }
 
@@ -258,14 +251,14 @@ void RunKeeper::restore(const json& kept) {
         // Gained again in their order, each to its level (a weapon gained
         // once more at level 8 evolves): the weapon behaviours come with them.
         for (const json& w : kept.at("weapons")) {
-            const FireManagerType type = enumOf<FireManagerType>(w.at(0));
+            const FireManagerType type = RunFile::idOf<FireManagerType>(w.at(0));
             const int32_t level = std::clamp(w.at(1).get<int32_t>(), 1, 8);
             while (build.getFireManagerLevelByType(type) < level) build.addFireManagerByType(type);
             if (w.at(2).get<bool>() && !build.getFireManagerByType(type)->superWeapon())
                 build.addFireManagerByType(type);
         }
         for (const json& i : kept.at("items")) {
-            const WeaponItemType type = enumOf<WeaponItemType>(i.at(0));
+            const WeaponItemType type = RunFile::idOf<WeaponItemType>(i.at(0));
             const int32_t level = std::max(1, i.at(1).get<int32_t>());
             while (build.getWeaponItemLevelByType(type) < level) {
                 const WeaponAssistItemInfo* held = build.getWeaponItemByType(type);

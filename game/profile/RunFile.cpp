@@ -20,12 +20,6 @@ constexpr const char* kLogPrefix = "RunFile: ";
 
 // An enumeration value read back; a value outside the enumeration throws,
 // like any other member of the wrong shape, and the record is refused.
-template <class E>
-E enumOf(const json& value) {
-    const int32_t raw = value.get<int32_t>();
-    if (!isValidEnumValue<E>(raw)) throw std::out_of_range("an identifier outside its table: " + std::to_string(raw));
-    return static_cast<E>(raw);
-}
 
 template <class E>
 int32_t raw(E value) {
@@ -41,7 +35,7 @@ json killsJson(const std::vector<AchievementKillMonsterCondition>& kills) {
 std::vector<AchievementKillMonsterCondition> killsFrom(const json& list) {
     std::vector<AchievementKillMonsterCondition> kills;
     for (const json& pair : list) {
-        AchievementKillMonsterCondition& k = kills.emplace_back(enumOf<MonsterId>(pair.at(0)));
+        AchievementKillMonsterCondition& k = kills.emplace_back(RunFile::idOf<MonsterId>(pair.at(0)));
         k.amount = pair.at(1).get<int32_t>();
     }
     return kills;
@@ -128,21 +122,21 @@ bool RunFile::restoreStatistics(const json& object) {
     SingleGameAchievementConditionStatisticsData run;
     TotalGameAchievementAccumulateStatisticsData life;
     try {
-        run.heroId = enumOf<HeroId>(object.at("heroId"));
-        run.mapId = enumOf<MapId>(object.at("mapId"));
+        run.heroId = RunFile::idOf<HeroId>(object.at("heroId"));
+        run.mapId = RunFile::idOf<MapId>(object.at("mapId"));
         run.heroLevel = object.at("heroLevel").get<int32_t>();
         run.survivalTime = object.at("survivalTime").get<int32_t>();
         run.achievementKillMonsterConditionList = killsFrom(object.at("kills"));
         run.killMonsterAmount = object.at("killMonsterAmount").get<int32_t>();
         run.destroyCandlestickAmount = object.at("destroyCandlestickAmount").get<int32_t>();
         for (const json& pair : object.at("weapons"))
-            run.achievementWeaponConditionList.emplace_back(enumOf<FireManagerType>(pair.at(0)),
+            run.achievementWeaponConditionList.emplace_back(RunFile::idOf<FireManagerType>(pair.at(0)),
                                                             pair.at(1).get<int32_t>());
         for (const json& pair : object.at("items"))
-            run.achievementWeaponItemConditionList.emplace_back(enumOf<WeaponItemType>(pair.at(0)),
+            run.achievementWeaponItemConditionList.emplace_back(RunFile::idOf<WeaponItemType>(pair.at(0)),
                                                                 pair.at(1).get<int32_t>());
         run.gainGoldAmount = object.at("gainGoldAmount").get<int32_t>();
-        for (const json& id : object.at("picks")) run.mapPickItemIDList.push_back(enumOf<MapPickItemID>(id));
+        for (const json& id : object.at("picks")) run.mapPickItemIDList.push_back(RunFile::idOf<MapPickItemID>(id));
         life.killMonsterAmount = object.at("lifetimeKills").get<int32_t>();
         life.setKillsByKind(killsFrom(object.at("lifetimeKillsByKind")));
         life.destroyCandlestickAmount = object.at("lifetimeCandlesticks").get<int32_t>();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "content/EnumNames.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace cf {
@@ -55,6 +58,17 @@ public:
     // At start-up: a run whose end had begun is finished (banked if its
     // gold is not in the save yet). True when such a record was settled.
     static bool settleEnding(const nlohmann::json& record);
+
+    // An identifier read back from the run file: a value outside its
+    // enumeration throws (std::out_of_range), as a member of the wrong shape
+    // does (nlohmann's type_error), and the reader refuses the record.
+    template <class E>
+    static E idOf(const nlohmann::json& value) {
+        const int32_t raw = value.get<int32_t>();
+        if (!isValidEnumValue<E>(raw))
+            throw std::out_of_range("an identifier outside its table: " + std::to_string(raw));
+        return static_cast<E>(raw);
+    }
 
     // FNV-1a of the text, as 16 hex digits: the save file's digest.
     static std::string digest(const std::string& text);
