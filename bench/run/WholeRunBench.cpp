@@ -24,7 +24,8 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
-#include "engine/io/DataFolder.h"
+
+#include "bench/support/FreshDataFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,10 +46,8 @@ void BM_WholeRun(benchmark::State& state) {
     double wall = 0, ticks = 0, busiestMean = 0, busiestMax = 0, busiestMinute = 0;
     nlohmann::json timing;
     for (auto _ : state) {
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
         eng::ScopedEngineContext context;
-        eng::DataFolder::setOverride(data);
+        bench_support::useFreshDataFolder(data);
         eng::Random::seed(5);
         eng::Screen::set(450, 975, 163.0f);
         eng::Scene scene;

@@ -25,10 +25,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputScript.h"
-#include "engine/io/DataFolder.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/time/Time.h"
+
+#include "bench/support/FreshDataFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,10 +45,8 @@ void BM_WindowPace(benchmark::State& state) {
     app::CommandLine options; // a window of the default size
     nlohmann::json timing;
     for (auto _ : state) {
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
         eng::ScopedEngineContext context;
-        eng::DataFolder::setOverride(data);
+        bench_support::useFreshDataFolder(data);
         eng::Random::seed(1);
         eng::PlatformConfig config;
         config.kind = eng::PlatformKind::Window;
