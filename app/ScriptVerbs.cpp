@@ -152,9 +152,9 @@ const ScriptVerb kVerbs[] = {
     {"wait SECONDS", "let the game run that many seconds of game time", waitSeconds, runWait},
     {"frames N", "let the game run N frames", frameCount, runFrames},
     {"dump PATH",
-     "write the game's state as JSON (profile, run, world,\n"
-     "screens, sound); `dump -` writes one line on standard\n"
-     "output",
+     "write the game's state as JSON (profile, run, keptRun,\n"
+     "world, screens, sound); `dump -` writes one line on\n"
+     "standard output",
      anyWord, runDump},
     {"quit", "leave", noArgs, runQuit},
     {"tap X Y", "press and release the pointer there", allNumbers, runTap},

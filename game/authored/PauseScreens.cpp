@@ -189,7 +189,7 @@ void buildResultScreen(GameObject& safe, const MenuLayout& layout) {
     const Line lines[] = {{"Level", "Level", "ui_star", &screen->levelText},
                           {"Kills", "Kills", "hud_skull", &screen->killText},
                           {"Gold", "Gold", "ui_coin", &screen->coinText},
-                          {"Time", "Time", "hud_clock", &screen->timeText}};
+                          {"Time", "Time", "menu_flame", &screen->timeText}};
     for (int i = 0; i < 4; ++i) {
         RectTransform& line = place(panel.gameObject(), lines[i].name, {1, 1}, {-40, -114 - i * 62.0f}, {360, 56});
         image(line, "ui_panel_light", Image::Type::Sliced, kCharcoal).raycastTarget = false;

@@ -434,8 +434,9 @@ async function main() {
       fail(`run.json does not parse: ${e.message}`);
     }
     let offered = await dump(page);
-    for (let i = 0; i < 20 && !elementsOf(offered.screens).some((e) => e.name === 'ContinueButton'); ++i) {
-      await page.waitForTimeout(500); // the loading screen first
+    const loading = (state) => (state.screens || []).some((sc) => /^Loading/.test(sc.name));
+    for (let i = 0; i < 20 && (loading(offered) || !elementsOf(offered.screens).some((e) => e.name === 'ContinueButton')); ++i) {
+      await page.waitForTimeout(500); // the loading screen first: it takes the taps until it goes
       offered = await dump(page);
     }
     const go = elementsOf(offered.screens).find((e) => e.name === 'ContinueButton');
