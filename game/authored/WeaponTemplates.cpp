@@ -14,7 +14,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "weapons/AK47.h"
 #include "weapons/AK47FM.h"
 #include "weapons/AttackBox.h"
 #include "weapons/BulletManager.h"
@@ -27,14 +26,12 @@
 #include "weapons/IntercomsFM.h"
 #include "weapons/LightningRod.h"
 #include "weapons/LightningRodFM.h"
-#include "weapons/M1911.h"
 #include "weapons/M1911FM.h"
 #include "weapons/MagneticFieldGenerator.h"
 #include "weapons/MagneticFieldGeneratorFM.h"
 #include "weapons/ShadowManager.h"
 #include "weapons/TeslaCoil.h"
 #include "weapons/TeslaCoilFM.h"
-#include "weapons/Type70Bazooka.h"
 #include "weapons/Type70BazookaFM.h"
 
 #include <string>
@@ -130,14 +127,14 @@ void registerShadow(const char* path, const char* spriteName) {
     });
 }
 
-// A straight-flying bullet with its tiered picture.
-template <class B>
+// A straight-flying bullet with its tiered picture and its hit rule.
 void registerStraightBullet(const char* path, const char* name, const char* stem, eng::Vec2 box, float lifetime,
-                            const char* trailPath) {
+                            const char* trailPath, HitRule rule) {
     eng::Resources::add(path, [=](eng::Scene& scene) {
         eng::BoxCollider2D* shape = nullptr;
         eng::GameObject* root = nullptr;
-        B* b = bulletRoot<B>(scene, name, shape, root);
+        Bullet* b = bulletRoot<Bullet>(scene, name, shape, root);
+        b->hitRule = rule;
         shape->setSize(box);
         b->disappearTime = lifetime;
         b->lookStem = stem;
@@ -151,10 +148,18 @@ void registerBullets() {
     registerShadow("Bullet/ShadowEmber", "weapon_trail_ember");
     registerShadow("Bullet/ShadowSmoke", "weapon_trail_smoke");
     // Straight shots fly through walls (walls touch nothing), so they expire.
-    registerStraightBullet<AK47>("Bullet/AK47", "AK47", "weapon_ak47", {0.32f, 0.12f}, 2.0f, "Bullet/ShadowEmber");
-    registerStraightBullet<M1911>("Bullet/M1911", "M1911", "weapon_pistol", {0.18f, 0.18f}, 1.5f, nullptr);
-    registerStraightBullet<Type70Bazooka>("Bullet/Type70Bazooka", "Type70Bazooka", "weapon_rocket", {0.55f, 0.25f},
-                                          12.0f, "Bullet/ShadowSmoke");
+    // AK-47 and pistol bullets stop in the first monster (the AK-47's pushed
+    // half as far, away from the bullet; the pistol's away from the hero) and
+    // break firepits on their way; a rocket passes through penetrateAmount
+    // monsters or firepits, pushing each away from itself.
+    using Push = HitRule::Push;
+    registerStraightBullet("Bullet/AK47", "AK47", "weapon_ak47", {0.32f, 0.12f}, 2.0f, "Bullet/ShadowEmber",
+                           {.push = Push::FromBullet, .pushScale = 0.5f, .breaksMapItems = true});
+    registerStraightBullet("Bullet/M1911", "M1911", "weapon_pistol", {0.18f, 0.18f}, 1.5f, nullptr,
+                           {.push = Push::FromHero, .breaksMapItems = true});
+    registerStraightBullet("Bullet/Type70Bazooka", "Type70Bazooka", "weapon_rocket", {0.55f, 0.25f}, 12.0f,
+                           "Bullet/ShadowSmoke",
+                           {.push = Push::FromBullet, .breaksMapItems = true, .penetrates = true});
 
     eng::Resources::add("Bullet/TeslaCoil", [](eng::Scene& scene) {
         eng::CircleCollider2D* shape = nullptr;

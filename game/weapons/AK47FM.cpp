@@ -32,23 +32,15 @@ eng::Vec3 AK47FM::spreadPosition(eng::Vec3 firePoint, eng::Vec2 stick, float r) 
     return firePoint;
 }
 
-void AK47FM::fireToNearest() {
-    finished = false;
-    const FireManagerInfo* record = info();
-    startRoutine(fire(record ? record->amount() : 0));
-}
+// The cooldown counts from the last bullet.
+void AK47FM::fireToNearest() { fireBurst(0.1f, 0.0f); }
 
-eng::Routine AK47FM::fire(int32_t n) {
-    while (n > 0) {
-        --n;
-        if (n == 0) finish(); // the cooldown counts from the last bullet
-        WeaponHero::playAttack();
-        eng::Vec2 stick = WeaponHero::joystickDir();
-        if (Bullet* b = createBullet(burstDirection(stick, WeaponHero::faceDirection()))) {
-            float r = eng::Random::range(-0.35f, 0.35f);
-            b->transform().setPosition(spreadPosition(WeaponHero::firePointPosition(), stick, r));
-        }
-        co_await eng::wait(0.1f);
+void AK47FM::shoot() {
+    WeaponHero::playAttack();
+    eng::Vec2 stick = WeaponHero::joystickDir();
+    if (Bullet* b = createBullet(burstDirection(stick, WeaponHero::faceDirection()))) {
+        float r = eng::Random::range(-0.35f, 0.35f);
+        b->transform().setPosition(spreadPosition(WeaponHero::firePointPosition(), stick, r));
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include "actors/FaceDirection.h"
-#include "engine/time/Routine.h"
 #include "weapons/FireManager.h"
 
 namespace cf {
@@ -12,8 +11,6 @@ namespace cf {
 class AK47FM : public FireManager {
 public:
     void fireToNearest() override;
-    void updateUpgradeAfter(const Payload&) override {}
-    void finish() override { finished = true; }
 
     // The burst's direction: the stick's, else the facing's.
     static eng::Vec2 burstDirection(eng::Vec2 stick, FaceDirection face);
@@ -22,7 +19,7 @@ public:
     static eng::Vec3 spreadPosition(eng::Vec3 firePoint, eng::Vec2 stick, float r);
 
 private:
-    eng::Routine fire(int32_t n);
+    void shoot() override;
 };
 
 } // namespace cf

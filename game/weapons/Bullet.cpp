@@ -1,5 +1,6 @@
 #include "weapons/Bullet.h"
 
+#include "actors/MovingObject.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "engine/core/GameObject.h"
@@ -65,13 +66,36 @@ void Bullet::update(float dt) {
     if (rotationBullet) rotate();
 }
 
+bool Bullet::spent() const {
+    const FireManagerInfo* record = weaponInfo();
+    return !record || record->penetrateAmount() < static_cast<float>(_penetrated);
+}
+
 void Bullet::onTriggerEnter(eng::Collider2D& other) {
-    if (_inPool) return;
+    if (_inPool) return; // a bullet that stops hits at most one monster, even within one step
     if (Monster* m = WeaponTargets::monster(other)) {
-        destroySelf();
-        WeaponTargets::hit(*m, damage(), false, {});
+        eng::Vec2 push{};
+        if (hitRule.push == HitRule::Push::FromBullet)
+            push = MovingObject::getRepelDir(WeaponTargets::positionOf(*m).xy(), transform().position().xy()) *
+                   hitRule.pushScale;
+        const bool repel = hitRule.push != HitRule::Push::None;
+        if (!hitRule.penetrates) {
+            destroySelf();
+            WeaponTargets::hit(*m, damage(), repel, push);
+            return;
+        }
+        ++_penetrated;
+        WeaponTargets::hit(*m, damage(), repel, push);
+        if (spent()) destroySelf();
+    } else if (hitRule.penetrates && hitRule.breaksMapItems && WeaponTargets::mapItem(other)) {
+        MapItem* item = WeaponTargets::mapItem(other);
+        ++_penetrated;
+        if (spent()) destroySelf();
+        WeaponTargets::breakMapItem(*item);
     } else if (WeaponTargets::isWall(other)) {
         destroySelf();
+    } else if (MapItem* item = hitRule.breaksMapItems ? WeaponTargets::mapItem(other) : nullptr) {
+        WeaponTargets::breakMapItem(*item);
     }
 }
 
@@ -91,6 +115,7 @@ void Bullet::rotate() {
 
 void Bullet::resume() {
     time = 0.0f;
+    _penetrated = 0;
     setTriggerEnabled(true);
     onResume();
     transform().setLocalScale(eng::Vec3::one());

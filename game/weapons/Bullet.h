@@ -19,6 +19,19 @@ namespace cf {
 class FireManager;
 class FireManagerInfo;
 
+// How a straight-flying bullet treats what it touches: the one hit routine
+// of the projectiles, fed by these numbers. A monster takes the weapon's
+// damage; a wall ends the bullet.
+struct HitRule {
+    enum class Push { None, FromHero, FromBullet };
+    Push push = Push::None;      // the knockback of a hit monster
+    float pushScale = 1.0f;      // with FromBullet: times the unit push away from the bullet
+    bool breaksMapItems = false; // a firepit touched is broken (and the bullet flies on unless it penetrates)
+    // Passes through the weapon's penetrateAmount monsters or firepits and
+    // stops in the next; without it the first monster ends the bullet.
+    bool penetrates = false;
+};
+
 // Base of every weapon body. A bullet moves by velocity, may spin, may have
 // a lifetime, and goes back to its weapon's pool instead of being destroyed.
 // While the run is paused its trigger is off and its velocity zero; the
@@ -72,9 +85,12 @@ public:
 
     void start() override;
     void update(float dt) override;
-    // The base hit rule, for bullets without one of their own: a monster or
-    // a wall ends the bullet; the monster takes the weapon's damage, no push.
+    // The hit routine, by hitRule; bullets with a behaviour of their own
+    // (orbits, zones, grenades) override it.
     void onTriggerEnter(eng::Collider2D& other) override;
+    HitRule hitRule; // editor-set
+    // Monsters and firepits a penetrating bullet has hit since its (re)use.
+    int32_t penetrated() const { return _penetrated; }
 
     // The trigger on or off; while the run is paused it stays off and the
     // request takes effect on resume.
@@ -94,7 +110,9 @@ private:
 
     eng::Ref<FireManager> _fireManager;
     bool _inPool = false;
+    int32_t _penetrated = 0;
     void applyTrigger();
+    bool spent() const;
 
     Subscriptions _subscriptions;
     bool _paused = false;       // between GamePause and GameResume

@@ -38,7 +38,6 @@ public:
     // Refreshes on its own identifier (1): the knife levelled, or the item
     // of the same value gained.
     void updateUpgradeAfter(const Payload& o) override;
-    void finish() override { finished = true; }
 
     // "_FillPhase" of the slashes at a level: 0 at 1, 0.525 at 8.
     static float fillPhaseForLevel(int32_t level) { return static_cast<float>(level - 1) * 0.125f * 0.6f; }

@@ -117,4 +117,24 @@ int32_t FireManager::liveBullets() const {
     return _bulletsCreated - idle;
 }
 
+void FireManager::fireBurst(float interval, float rest) {
+    finished = false;
+    const FireManagerInfo* record = info();
+    startRoutine(burst(record ? record->amount() : 0, interval, rest));
+}
+
+eng::Routine FireManager::burst(int32_t n, float interval, float rest) {
+    while (n > 0) {
+        --n;
+        if (n == 0) {
+            if (rest > 0.0f)
+                invoke("finish", rest, [this] { finish(); });
+            else
+                finish();
+        }
+        shoot();
+        co_await eng::wait(interval);
+    }
+}
+
 } // namespace cf

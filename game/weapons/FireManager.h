@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Vec2.h"
 #include "engine/core/Vec3.h"
+#include "engine/time/Routine.h"
 
 #include <cstdint>
 #include <vector>
@@ -38,9 +39,11 @@ public:
     float existTime = 0.0f;             // active-phase counter, seconds
 
     virtual void fireToNearest() = 0;
-    // After any weapon or item was gained or levelled (payload: its type).
-    virtual void updateUpgradeAfter(const Payload& o) = 0;
-    virtual void finish() = 0;
+    // After any weapon or item was gained or levelled (payload: its type);
+    // most weapons read their values at each use and need nothing here.
+    virtual void updateUpgradeAfter(const Payload&) {}
+    // Ends the active phase: the cooldown counts again.
+    virtual void finish() { finished = true; }
 
     void start() override;
     void update(float dt) override;
@@ -69,8 +72,16 @@ public:
     // Bullets out of the pool right now.
     int32_t liveBullets() const;
 
+protected:
+    // A burst: `amount` shots `interval` seconds apart, each by shoot(); the
+    // weapon finishes `rest` seconds after the last shot leaves (0: as it
+    // leaves), so the cooldown counts from then.
+    void fireBurst(float interval, float rest);
+    virtual void shoot() {}
+
 private:
     Bullet* getBullet();
+    eng::Routine burst(int32_t n, float interval, float rest);
     void onWeaponOrItemGained(const Payload& o) { updateUpgradeAfter(o); }
 
     int32_t _bulletsCreated = 0;

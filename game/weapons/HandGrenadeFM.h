@@ -9,8 +9,6 @@ namespace cf {
 class HandGrenadeFM : public FireManager {
 public:
     void fireToNearest() override;
-    void updateUpgradeAfter(const Payload&) override {}
-    void finish() override { finished = true; }
 
 private:
     void fire();

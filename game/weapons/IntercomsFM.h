@@ -12,8 +12,6 @@ class Monster;
 class IntercomsFM : public FireManager {
 public:
     void fireToNearest() override;
-    void updateUpgradeAfter(const Payload&) override {}
-    void finish() override { finished = true; }
 
 private:
     void fire(eng::Vec3 target, bool attackPose);

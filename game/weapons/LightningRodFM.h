@@ -15,8 +15,6 @@ class Monster;
 class LightningRodFM : public FireManager {
 public:
     void fireToNearest() override;
-    void updateUpgradeAfter(const Payload&) override {}
-    void finish() override { finished = true; }
 
 private:
     void fire(std::vector<Monster*>& list);

@@ -6,20 +6,7 @@
 
 namespace cf {
 
-void M1911FM::fireToNearest() {
-    finished = false;
-    const FireManagerInfo* record = info();
-    startRoutine(fire(record ? record->amount() : 0));
-}
-
-eng::Routine M1911FM::fire(int32_t n) {
-    while (n > 0) {
-        --n;
-        if (n == 0) invoke("finish", 0.5f, [this] { finish(); });
-        shoot();
-        co_await eng::wait(0.3f);
-    }
-}
+void M1911FM::fireToNearest() { fireBurst(0.3f, 0.5f); }
 
 void M1911FM::shoot() {
     WeaponTarget target = WeaponTargets::nearestOnScreen();

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/time/Routine.h"
 #include "weapons/FireManager.h"
 
 namespace cf {
@@ -10,12 +9,9 @@ namespace cf {
 class M1911FM : public FireManager {
 public:
     void fireToNearest() override;
-    void updateUpgradeAfter(const Payload&) override {}
-    void finish() override { finished = true; }
 
 private:
-    eng::Routine fire(int32_t n);
-    void shoot();
+    void shoot() override;
 };
 
 } // namespace cf

@@ -17,7 +17,6 @@ public:
     std::vector<eng::Ref<MagneticFieldGenerator>> bList; // bodies of this activation
 
     void fireToNearest() override;
-    void updateUpgradeAfter(const Payload&) override {}
     void finish() override;
 };
 

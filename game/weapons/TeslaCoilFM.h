@@ -21,7 +21,6 @@ public:
     // Rescales the field on its own identifier (2): the coil levelled, or
     // the item of the same value gained.
     void updateUpgradeAfter(const Payload& o) override;
-    void finish() override { finished = true; }
 };
 
 } // namespace cf

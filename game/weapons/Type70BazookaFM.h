@@ -8,8 +8,6 @@ namespace cf {
 class Type70BazookaFM : public FireManager {
 public:
     void fireToNearest() override;
-    void updateUpgradeAfter(const Payload&) override {}
-    void finish() override { finished = true; }
 
 private:
     void volley();

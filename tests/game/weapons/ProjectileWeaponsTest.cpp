@@ -5,7 +5,6 @@
 
 #include "weapons/AK47FM.h"
 #include "weapons/M1911FM.h"
-#include "weapons/Type70Bazooka.h"
 #include "weapons/Type70BazookaFM.h"
 #include "weapons/WeaponTargets.h"
 
@@ -123,7 +122,7 @@ TEST_F(Projectiles, PistolAndBazookaAimAtTheMonsterOnATie) {
     eng::Vec2 aim = FireManager::getFireDir({0, 0.3f}, {1.2f, 0}); // from the fire point
     int towards = 0;
     for (eng::Transform* child : scene.find("bullets")->transform().children()) {
-        auto* rocket = child->gameObject().getComponent<Type70Bazooka>();
+        auto* rocket = child->gameObject().getComponent<Bullet>();
         if (!rocket || rocket->inPool()) continue;
         eng::Vec2 v = rocket->rb2D->velocity();
         EXPECT_NEAR(std::sqrt(v.sqrLength()), bazooka->info()->moveSpeed(), 1e-4f)
@@ -150,12 +149,12 @@ TEST_F(Projectiles, RocketPassesThroughPenetrateAmountObjectsAndStopsInTheNext) 
         eng::Ref<MapItem> firepit = c.firepitFirst ? spawnFirepit({0.8f, y}) : nullptr;
         Monster* b = spawnMonster({1.6f, y});
         Monster* behind = spawnMonster({2.4f, y});
-        auto* rocket = dynamic_cast<Type70Bazooka*>(bazooka->createBullet({1, 0}));
+        auto* rocket = bazooka->createBullet({1, 0});
         rocket->moveSpeed = 4.0f;
         rocket->moveTo({1, 0});
         tickSeconds(1.2f);
         EXPECT_TRUE(rocket->inPool()) << c.why;
-        EXPECT_EQ(rocket->penetrate, 2) << c.why;
+        EXPECT_EQ(rocket->penetrated(), 2) << c.why;
         if (a) {
             EXPECT_GT(lost(a), 0) << c.why;
         }
