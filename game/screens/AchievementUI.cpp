@@ -13,22 +13,10 @@ namespace cf {
 
 using namespace screenParts;
 
-void AchievementUI::awake() {
-    _subscriptions.add<&AchievementUI::open>(GameEvent::OpenAchievementUI, this);
-    _subscriptions.add<&AchievementUI::close>(GameEvent::CloseAchievementUI, this);
-    _subscriptions.add<&AchievementUI::onChoose>(GameEvent::AchievementUIChooseAchievement, this);
-    gameObject().setActive(false);
-}
-
-void AchievementUI::open(const Payload&) {
-    gameObject().setActive(true);
-    initShow();
+void AchievementUI::open(const Payload& payload) {
+    MenuScreen::open(payload);
     if (NormalScrollControl* scroll = normalScrollControl.get()) scroll->resetView();
 }
-
-void AchievementUI::close(const Payload&) { gameObject().setActive(false); }
-
-void AchievementUI::onChoose(const Payload& payload) { setChoose(payload.asEnum<AchievementID>()); }
 
 void AchievementUI::initShow() {
     if (initShowed) return;

@@ -13,22 +13,6 @@ namespace cf {
 
 using namespace screenParts;
 
-void BookUI::awake() {
-    _subscriptions.add<&BookUI::open>(GameEvent::OpenBookUI, this);
-    _subscriptions.add<&BookUI::close>(GameEvent::CloseBookUI, this);
-    _subscriptions.add<&BookUI::onChoose>(GameEvent::BookUIChooseBook, this);
-    gameObject().setActive(false);
-}
-
-void BookUI::open(const Payload&) {
-    gameObject().setActive(true);
-    initShow();
-}
-
-void BookUI::close(const Payload&) { gameObject().setActive(false); }
-
-void BookUI::onChoose(const Payload& payload) { setChoose(payload.asEnum<BookId>()); }
-
 void BookUI::initShow() {
     const auto& rows = BookConfig::list();
     setText(unlockAmountText,

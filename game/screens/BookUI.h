@@ -1,24 +1,26 @@
 #pragma once
+#include "content/BookId.h"
 #include "core/Payload.h"
-#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/MenuScreen.h"
 
 #include <vector>
 
 namespace cf {
 
 class BookGrid;
-enum class BookId : int32_t;
 
 // The collection book: every page, found or not, the chosen page's picture,
 // name and description, and the count of pages found. Refreshed on every
 // opening.
-class BookUI : public eng::Component {
+class BookUI : public MenuScreen<BookId> {
 public:
+    BookUI() : MenuScreen({GameEvent::OpenBookUI, GameEvent::CloseBookUI, GameEvent::BookUIChooseBook}) {}
+
     const eng::Template* gridTemplate = nullptr;
     eng::Ref<eng::GameObject> content;
     eng::Ref<eng::Image> chooseIcon;
@@ -29,16 +31,8 @@ public:
     std::vector<eng::Ref<BookGrid>> gridList;
     bool inited = false;
 
-    void awake() override;
-
-    void open(const Payload& payload);
-    void close(const Payload& payload);
-    void onChoose(const Payload& payload);
-    void initShow();
-    void setChoose(BookId id);
-
-private:
-    Subscriptions _subscriptions;
+    void initShow() override;
+    void setChoose(BookId id) override;
 };
 
 } // namespace cf

@@ -15,22 +15,6 @@ namespace cf {
 
 using namespace screenParts;
 
-void HeroUI::awake() {
-    _subscriptions.add<&HeroUI::open>(GameEvent::OpenHeroUI, this);
-    _subscriptions.add<&HeroUI::close>(GameEvent::CloseHeroUI, this);
-    _subscriptions.add<&HeroUI::onChoose>(GameEvent::HeroUIChooseHero, this);
-    gameObject().setActive(false);
-}
-
-void HeroUI::open(const Payload&) {
-    gameObject().setActive(true);
-    initShow();
-}
-
-void HeroUI::close(const Payload&) { gameObject().setActive(false); }
-
-void HeroUI::onChoose(const Payload& payload) { setChoose(payload.asEnum<HeroId>()); }
-
 void HeroUI::initShow() {
     const auto& rows = HeroConfig::list();
     if (!initShowed) {

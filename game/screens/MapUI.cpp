@@ -15,22 +15,6 @@ namespace cf {
 
 using namespace screenParts;
 
-void MapUI::awake() {
-    _subscriptions.add<&MapUI::open>(GameEvent::OpenMapUI, this);
-    _subscriptions.add<&MapUI::close>(GameEvent::CloseMapUI, this);
-    _subscriptions.add<&MapUI::onChoose>(GameEvent::MapUIChooseMap, this);
-    gameObject().setActive(false);
-}
-
-void MapUI::open(const Payload&) {
-    gameObject().setActive(true);
-    initShow();
-}
-
-void MapUI::close(const Payload&) { gameObject().setActive(false); }
-
-void MapUI::onChoose(const Payload& payload) { setChoose(payload.asEnum<MapId>()); }
-
 void MapUI::initShow() {
     if (initShowed) return; // later openings keep cells, choice and count
     const auto& rows = MapConfig::list();

@@ -1,12 +1,12 @@
 #pragma once
 #include "content/MapId.h"
 #include "core/Payload.h"
-#include "core/Subscriptions.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/MenuScreen.h"
 
 #include <vector>
 
@@ -18,8 +18,10 @@ class MapGrid;
 // picture, name and description, and the count of unlocked maps. Built on
 // the first opening only; the choice goes into the run controller and the
 // start button creates the run.
-class MapUI : public eng::Component {
+class MapUI : public MenuScreen<MapId> {
 public:
+    MapUI() : MenuScreen({GameEvent::OpenMapUI, GameEvent::CloseMapUI, GameEvent::MapUIChooseMap}) {}
+
     const eng::Template* gridTemplate = nullptr;
     std::vector<eng::Ref<MapGrid>> gridList;
     eng::Ref<eng::GameObject> content;
@@ -30,21 +32,13 @@ public:
     MapId chosenId = MapId::Non;
     bool initShowed = false;
 
-    void awake() override;
-
-    void open(const Payload& payload);
-    void close(const Payload& payload);
-    void onChoose(const Payload& payload);
-    void initShow();
-    void setChoose(MapId id);
+    void initShow() override;
+    void setChoose(MapId id) override;
     // Bound to the start button.
     void next();
     // Bound to the back button: closes the map screen and reopens the tab bar
     // on the hero screen, so a player can change the hero again.
     void back();
-
-private:
-    Subscriptions _subscriptions;
 };
 
 } // namespace cf

@@ -13,22 +13,6 @@ namespace cf {
 
 using namespace screenParts;
 
-void TalentUI::awake() {
-    _subscriptions.add<&TalentUI::open>(GameEvent::OpenTalentUI, this);
-    _subscriptions.add<&TalentUI::close>(GameEvent::CloseTalentUI, this);
-    _subscriptions.add<&TalentUI::onChoose>(GameEvent::TalentUIChooseTalent, this);
-    gameObject().setActive(false);
-}
-
-void TalentUI::open(const Payload&) {
-    gameObject().setActive(true);
-    initShow();
-}
-
-void TalentUI::close(const Payload&) { gameObject().setActive(false); }
-
-void TalentUI::onChoose(const Payload& payload) { setChoose(payload.asEnum<TalentId>()); }
-
 void TalentUI::initShow() {
     if (initShowed) return;
     const auto& rows = TalentConfig::list();

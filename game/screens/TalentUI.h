@@ -1,7 +1,6 @@
 #pragma once
 #include "content/TalentId.h"
 #include "core/Payload.h"
-#include "core/Subscriptions.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/MenuScreen.h"
 
 #include <vector>
 
@@ -20,8 +20,10 @@ class TalentGrid;
 // description of the next level and its price, buying that level and
 // resetting every talent for a full refund. Each purchase and reset saves the
 // profile at once (the talent manager does).
-class TalentUI : public eng::Component {
+class TalentUI : public MenuScreen<TalentId> {
 public:
+    TalentUI() : MenuScreen({GameEvent::OpenTalentUI, GameEvent::CloseTalentUI, GameEvent::TalentUIChooseTalent}) {}
+
     const eng::Template* gridTemplate = nullptr;
     std::vector<eng::Ref<TalentGrid>> gridList;
     eng::Ref<eng::GameObject> content;
@@ -38,20 +40,12 @@ public:
     bool initShowed = false;
     TalentId chosenId = TalentId::Non;
 
-    void awake() override;
-
-    void open(const Payload& payload);
-    void close(const Payload& payload);
-    void onChoose(const Payload& payload);
-    void initShow();
+    void initShow() override;
     // Bound to the buy button.
     void buyTalent();
     // Bound to the reset button.
     void resetTalent();
-    void setChoose(TalentId id);
-
-private:
-    Subscriptions _subscriptions;
+    void setChoose(TalentId id) override;
 };
 
 } // namespace cf
