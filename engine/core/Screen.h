@@ -29,6 +29,11 @@ public:
         if (w <= 0 || h <= 0 || h / w < 1.7f) return 163.0f;
         return std::sqrt(w * w + h * h) / 6.1f;
     }
+    // How far the launch's loading screen had got before the game's first
+    // frame, 0..1: the web page draws its start while the game downloads,
+    // and the game's bar goes on from there. 0 on the desktop.
+    static float launchShown() { return _launchShown; }
+    static void setLaunchShown(float fraction) { _launchShown = fraction > 0 ? (fraction < 1 ? fraction : 1) : 0; }
     static void set(int width, int height, float dpi, Rect safeArea) {
         _width = width;
         _height = height;
@@ -44,6 +49,7 @@ private:
     static inline int _height = 975;
     static inline float _dpi = 163.0f;
     static inline Rect _safeArea{0, 0, 450, 975};
+    static inline float _launchShown = 0.0f;
 };
 
 } // namespace eng

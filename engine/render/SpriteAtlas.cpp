@@ -9,6 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#ifdef CF_HAVE_WEBP
+#include <webp/decode.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -38,6 +42,31 @@ std::unique_ptr<Texture> loadPng(const std::filesystem::path& file) {
     auto texture = Texture::fromStraightRgba(file.filename().string(), w, h, pixels);
     stbi_image_free(pixels);
     return texture;
+}
+
+#ifdef CF_HAVE_WEBP
+// Lossless WebP holds the same pixels as the PNG in about half the bytes:
+// the page a phone downloads is made of them (the web build).
+std::unique_ptr<Texture> loadWebp(const std::filesystem::path& file) {
+    std::optional<std::string> bytes = FileIO::readAllText(file);
+    int w = 0, h = 0;
+    uint8_t* pixels =
+        bytes ? WebPDecodeRGBA(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), &w, &h) : nullptr;
+    if (!pixels) {
+        logError("SpriteAtlas: cannot read " + file.string() + (bytes ? ": not a WebP picture" : ""));
+        return nullptr;
+    }
+    auto texture = Texture::fromStraightRgba(file.filename().string(), w, h, pixels);
+    WebPFree(pixels);
+    return texture;
+}
+#endif
+
+std::unique_ptr<Texture> loadPage(const std::filesystem::path& file) {
+#ifdef CF_HAVE_WEBP
+    if (file.extension() == ".webp") return loadWebp(file);
+#endif
+    return loadPng(file);
 }
 
 bool readSprite(const std::string& name, const nlohmann::json& e, const std::vector<Texture*>& pages, Sprite& out) {
@@ -119,7 +148,7 @@ bool SpriteAtlas::load(const std::filesystem::path& directory) {
         std::string file = entry.is_object() ? entry.value("file", std::string()) : std::string();
         // A missing page draws its sprites white (any uv of the clamped 1x1
         // texture is white) at their own size, rather than dropping them.
-        std::unique_ptr<Texture> page = file.empty() ? nullptr : loadPng(directory / file);
+        std::unique_ptr<Texture> page = file.empty() ? nullptr : loadPage(directory / file);
         if (!page) {
             logError("SpriteAtlas: atlas page \"" + file + "\" is missing; its sprites draw white");
             pages.push_back(&whiteTexture());

@@ -3,6 +3,9 @@
 #include "core/Helper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+
+#include <algorithm>
 
 namespace cf {
 
@@ -10,6 +13,10 @@ bool LoadingUI::usesShortPhoneCanvases() { return Helper::isShortScene() || Help
 
 void LoadingUI::awake() {
     if (eng::GameObject* b = bar.get()) dis = b->transform().localPosition().x;
+    // The page may have shown the first part of this screen while the game
+    // downloaded: the bar goes on from there. A tenth is always left, so
+    // the screen is seen and makes the menus before it closes.
+    time = std::min(eng::Screen::launchShown(), 0.9f) * duration;
 }
 
 void LoadingUI::update(float dt) {

@@ -1,6 +1,11 @@
 // The web build in Chromium as a phone would run it: a tall touch screen,
 // into a run, 20 s of play with touch drags, a screenshot, no console error,
-// the profile still there after a reload, and the frame time reported.
+// the profile still there after a reload, and the frame time reported. Also
+// what makes it an app: the manifest and the service worker, a reload with
+// the network off that still plays, the first visit's and the second's
+// download and the first menu frame on throttled networks, and the menu and
+// a run on other shapes (a small phone, a phone held sideways, a tablet),
+// whose screenshots it leaves in OUT_DIR.
 //
 // Usage: node tests/web/browser-test.mjs BUILD_DIR OUT_DIR
 // Chromium is Debian's (CHROMIUM overrides the path); WebGL runs on
@@ -8,7 +13,7 @@
 import { chromium } from 'playwright-core';
 import fs from 'node:fs';
 import path from 'node:path';
-import { serve } from './StaticServer.mjs';
+import { serve } from '../../web/serve.mjs';
 
 const buildDir = path.resolve(process.argv[2] || 'build/web');
 const outDir = path.resolve(process.argv[3] || buildDir);
@@ -16,6 +21,28 @@ const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 // A tall phone (390x844 CSS pixels at 2x: close to the 750x1624 reference screen).
 const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const playSeconds = 20;
+// The other shapes a player holds (CSS pixels, all touch screens at 2x).
+const shapes = [
+  { name: 'small phone', width: 360, height: 640 },
+  { name: 'phone held sideways', width: 844, height: 390 },
+  { name: 'tablet', width: 768, height: 1024 },
+];
+// First visits on slow networks, as Chromium's DevTools throttle them.
+const networks = [
+  { name: '9 Mbit/s, 85 ms', mbit: 9, latencyMs: 85 },
+  { name: '1.6 Mbit/s, 150 ms', mbit: 1.6, latencyMs: 150 },
+];
+
+// Where the game's canvas stands in the page (CSS pixels): the whole page
+// on a portrait screen, a centred portrait column on a wider one.
+let canvasBox = { left: 0, top: 0, width: phone.viewport.width, height: phone.viewport.height };
+async function measureCanvas(page) {
+  canvasBox = await page.evaluate(() => {
+    const r = Module.canvas.getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  return canvasBox;
+}
 
 const problems = [];
 const report = {};
@@ -32,9 +59,25 @@ function note(line) {
 // Waits until the game has drawn frames; returns ms from navigation start.
 async function waitForGame(page) {
   await page.waitForFunction(() => window.Module && Module.cfFrameStats && Module.cfFrameStats().frames > 2, null, {
-    timeout: 30000,
+    timeout: 90000,
   });
-  return page.evaluate(() => performance.now());
+  const at = await page.evaluate(() => performance.now());
+  await measureCanvas(page);
+  return at;
+}
+
+// Waits until the loading screen has gone and a menu shows; returns ms from
+// navigation start to the first dump that shows it (dumps come a frame
+// apart, so the figure is late by about one frame).
+async function waitForMenu(page) {
+  await waitForGame(page);
+  const deadline = Date.now() + 60000;
+  while (Date.now() < deadline) {
+    const names = ((await dump(page)).screens || []).map((s) => s.name);
+    if (names.length && !names.includes('LoadingUI')) return Math.round(await page.evaluate(() => performance.now()));
+    await page.waitForTimeout(30);
+  }
+  throw new Error('the loading screen did not give way to a menu in 60 s');
 }
 
 // Script verbs, as a test script would send them; throws on a refused line.
@@ -81,8 +124,8 @@ function elementsOf(node, found = []) {
 function centreOf(rect) {
   const [x, y, w, h] = Array.isArray(rect) ? rect : [rect.x, rect.y, rect.width ?? rect.w, rect.height ?? rect.h];
   return {
-    x: ((x + w / 2) / 750) * phone.viewport.width,
-    y: (1 - (y + h / 2) / 1624) * phone.viewport.height,
+    x: canvasBox.left + ((x + w / 2) / 750) * canvasBox.width,
+    y: canvasBox.top + (1 - (y + h / 2) / 1624) * canvasBox.height,
   };
 }
 
@@ -294,8 +337,96 @@ async function enterRun(cdp, page) {
 
 // --- the test ------------------------------------------------------------
 
+// Every page fails the test on a console error, an uncaught exception or a
+// request that fails while the network is on.
+function watch(page, context, label) {
+  page.on('console', (m) => {
+    if (m.type() === 'error') fail(`${label}: console error: ${m.text()}`);
+  });
+  page.on('pageerror', (e) => fail(`${label}: page error: ${e.message}`));
+  page.on('requestfailed', (r) => {
+    if (!context.cfOffline) fail(`${label}: request failed: ${r.url()}`);
+  });
+}
+
+async function newPhone(browser, viewport, label) {
+  const context = await browser.newContext({ ...phone, viewport });
+  const page = await context.newPage();
+  watch(page, context, label);
+  const cdp = await context.newCDPSession(page);
+  return { context, page, cdp };
+}
+
+// The canvas keeps the portrait shape, centred, inside the page; the side
+// panel's words stay beside it.
+async function checkCanvasShape(page, viewport, label) {
+  const box = await measureCanvas(page);
+  const turn = await page.evaluate(() => {
+    const e = document.getElementById('turn');
+    if (!e || getComputedStyle(e).display === 'none') return null;
+    const r = e.querySelector('span').getBoundingClientRect();
+    return { left: r.left, right: r.right };
+  });
+  const eps = 1;
+  if (box.left < -eps || box.top < -eps || box.left + box.width > viewport.width + eps || box.top + box.height > viewport.height + eps)
+    fail(`${label}: the canvas (${JSON.stringify(box)}) leaves the page`);
+  if (box.width > box.height * 0.75 + eps) fail(`${label}: the canvas is ${box.width}x${box.height}, wider than 3:4`);
+  if (Math.abs(box.left + box.width / 2 - viewport.width / 2) > eps) fail(`${label}: the canvas is not centred`);
+  if (box.width < viewport.width - eps && box.height < viewport.height - eps) fail(`${label}: the canvas fills neither side`);
+  if (turn && turn.right > box.left + eps) fail(`${label}: the side panel's words reach over the canvas`);
+  const pixels = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  if (Math.abs(pixels[0] - box.width * phone.deviceScaleFactor) > 1 || Math.abs(pixels[1] - box.height * phone.deviceScaleFactor) > 1)
+    fail(`${label}: the canvas has ${pixels[0]}x${pixels[1]} pixels for ${box.width}x${box.height} CSS pixels at 2x`);
+}
+
+// Into a run and a few seconds of it: pop-ups answered, a finger on the stick.
+async function playBriefly(cdp, page, seconds) {
+  const entered = await enterRun(cdp, page);
+  const start = Date.now();
+  while (Date.now() - start < seconds * 1000) {
+    const popup = controlFor(await dump(page), accept, notAccept);
+    if (popup) {
+      await tapControl(cdp, page, popup);
+      await page.waitForTimeout(600);
+      continue;
+    }
+    const c = { x: canvasBox.left + canvasBox.width / 2, y: canvasBox.top + canvasBox.height * 0.7 };
+    await steer(cdp, page, c, -Math.PI / 2, Math.min(60, canvasBox.width / 6), 1);
+  }
+  return entered;
+}
+
+// A first visit: a new browser profile, the network throttled as given
+// (none: this machine's own speed); the first menu frame and the bytes sent.
+async function firstVisit(browser, server, network) {
+  const label = `first visit (${network ? network.name : 'localhost'})`;
+  const { context, page, cdp } = await newPhone(browser, phone.viewport, label);
+  try {
+    if (network) {
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', {
+        offline: false,
+        latency: network.latencyMs,
+        downloadThroughput: (network.mbit * 1e6) / 8,
+        uploadThroughput: (network.mbit * 1e6) / 8,
+      });
+    }
+    const before = server.bytesSent();
+    await page.goto(server.url);
+    const gameMs = Math.round(await waitForGame(page));
+    const menuMs = await waitForMenu(page);
+    const bytes = server.bytesSent() - before;
+    note(`${label}: the game ran at ${gameMs} ms, first menu frame at ${menuMs} ms, ${(bytes / 1e6).toFixed(2)} MB sent`);
+    return { gameMs, menuMs, bytes };
+  } finally {
+    await context.close();
+  }
+}
+
+// --- the test ------------------------------------------------------------
+
 async function main() {
-  for (const file of ['index.html', 'cinderfallow.js', 'cinderfallow.wasm', 'cinderfallow.data']) {
+  for (const file of ['index.html', 'cinderfallow.js', 'cinderfallow.wasm', 'cinderfallow.data', 'sw.js', 'manifest.webmanifest']) {
     if (!fs.existsSync(path.join(buildDir, file))) throw new Error(`${file} is missing in ${buildDir}: run scripts/build web`);
   }
   fs.mkdirSync(outDir, { recursive: true });
@@ -305,23 +436,53 @@ async function main() {
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox'); // Chromium refuses root otherwise
   const browser = await chromium.launch({ executablePath: chromiumPath, headless: true, args });
   try {
-    const context = await browser.newContext(phone);
-    const page = await context.newPage();
-    page.on('console', (m) => {
-      if (m.type() === 'error') fail(`console error: ${m.text()}`);
-    });
-    page.on('pageerror', (e) => fail(`page error: ${e.message}`));
-    page.on('requestfailed', (r) => fail(`request failed: ${r.url()}`));
-    const cdp = await context.newCDPSession(page);
+    // First visits on throttled networks, each in a new profile.
+    report.load = {};
+    for (const network of networks) report.load[network.name] = await firstVisit(browser, server, network);
+    const slow = report.load[networks[0].name];
+    if (slow.bytes > 3e6) fail(`a first visit downloads ${(slow.bytes / 1e6).toFixed(2)} MB, more than 3 MB`);
 
+    const { context, page, cdp } = await newPhone(browser, phone.viewport, 'phone');
+    const beforeFirst = server.bytesSent();
     await page.goto(server.url);
     report.loadMs = Math.round(await waitForGame(page));
-    report.downloadBytes = server.bytesSent();
-    note(`page ready in ${report.loadMs} ms, ${(report.downloadBytes / 1e6).toFixed(2)} MB downloaded`);
+    report.firstMenuMs = await waitForMenu(page);
+    report.load.localhost = { gameMs: report.loadMs, menuMs: report.firstMenuMs };
+    note(`page ready in ${report.loadMs} ms, first menu frame at ${report.firstMenuMs} ms`);
 
     const screen = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     if (screen[0] !== phone.viewport.width * phone.deviceScaleFactor || screen[1] !== phone.viewport.height * phone.deviceScaleFactor)
       fail(`the canvas is ${screen[0]}x${screen[1]}, not the phone's device pixels`);
+    await page.screenshot({ path: path.join(outDir, 'web-menu-390x844.png') });
+
+    // Installable: the manifest as Chromium reads it, and an active worker.
+    const manifest = await cdp.send('Page.getAppManifest');
+    if (manifest.errors && manifest.errors.length)
+      fail(`the manifest has errors: ${manifest.errors.map((e) => e.message).join('; ')}`);
+    let parsed = {};
+    try {
+      parsed = JSON.parse(manifest.data || '{}');
+    } catch (e) {
+      fail(`the manifest does not parse: ${e.message}`);
+    }
+    const sizes = (parsed.icons || []).map((i) => i.sizes);
+    if (parsed.orientation !== 'portrait' || !parsed.name || !sizes.includes('192x192') || !sizes.includes('512x512'))
+      fail(`the manifest lacks a name, portrait orientation or the 192 and 512 icons: ${manifest.data}`);
+    const worker = await page.evaluate(() =>
+      Promise.race([
+        navigator.serviceWorker.ready.then((r) => (r.active ? r.active.state : 'none')),
+        new Promise((r) => setTimeout(() => r('not ready in 30 s'), 30000)),
+      ]),
+    );
+    if (worker !== 'activated') fail(`the service worker is not active (${worker})`);
+    const installable = await cdp.send('Page.getInstallabilityErrors').catch(() => ({ installabilityErrors: [] }));
+    // The test's profile is a private one, which Chromium never installs into.
+    const errors = (installable.installabilityErrors || []).map((e) => e.errorId).filter((id) => id !== 'in-incognito');
+    if (errors.length) fail(`Chromium would not install the page: ${errors.join(', ')}`);
+    else note(`installable: manifest "${parsed.name}", service worker ${worker}`);
+    report.firstVisitBytes = server.bytesSent() - beforeFirst;
+    note(`first visit: ${(report.firstVisitBytes / 1e6).toFixed(2)} MB from the server, the worker's copies included`);
+    if (report.firstVisitBytes > 3e6) fail(`the first visit took ${(report.firstVisitBytes / 1e6).toFixed(2)} MB, more than 3 MB`);
 
     // Sound: the page's audio context waits for the first gesture.
     report.audioBeforeTap = await page.evaluate(() => (Module.cfAudioState ? Module.cfAudioState() : 'missing'));
@@ -392,6 +553,7 @@ async function main() {
       await page.waitForTimeout(30);
     }
     await page.screenshot({ path: shot });
+    fs.copyFileSync(shot, path.join(outDir, 'web-run-390x844.png'));
     await touch(cdp, 'touchEnd', centre);
     note(`screenshot ${shot}`);
 
@@ -408,8 +570,14 @@ async function main() {
       });
     const saved = await readSave();
     if (!saved['data.json']) fail('no data.json in the data folder after a run began');
+    // The second visit: the service worker answers from its cache.
+    const beforeReload = server.bytesSent();
     await page.reload();
     await waitForGame(page);
+    report.secondVisitBytes = server.bytesSent() - beforeReload;
+    note(`second visit: ${report.secondVisitBytes} bytes from the server`);
+    if (!(await page.evaluate(() => !!navigator.serviceWorker.controller)))
+      fail('after a reload the service worker does not answer the page');
     const reloaded = await readSave();
     // The kept run is written again as the page goes (pagehide), so it is newer, not the same.
     for (const [f, text] of Object.entries(saved))
@@ -454,6 +622,36 @@ async function main() {
       if (!back.run) fail('continuing after a reload made no run');
       else if (differ.length) fail(`the run continued after a reload differs from the kept one in ${differ.join(', ')}`);
       else note(`run continued after a reload at level ${run.level} with ${run.gold} gold`);
+    }
+
+    // Offline: the worker's cache alone starts the game, and a run plays.
+    context.cfOffline = true;
+    await context.setOffline(true);
+    await page.reload();
+    await waitForMenu(page);
+    const offlineEntry = await playBriefly(cdp, page, 3);
+    const offline = await dump(page);
+    if (!inRun(offline)) fail(`with the network off the game started but no run began (${offlineEntry})`);
+    else note(`with the network off the game started and a run played (${offlineEntry})`);
+    await context.setOffline(false);
+    context.cfOffline = false;
+    await context.close();
+
+    // The other shapes: the menu and a run, each a screenshot.
+    for (const shape of shapes) {
+      const viewport = { width: shape.width, height: shape.height };
+      const label = `${shape.name} ${shape.width}x${shape.height}`;
+      const other = await newPhone(browser, viewport, label);
+      await other.page.goto(server.url);
+      await waitForMenu(other.page);
+      await checkCanvasShape(other.page, viewport, label);
+      await other.page.screenshot({ path: path.join(outDir, `web-menu-${shape.width}x${shape.height}.png`) });
+      const how = await playBriefly(other.cdp, other.page, 4);
+      if (!inRun(await dump(other.page))) fail(`${label}: no run began (${how})`);
+      await other.page.screenshot({ path: path.join(outDir, `web-run-${shape.width}x${shape.height}.png`) });
+      note(`${label}: menu and run screenshots (${how})`);
+      await other.context.close();
+      canvasBox = { left: 0, top: 0, ...phone.viewport };
     }
   } finally {
     await browser.close();

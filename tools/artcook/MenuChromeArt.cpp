@@ -7,15 +7,16 @@
 #include "Trinkets.h"
 
 namespace artcook {
-namespace {
 
-using namespace menuArt;
-
-void emblem(Canvas& c, double s) {
+void menuArt::emblem(Canvas& c, double s) {
     c.glow(flameShape(64 * s, 66 * s, 100 * s), palette::ember.withAlpha(0.7), 12 * s, 4 * s);
     c.draw(flameShape(64 * s, 66 * s, 100 * s), body(palette::ember));
     c.draw(flameShape(64 * s, 78 * s, 58 * s), part(palette::flame));
 }
+
+namespace {
+
+using namespace menuArt;
 
 void tabBook(Canvas& c) {
     c.draw(shape::roundedRect(18, 26, 92, 80, 10), body(palette::emberDeep));

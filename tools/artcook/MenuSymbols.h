@@ -61,4 +61,7 @@ void silhouetted(Canvas& c, Color fill, F&& paint) {
 Look body(Color fill);
 Look part(Color fill);
 
+// The menu's emblem: a flame filling a 128 x 128 box at scale `s`.
+void emblem(Canvas& c, double s);
+
 } // namespace artcook::menuArt

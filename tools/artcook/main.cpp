@@ -1,10 +1,13 @@
 // artcook: draws every picture of the game into atlas PNGs plus manifest.json.
 //
 //   artcook <outdir> [--contact-sheet]
+//   artcook --icons <outdir>
 //
 // Run by the build (target cf_art). --contact-sheet also writes
-// <outdir>/contact_sheet.png for judging the art by eye.
+// <outdir>/contact_sheet.png for judging the art by eye. --icons writes only
+// the web game's home-screen icons (the web build asks for them).
 
+#include "AppIcons.h"
 #include "AtlasPacker.h"
 #include "ContactSheet.h"
 #include "Family.h"
@@ -25,10 +28,11 @@ namespace {
 struct Options {
     fs::path outDir;
     bool contactSheet = false;
+    bool icons = false;
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: artcook <outdir> [--contact-sheet]\n");
+    std::fprintf(stderr, "usage: artcook <outdir> [--contact-sheet]\n       artcook --icons <outdir>\n");
     return 2;
 }
 
@@ -37,6 +41,8 @@ bool parse(int argc, char** argv, Options& options) {
         std::string arg = argv[i];
         if (arg == "--contact-sheet")
             options.contactSheet = true;
+        else if (arg == "--icons")
+            options.icons = true;
         else if (!arg.empty() && arg[0] == '-')
             return false;
         else if (options.outDir.empty())
@@ -44,7 +50,7 @@ bool parse(int argc, char** argv, Options& options) {
         else
             return false;
     }
-    return !options.outDir.empty();
+    return !options.outDir.empty() && !(options.icons && options.contactSheet);
 }
 
 // Atlases left over from an earlier cook with more pages would otherwise linger.
@@ -83,7 +89,10 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) return usage();
     try {
-        cook(options);
+        if (options.icons)
+            writeAppIcons(options.outDir);
+        else
+            cook(options);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "artcook: %s\n", e.what());
         return 1;

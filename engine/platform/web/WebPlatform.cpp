@@ -25,6 +25,16 @@ EM_JS(double, cf_safe_area_inset, (int side), {
     return parseFloat(sides[side]) || 0;
 });
 
+// The canvas's top-left corner in the page in CSS pixels (0 x, 1 y).
+EM_JS(double, cf_canvas_corner, (int axis), {
+    var rect = Module['canvas'].getBoundingClientRect();
+    return axis ? rect.top : rect.left;
+});
+
+// How far the page's own loading screen got (index.html), 0..1.
+EM_JS(double, cf_launch_shown, (),
+      { return typeof Module['cfLoadingShown'] == = 'function' ? Module['cfLoadingShown']() : 0; });
+
 namespace eng {
 namespace {
 
@@ -185,6 +195,7 @@ bool WebPlatform::open(const PlatformConfig& config, std::string& error) {
     emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, contextRestoredCallback);
 
     WebSaveFolder::attach();
+    Screen::setLaunchShown(static_cast<float>(cf_launch_shown()));
     refreshScreen();
     return true;
 }
@@ -200,6 +211,8 @@ void WebPlatform::refreshScreen() {
     double ratio = emscripten_get_device_pixel_ratio();
     _cssWidth = std::max(cssW, 1.0);
     _cssHeight = std::max(cssH, 1.0);
+    _cssLeft = cf_canvas_corner(0);
+    _cssTop = cf_canvas_corner(1);
     _pixelRatio = ratio > 0 ? ratio : 1.0;
     int w = std::max(1, static_cast<int>(std::lround(_cssWidth * _pixelRatio)));
     int h = std::max(1, static_cast<int>(std::lround(_cssHeight * _pixelRatio)));
@@ -240,9 +253,9 @@ void WebPlatform::onTouch(int type, const void* event) {
 
 void WebPlatform::onMouse(int type, const void* event) {
     const auto& e = *static_cast<const EmscriptenMouseEvent*>(event);
-    // Window events carry no canvas offset: the canvas fills the page from
-    // its top-left corner, so client coordinates are canvas coordinates.
-    Vec2 at = toScreen(static_cast<double>(e.clientX), static_cast<double>(e.clientY));
+    // Window events carry no canvas offset: client coordinates less the
+    // canvas's corner.
+    Vec2 at = toScreen(static_cast<double>(e.clientX) - _cssLeft, static_cast<double>(e.clientY) - _cssTop);
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE)
         Input::mouseMove(at);
     else if (e.button == 0)

@@ -46,6 +46,10 @@ private:
     bool _graphicsOpen = false;
     double _cssWidth = 1.0;
     double _cssHeight = 1.0;
+    // The canvas's top-left corner in the page (CSS pixels): in landscape
+    // the page centres a portrait canvas between side panels.
+    double _cssLeft = 0.0;
+    double _cssTop = 0.0;
     double _pixelRatio = 1.0;
     bool _screenSet = false;
 };

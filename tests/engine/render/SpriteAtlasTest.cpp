@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 
 #include <stb/stb_image_write.h>
+#include <webp/encode.h>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,49 @@ TEST(SpriteAtlas, AMissingPageDrawsItsSpritesWhite) {
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->texture->width(), 1);
     EXPECT_EQ(red->worldSize(), (eng::Vec2{1, 1})); // still its own size
+}
+
+// The web build ships its pages as lossless WebP: the same page read from
+// either file must give the very texels the game draws (premultiplied, so
+// cwebp's freedom with the colour of wholly clear texels never shows), and a
+// page that is not WebP draws white like a missing one.
+TEST(SpriteAtlas, AWebpPageGivesTheTexelsOfItsPng) {
+    // One texel of each kind: opaque, half and barely transparent, clear
+    // with a colour underneath, clear and black.
+    const std::vector<uint8_t> straight = {
+        255, 0,   0,  255, 12, 200, 77, 255, 0,   0,   255, 128, 250, 130, 10, 1,
+        90,  180, 40, 0,   0,  0,   0,  0,   255, 255, 255, 254, 33,  66,  99, 200,
+    };
+    const int w = 4, h = 2;
+    fs::path dir = testsupport::uniqueTempPath("atlas_webp");
+    fs::create_directories(dir);
+    stbi_write_png((dir / "page.png").string().c_str(), w, h, 4, straight.data(), w * 4);
+    uint8_t* encoded = nullptr;
+    size_t size = WebPEncodeLosslessRGBA(straight.data(), w, h, w * 4, &encoded);
+    ASSERT_GT(size, 0u);
+    eng::FileIO::writeAllTextAtomic(dir / "page.webp", std::string_view(reinterpret_cast<const char*>(encoded), size));
+    WebPFree(encoded);
+    eng::FileIO::writeAllTextAtomic(dir / "broken.webp", "RIFF....WEBP, but not a picture");
+
+    auto pageOf = [&](const char* file) -> std::vector<uint8_t> {
+        std::string manifest = std::string(R"({"atlases":[{"file":")") + file + R"(","width":4,"height":2}],
+            "sprites":{"all":{"atlas":0,"x":0,"y":0,"w":4,"h":2}}})";
+        eng::FileIO::writeAllTextAtomic(dir / "manifest.json", manifest);
+        eng::SpriteAtlas atlas;
+        EXPECT_TRUE(atlas.load(dir)) << file;
+        const eng::Sprite* all = atlas.find("all");
+        return all ? all->texture->pixels() : std::vector<uint8_t>{};
+    };
+    std::vector<uint8_t> fromPng = pageOf("page.png");
+    ASSERT_EQ(fromPng.size(), straight.size());
+    EXPECT_EQ(pageOf("page.webp"), fromPng);
+    {
+        eng::LogCapture log;
+        std::vector<uint8_t> broken = pageOf("broken.webp");
+        EXPECT_TRUE(log.contains("not a WebP picture"));
+        EXPECT_EQ(broken, (std::vector<uint8_t>{255, 255, 255, 255}));
+    }
+    fs::remove_all(dir);
 }
 
 TEST(SpriteAtlas, ReadsRigsPartByPartAndDropsMalformedOnes) {
