@@ -12,9 +12,10 @@ namespace {
 
 std::vector<uint8_t> drawIcon(int size) {
     Canvas c(size, size);
-    // The background lit from above, as the menu's backdrop glow is.
+    // One flat colour behind the flame: a phone downloads these files, and a
+    // gradient would triple their size.
     double n = size;
-    c.fillRadial(shape::rect(0, 0, n, n), n * 0.5, n * 0.42, n * 0.75, palette::charcoalLight, palette::charcoalDeep);
+    c.fill(shape::rect(0, 0, n, n), palette::charcoalDeep);
     // The emblem is drawn in a 128-unit box; 0.6 of the icon holds it.
     double s = n * 0.6 / 128.0;
     cairo_save(c.cr());

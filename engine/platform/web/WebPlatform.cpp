@@ -32,8 +32,10 @@ EM_JS(double, cf_canvas_corner, (int axis), {
 });
 
 // How far the page's own loading screen got (index.html), 0..1.
-EM_JS(double, cf_launch_shown, (),
-      { return typeof Module['cfLoadingShown'] == = 'function' ? Module['cfLoadingShown']() : 0; });
+EM_JS(double, cf_launch_shown, (), {
+    var shown = Module['cfLoadingShown'];
+    return shown ? shown() : 0;
+});
 
 namespace eng {
 namespace {
