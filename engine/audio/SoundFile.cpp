@@ -1,9 +1,9 @@
 #include "engine/audio/SoundFile.h"
 
+#include "engine/io/FileIO.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 // stb_vorbis decodes the music; its implementation lives in this one file.
 #if defined(__GNUC__)
@@ -24,12 +24,12 @@
 namespace eng {
 
 bool loadSoundFile(const std::string& path, Pcm& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::vector<uint8_t>> read = FileIO::readAllBytes(path);
+    if (!read) {
         error = "cannot read " + path;
         return false;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t>& bytes = *read;
     if (path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0) {
         int channels = 0, rate = 0;
         short* decoded = nullptr;

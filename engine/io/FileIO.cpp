@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,13 +18,16 @@ bool FileIO::exists(const std::filesystem::path& file) {
     return std::filesystem::is_regular_file(file, ec);
 }
 
+// Read in large blocks: a stream read character by character took half a
+// second for the web build's atlases.
 std::optional<std::string> FileIO::readAllText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return buffer.str();
+    return readAllText(file, std::numeric_limits<size_t>::max() - 1, nullptr);
+}
+
+std::optional<std::vector<uint8_t>> FileIO::readAllBytes(const std::filesystem::path& file) {
+    std::optional<std::string> text = readAllText(file);
+    if (!text) return std::nullopt;
+    return std::vector<uint8_t>(text->begin(), text->end());
 }
 
 std::optional<std::string> FileIO::readAllText(const std::filesystem::path& file, size_t maxBytes, bool* tooBig,

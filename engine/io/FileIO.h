@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace eng {
 
@@ -13,6 +15,7 @@ public:
     static bool exists(const std::filesystem::path& file);
     // The whole file, or nothing when it cannot be read.
     static std::optional<std::string> readAllText(const std::filesystem::path& file);
+    static std::optional<std::vector<uint8_t>> readAllBytes(const std::filesystem::path& file);
     // The whole file when it holds at most `maxBytes`; otherwise nothing, with
     // `*tooBig` set, after reading no more than maxBytes + 1 (an endless
     // file such as /dev/zero ends there too). When it cannot be opened or

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
+#include "engine/io/FileIO.h"
 #include "engine/render/GlyphAtlas.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -9,8 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace eng {
 
@@ -93,9 +92,7 @@ Font* Font::bold() {
 }
 
 std::unique_ptr<Font> Font::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) data.clear();
+    std::vector<uint8_t> data = FileIO::readAllBytes(file).value_or(std::vector<uint8_t>{});
     auto face = std::make_unique<Face>();
     int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&face->info, data.data(), offset)) {
