@@ -316,7 +316,8 @@ async function enterRun(cdp, page) {
   while (Date.now() < deadline && taps < 12) {
     const state = await dump(page);
     if (inRun(state)) return `menu (${taps} taps)`;
-    const next = controlFor(state, onwards, notOnwards);
+    // A run kept from before a reload asks first whether to go on with it.
+    const next = controlFor(state, ['continue'], notOnwards) || controlFor(state, onwards, notOnwards);
     if (!next) {
       await page.waitForTimeout(500); // the loading screen, or a screen still sliding in
       continue;
