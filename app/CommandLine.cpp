@@ -153,9 +153,8 @@ const Option kOptions[] = {
     {"--summary FILE", "a file", "with --autoplay: write the pilot's JSON summary to FILE\n(default: standard output)",
      setText<&CommandLine::summaryPath>},
     {"--pilot NAME", "skilled or novice",
-     "with --autoplay: skilled (default), or novice: a new\n"
-     "player's play (reacts late, steers off the line, takes\n"
-     "awards without a plan)",
+     "with --autoplay: skilled (default), or novice (a new\n"
+     "player: late, off the line, awards taken at random)",
      setPilot},
     {"--overrides FILE", "a file",
      "with --autoplay in cinderfallow-debug: `override` lines\n"

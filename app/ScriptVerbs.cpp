@@ -153,7 +153,7 @@ const ScriptVerb kVerbs[] = {
     {"frames N", "let the game run N frames", frameCount, runFrames},
     {"dump PATH",
      "write the game's state as JSON (profile, run, keptRun,\n"
-     "world, screens, sound); `dump -` writes one line on\n"
+     "world, screens, audio); `dump -` writes one line on\n"
      "standard output",
      anyWord, runDump},
     {"quit", "leave", noArgs, runQuit},
