@@ -174,6 +174,44 @@ struct CellLook {
     int level; // 0: locked
 };
 
+// The collection's cells; tapping an unlocked one chooses it.
+template <std::size_t N>
+void addCells(GameObject& content, const CellLook (&looks)[N]) {
+    auto faces = std::make_shared<std::vector<eng::Ref<Image>>>();
+    int index = 0;
+    for (const CellLook& look : looks) {
+        RectTransform& cell = place(content, "Cell" + std::to_string(index), {0, 1}, {}, {132, 132});
+        bool locked = look.level == 0;
+        Image& face = cf::menuUi::image(cell,
+                                        locked       ? "ui_cell_locked"
+                                        : index == 0 ? "ui_cell_selected"
+                                                     : "ui_cell",
+                                        Image::Type::Sliced);
+        auto* pick = cell.gameObject().addComponent<eng::Button>();
+        pick->targetGraphic = &face;
+        if (locked) pick->setInteractable(false);
+        pick->colors.disabled = Color::white();
+        if (!locked) {
+            faces->push_back(&face);
+            eng::Ref<Image> chosen(&face);
+            pick->onClick.addListener([faces, chosen] {
+                for (const eng::Ref<Image>& f : *faces)
+                    if (Image* live = f.get()) live->sprite = art(f == chosen ? "ui_cell_selected" : "ui_cell");
+            });
+        }
+        RectTransform& icon = place(cell.gameObject(), "Icon", {0.5f, 0.5f}, {0, locked ? 0.0f : 8.0f},
+                                    locked ? Vec2{64, 64} : Vec2{84, 84});
+        Image& iconImage = cf::menuUi::image(icon, look.icon, Image::Type::Simple, look.tint);
+        iconImage.raycastTarget = false;
+        iconImage.preserveAspect = true;
+        if (!locked) {
+            RectTransform& lv = place(cell.gameObject(), "Level", {0.5f, 0}, {0, 8}, {120, 34});
+            label(lv, "Lv." + std::to_string(look.level), 24, kCream, UiAlignment::MiddleCenter, true, 2);
+        }
+        ++index;
+    }
+}
+
 void buildCollection(GameObject& safe) {
     RectTransform& box = panel(safe, "Collection", 620, 560, "Collection");
     RectTransform& count = place(box.gameObject(), "Count", {1, 1}, {-40, -26}, {200, 48});
@@ -222,40 +260,7 @@ void buildCollection(GameObject& safe) {
         {"ui_lock", Color::white(), 0},
         {"ui_lock", Color::white(), 0},
     };
-    // Tapping an unlocked cell chooses it.
-    auto faces = std::make_shared<std::vector<eng::Ref<Image>>>();
-    int index = 0;
-    for (const CellLook& look : looks) {
-        RectTransform& cell = place(*contentObject, "Cell" + std::to_string(index), {0, 1}, {}, {132, 132});
-        bool locked = look.level == 0;
-        Image& face = cf::menuUi::image(cell,
-                                        locked       ? "ui_cell_locked"
-                                        : index == 0 ? "ui_cell_selected"
-                                                     : "ui_cell",
-                                        Image::Type::Sliced);
-        auto* pick = cell.gameObject().addComponent<eng::Button>();
-        pick->targetGraphic = &face;
-        if (locked) pick->setInteractable(false);
-        pick->colors.disabled = Color::white();
-        if (!locked) {
-            faces->push_back(&face);
-            eng::Ref<Image> chosen(&face);
-            pick->onClick.addListener([faces, chosen] {
-                for (const eng::Ref<Image>& f : *faces)
-                    if (Image* live = f.get()) live->sprite = art(f == chosen ? "ui_cell_selected" : "ui_cell");
-            });
-        }
-        RectTransform& icon = place(cell.gameObject(), "Icon", {0.5f, 0.5f}, {0, locked ? 0.0f : 8.0f},
-                                    locked ? Vec2{64, 64} : Vec2{84, 84});
-        Image& iconImage = cf::menuUi::image(icon, look.icon, Image::Type::Simple, look.tint);
-        iconImage.raycastTarget = false;
-        iconImage.preserveAspect = true;
-        if (!locked) {
-            RectTransform& lv = place(cell.gameObject(), "Level", {0.5f, 0}, {0, 8}, {120, 34});
-            label(lv, "Lv." + std::to_string(look.level), 24, kCream, UiAlignment::MiddleCenter, true, 2);
-        }
-        ++index;
-    }
+    addCells(*contentObject, looks);
 
     RectTransform& track = place(box.gameObject(), "Scrollbar", {1, 1}, {-22, -96}, {24, 428});
     cf::menuUi::image(track, "ui_scrollbar_track", Image::Type::Sliced);

@@ -66,6 +66,38 @@ const Batcher::PackedLook& Batcher::repack(const Color& color, const MaterialPro
     return _look;
 }
 
+namespace {
+
+// A plain quad's four corners; returns the place after them.
+[[gnu::always_inline]] inline PlainVertex* writeCorners(PlainVertex* out, const Quad& q, uint32_t tint) {
+    for (int c = 0; c < 4; ++c, ++out) {
+        // Position and uv as 8-byte moves: PlainVertex lays them out as Quad does.
+        std::memcpy(&out->x, &q.corners[c], sizeof(Vec2));
+        std::memcpy(&out->u, &q.uvs[c], sizeof(Vec2));
+        std::memcpy(out->color, &tint, 4);
+    }
+    return out;
+}
+
+// A flashing or dissolving quad's four corners, the noise laid from the
+// first corner; returns the place after them.
+[[gnu::always_inline]] inline Vertex* writeCorners(Vertex* out, const Quad& q, const void* lookBytes,
+                                                   float noiseScale) {
+    for (int c = 0; c < 4; ++c, ++out) {
+        Vec2 noise = (q.corners[c] - q.corners[0]) * noiseScale;
+        out->x = q.corners[c].x;
+        out->y = q.corners[c].y;
+        out->u = q.uvs[c].x;
+        out->v = q.uvs[c].y;
+        out->noiseX = noise.x;
+        out->noiseY = noise.y;
+        std::memcpy(out->color, lookBytes, 12); // tint, edge colour, params: adjacent in Vertex
+    }
+    return out;
+}
+
+} // namespace
+
 void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize) {
     _batches.clear();
     // Written through a pointer and trimmed at the end: push_back's
@@ -120,31 +152,16 @@ void Batcher::build(const DrawList& list, const Rect& worldView, Vec2 screenSize
         }
         ++run->quadCount;
         if (plain) {
-            // Position and uv as 8-byte moves: PlainVertex lays them out as Quad does.
             uint32_t tint;
             std::memcpy(&tint, look.bytes, 4);
             run->untinted = run->untinted && tint == 0xffffffffu;
             run->texelForPixel = run->untinted && run->texelForPixel &&
                                  (e.space == DrawSpace::World ? texelForPixel(q, worldScale, worldOffset)
                                                               : texelForPixel(q, {1, 1}, {0, 0}));
-            for (int c = 0; c < 4; ++c, ++plainOut) {
-                std::memcpy(&plainOut->x, &q.corners[c], sizeof(Vec2));
-                std::memcpy(&plainOut->u, &q.uvs[c], sizeof(Vec2));
-                std::memcpy(plainOut->color, &tint, 4);
-            }
+            plainOut = writeCorners(plainOut, q, tint);
             continue;
         }
-        float noiseScale = 1.0f / (e.space == DrawSpace::World ? worldNoiseTile : screenNoiseTile);
-        for (int c = 0; c < 4; ++c, ++out) {
-            Vec2 noise = (q.corners[c] - q.corners[0]) * noiseScale;
-            out->x = q.corners[c].x;
-            out->y = q.corners[c].y;
-            out->u = q.uvs[c].x;
-            out->v = q.uvs[c].y;
-            out->noiseX = noise.x;
-            out->noiseY = noise.y;
-            std::memcpy(out->color, look.bytes, 12); // tint, edge colour, params: adjacent in Vertex
-        }
+        out = writeCorners(out, q, look.bytes, 1.0f / (e.space == DrawSpace::World ? worldNoiseTile : screenNoiseTile));
     }
     _culled = culled;
     _vertices.resize(static_cast<size_t>(out - _vertices.data()));

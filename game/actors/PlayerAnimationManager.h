@@ -1,15 +1,17 @@
 #pragma once
-#include "actors/ActionStatus.h"
 #include "actors/FaceDirection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec3.h"
+#include <cstdint>
 
 namespace eng {
 class SkeletonAnimation;
 }
 
 namespace cf {
+
+enum class ActionStatus : int32_t { Non = 0, Idle = 1, Move = 2, Attack = 3 };
 
 // The hero's look: faces left or right by flipping the skeleton (the art
 // faces left unflipped), loops "walk" or "standby" on track 0, and plays the

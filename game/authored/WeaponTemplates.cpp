@@ -144,6 +144,81 @@ void registerStraightBullet(const char* path, const char* name, const char* stem
     });
 }
 
+eng::GameObject* buildTeslaCoil(eng::Scene& scene) {
+    eng::CircleCollider2D* shape = nullptr;
+    eng::GameObject* root = nullptr;
+    auto* b = bulletRoot<TeslaCoil>(scene, "TeslaCoil", shape, root);
+    shape->setRadius(0.8f);
+    b->rotationBullet = true; // the field turns slowly
+    b->rotationSpeed = 0.6f;
+    b->lookStem = "weapon_coil";
+    b->lookRenderer = addSprite(scene, *root, "display", nullptr, SortingLayers::BulletGround, 3);
+    return root;
+}
+
+eng::GameObject* buildMagneticFieldGenerator(eng::Scene& scene) {
+    eng::CircleCollider2D* shape = nullptr;
+    eng::GameObject* root = nullptr;
+    auto* b = bulletRoot<MagneticFieldGenerator>(scene, "MagneticFieldGenerator", shape, root);
+    shape->setRadius(0.24f);
+    b->lookStem = "weapon_magnet";
+    b->lookRenderer = addSprite(scene, *root, "display", nullptr, SortingLayers::Bullet);
+    return root;
+}
+
+eng::GameObject* buildLightningRod(eng::Scene& scene) {
+    eng::BoxCollider2D* shape = nullptr;
+    eng::GameObject* root = nullptr;
+    auto* b = bulletRoot<LightningRod>(scene, "LightningRod", shape, root);
+    shape->setSize({0.5f, 0.5f}); // x the range: 0.5 to 2 units across
+    auto* line = root->addComponent<eng::LineRenderer>();
+    line->sortingLayer = SortingLayers::Bullet;
+    line->sortingOrder = 5;
+    b->lineRenderer = line;
+    eng::SpriteRenderer* flash = addSprite(scene, *root, "flash", nullptr, SortingLayers::BulletGround, 4);
+    b->flash = &flash->gameObject();
+    b->lookStem = "weapon_bolt_hit";
+    b->lookRenderer = flash;
+    return root;
+}
+
+eng::GameObject* buildHandGrenade(eng::Scene& scene) {
+    eng::CircleCollider2D* shape = nullptr;
+    eng::GameObject* root = nullptr;
+    auto* b = bulletRoot<HandGrenade>(scene, "HandGrenade", shape, root);
+    shape->setRadius(0.18f);
+    b->rotationBullet = true;
+    b->rotationSpeed = 2.5f;
+    b->lookStem = "weapon_grenade";
+    b->lookRenderer = addSprite(scene, *root, "display", nullptr, SortingLayers::Bullet);
+    b->display = &b->lookRenderer->gameObject();
+    eng::GameObject* boom = scene.createObject("boom", &root->transform());
+    auto* anim = boom->addComponent<eng::SkeletonAnimation>();
+    anim->skeletonData = &blastData();
+    addSprite(scene, *boom, "blast", "weapon_blast_1", SortingLayers::BulletGround, 6);
+    boom->setActive(false);
+    b->boomDisplay = anim;
+    return root;
+}
+
+eng::GameObject* buildIntercoms(eng::Scene& scene) {
+    eng::BoxCollider2D* shape = nullptr;
+    eng::GameObject* root = nullptr;
+    auto* b = bulletRoot<Intercoms>(scene, "Intercoms", shape, root);
+    shape->setSize({1.2f, 0.75f}); // the burning zone at range 1
+    b->rotationSpeed = 6.0f;       // spins while it falls
+    b->lookStem = "weapon_intercom";
+    b->lookRenderer = addSprite(scene, *root, "display", nullptr, SortingLayers::Bullet);
+    b->display = &b->lookRenderer->gameObject();
+    eng::GameObject* smog = scene.createObject("smog", &root->transform());
+    auto* anim = smog->addComponent<eng::SkeletonAnimation>();
+    anim->skeletonData = &fireData();
+    addSprite(scene, *smog, "fire", "weapon_huo_1", SortingLayers::BulletGround, 2);
+    smog->setActive(false);
+    b->smog = anim;
+    return root;
+}
+
 void registerBullets() {
     registerShadow("Bullet/ShadowEmber", "weapon_trail_ember");
     registerShadow("Bullet/ShadowSmoke", "weapon_trail_smoke");
@@ -160,81 +235,11 @@ void registerBullets() {
     registerStraightBullet("Bullet/Type70Bazooka", "Type70Bazooka", "weapon_rocket", {0.55f, 0.25f}, 12.0f,
                            "Bullet/ShadowSmoke",
                            {.push = Push::FromBullet, .breaksMapItems = true, .penetrates = true});
-
-    eng::Resources::add("Bullet/TeslaCoil", [](eng::Scene& scene) {
-        eng::CircleCollider2D* shape = nullptr;
-        eng::GameObject* root = nullptr;
-        auto* b = bulletRoot<TeslaCoil>(scene, "TeslaCoil", shape, root);
-        shape->setRadius(0.8f);
-        b->rotationBullet = true; // the field turns slowly
-        b->rotationSpeed = 0.6f;
-        b->lookStem = "weapon_coil";
-        b->lookRenderer = addSprite(scene, *root, "display", nullptr, SortingLayers::BulletGround, 3);
-        return root;
-    });
-
-    eng::Resources::add("Bullet/MagneticFieldGenerator", [](eng::Scene& scene) {
-        eng::CircleCollider2D* shape = nullptr;
-        eng::GameObject* root = nullptr;
-        auto* b = bulletRoot<MagneticFieldGenerator>(scene, "MagneticFieldGenerator", shape, root);
-        shape->setRadius(0.24f);
-        b->lookStem = "weapon_magnet";
-        b->lookRenderer = addSprite(scene, *root, "display", nullptr, SortingLayers::Bullet);
-        return root;
-    });
-
-    eng::Resources::add("Bullet/LightningRod", [](eng::Scene& scene) {
-        eng::BoxCollider2D* shape = nullptr;
-        eng::GameObject* root = nullptr;
-        auto* b = bulletRoot<LightningRod>(scene, "LightningRod", shape, root);
-        shape->setSize({0.5f, 0.5f}); // x the range: 0.5 to 2 units across
-        auto* line = root->addComponent<eng::LineRenderer>();
-        line->sortingLayer = SortingLayers::Bullet;
-        line->sortingOrder = 5;
-        b->lineRenderer = line;
-        eng::SpriteRenderer* flash = addSprite(scene, *root, "flash", nullptr, SortingLayers::BulletGround, 4);
-        b->flash = &flash->gameObject();
-        b->lookStem = "weapon_bolt_hit";
-        b->lookRenderer = flash;
-        return root;
-    });
-
-    eng::Resources::add("Bullet/HandGrenade", [](eng::Scene& scene) {
-        eng::CircleCollider2D* shape = nullptr;
-        eng::GameObject* root = nullptr;
-        auto* b = bulletRoot<HandGrenade>(scene, "HandGrenade", shape, root);
-        shape->setRadius(0.18f);
-        b->rotationBullet = true;
-        b->rotationSpeed = 2.5f;
-        b->lookStem = "weapon_grenade";
-        b->lookRenderer = addSprite(scene, *root, "display", nullptr, SortingLayers::Bullet);
-        b->display = &b->lookRenderer->gameObject();
-        eng::GameObject* boom = scene.createObject("boom", &root->transform());
-        auto* anim = boom->addComponent<eng::SkeletonAnimation>();
-        anim->skeletonData = &blastData();
-        addSprite(scene, *boom, "blast", "weapon_blast_1", SortingLayers::BulletGround, 6);
-        boom->setActive(false);
-        b->boomDisplay = anim;
-        return root;
-    });
-
-    eng::Resources::add("Bullet/Intercoms", [](eng::Scene& scene) {
-        eng::BoxCollider2D* shape = nullptr;
-        eng::GameObject* root = nullptr;
-        auto* b = bulletRoot<Intercoms>(scene, "Intercoms", shape, root);
-        shape->setSize({1.2f, 0.75f}); // the burning zone at range 1
-        b->rotationSpeed = 6.0f;       // spins while it falls
-        b->lookStem = "weapon_intercom";
-        b->lookRenderer = addSprite(scene, *root, "display", nullptr, SortingLayers::Bullet);
-        b->display = &b->lookRenderer->gameObject();
-        eng::GameObject* smog = scene.createObject("smog", &root->transform());
-        auto* anim = smog->addComponent<eng::SkeletonAnimation>();
-        anim->skeletonData = &fireData();
-        addSprite(scene, *smog, "fire", "weapon_huo_1", SortingLayers::BulletGround, 2);
-        smog->setActive(false);
-        b->smog = anim;
-        return root;
-    });
+    eng::Resources::add("Bullet/TeslaCoil", &buildTeslaCoil);
+    eng::Resources::add("Bullet/MagneticFieldGenerator", &buildMagneticFieldGenerator);
+    eng::Resources::add("Bullet/LightningRod", &buildLightningRod);
+    eng::Resources::add("Bullet/HandGrenade", &buildHandGrenade);
+    eng::Resources::add("Bullet/Intercoms", &buildIntercoms);
 }
 
 // One side of the knife: the hit area (scaled by the range) holding the

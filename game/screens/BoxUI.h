@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "screens/BoxUIStatus.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +19,10 @@ struct Sprite;
 }
 
 namespace cf {
+
+// Where the treasure box screen is: falling in, landed (waiting for the open
+// tap), opening, awards shown (waiting for the close tap).
+enum class BoxUIStatus : int32_t { BoxDrop = 0, BoxDropEnd = 1, BoxOpen = 2, BoxOpenEnd = 3 };
 
 struct BaseWeaponInfo;
 class BoxUIEffect;

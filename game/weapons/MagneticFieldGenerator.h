@@ -1,9 +1,16 @@
 #pragma once
 #include "engine/core/Vec3.h"
 #include "weapons/Bullet.h"
-#include "weapons/MagneticFieldGeneratorBulletStatus.h"
+#include <cstdint>
 
 namespace cf {
+
+// Where a field generator's orbiting body is in its activation.
+enum class MagneticFieldGeneratorBulletStatus : int32_t {
+    Showing = 0, // growing out from the hero to the full orbit radius
+    Show = 1,    // circling at the full radius
+    Hiding = 2,  // shrinking back towards the hero
+};
 
 // One orbiting body: grows from the hero to the full orbit (range x
 // radius) in about 0.5 s, circles at the weapon's rotation speed (degrees

@@ -1,5 +1,5 @@
 #include "content/AchievementID.h"
-#include "content/AchievementType.h"
+#include "content/AchievementInfo.h"
 #include "content/BookId.h"
 #include "content/FireManagerType.h"
 #include "content/HeroId.h"
@@ -8,7 +8,7 @@
 #include "content/MapPickItemID.h"
 #include "content/MonsterId.h"
 #include "content/TalentId.h"
-#include "content/UnlockType.h"
+#include "content/UnlockInfo.h"
 #include "content/WeaponItemType.h"
 
 #include <gtest/gtest.h>
