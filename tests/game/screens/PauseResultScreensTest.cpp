@@ -1,9 +1,12 @@
 #include "RunScreensFixture.h"
 
+#include "content/PlayerExpConfig.h"
 #include "content/TalentConfig.h"
 #include "content/WeaponItemType.h"
+#include "engine/platform/Application.h"
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
+#include "profile/Settings.h"
 #include "run/PlayerInfo.h"
 #include "screens/FailUI.h"
 #include "screens/FailUIAchievementGrid.h"
@@ -105,6 +108,33 @@ TEST_F(RunScreensTest, LeaveAsksFirstAndStayKeepsTheRunPaused) {
     tap("ConfirmLeaveButton");
     EXPECT_TRUE(shows("FailUI"));
     EXPECT_EQ(GameInfo::instance().gold(), 12);
+}
+
+std::vector<int> g_buzzes;
+void recordBuzz(int milliseconds) { g_buzzes.push_back(milliseconds); }
+
+TEST_F(RunScreensTest, TheDeviceBuzzesOnAHurtAndALevelOnlyWhileVibrationIsOn) {
+    Settings::reset();
+    eng::Application::setVibrateHook(&recordBuzz);
+    startRun();
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "vibration on" : "vibration off");
+        Settings s = Settings::current();
+        s.vibration = on;
+        Settings::change(s);
+        g_buzzes.clear();
+        raise(GameEvent::PlayerSubHp, 5);
+        raise(GameEvent::GetExp, PlayerExpConfig::getExpInfoByLevel(PlayerInfo::current()->level())); // one level
+        EXPECT_EQ(g_buzzes.size(), on ? 2u : 0u);
+        if (on && g_buzzes.size() == 2) {
+            EXPECT_LT(g_buzzes[0], g_buzzes[1]) << "a level buzzes longer than a hurt";
+        }
+        tickSeconds(0.6f);
+        tap("Award1");
+        tickSeconds(0.3f);
+    }
+    eng::Application::setVibrateHook(nullptr);
+    Settings::reset();
 }
 
 TEST_F(RunScreensTest, HudSlotsFollowTheBuildAndANewRunStartsEmpty) {
