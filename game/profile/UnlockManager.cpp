@@ -49,22 +49,21 @@ void UnlockManager::onUnlockWeaponItem(const Payload& payload) {
     addUnlockWeaponItem(payload.asEnum<WeaponItemType>());
 }
 
-void UnlockManager::addUnlockFireManager(FireManagerType type) {
-    ENG_ASSERT(isValidEnum(type), "UnlockManager::addUnlockFireManager: type is not a FireManagerType");
-    appendUnique(_unlockFireManagerList, type);
+namespace {
+// An unlock list gains an identifier once; one outside its enumeration is a caller's error.
+template <class E>
+void unlockInto(std::vector<E>& list, E id, const char* contract) {
+    ENG_ASSERT(isValidEnum(id), contract);
+    appendUnique(list, id);
 }
-void UnlockManager::addUnlockHero(HeroId id) {
-    ENG_ASSERT(isValidEnum(id), "UnlockManager::addUnlockHero: id is not a HeroId");
-    appendUnique(_unlockHeroList, id);
-}
-void UnlockManager::addUnlockWeaponItem(WeaponItemType type) {
-    ENG_ASSERT(isValidEnum(type), "UnlockManager::addUnlockWeaponItem: type is not a WeaponItemType");
-    appendUnique(_unlockWeaponItemList, type);
-}
-void UnlockManager::addUnlockMap(MapId id) {
-    ENG_ASSERT(isValidEnum(id), "UnlockManager::addUnlockMap: id is not a MapId");
-    appendUnique(_unlockMapList, id);
-}
+} // namespace
+
+// clang-format off
+void UnlockManager::addUnlockFireManager(FireManagerType type) { unlockInto(_unlockFireManagerList, type, "UnlockManager::addUnlockFireManager: type is not a FireManagerType"); }
+void UnlockManager::addUnlockHero(HeroId id) { unlockInto(_unlockHeroList, id, "UnlockManager::addUnlockHero: id is not a HeroId"); }
+void UnlockManager::addUnlockWeaponItem(WeaponItemType type) { unlockInto(_unlockWeaponItemList, type, "UnlockManager::addUnlockWeaponItem: type is not a WeaponItemType"); }
+void UnlockManager::addUnlockMap(MapId id) { unlockInto(_unlockMapList, id, "UnlockManager::addUnlockMap: id is not a MapId"); }
+// clang-format on
 
 bool UnlockManager::heroIsUnlock(HeroId id) const { return listHolds(_unlockHeroList, id); }
 bool UnlockManager::weaponIsUnlock(FireManagerType type) const { return listHolds(_unlockFireManagerList, type); }
