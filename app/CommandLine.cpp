@@ -2,6 +2,8 @@
 
 #include "ScriptVerbs.h"
 
+#include "engine/io/TextExcerpt.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -21,6 +23,10 @@ bool parseSize(const std::string& text, int& w, int& h) {
     return parseNumber(text.substr(0, x), w) && parseNumber(text.substr(x + 1), h) && w > 0 && h > 0 && w <= 8192 &&
            h <= 8192;
 }
+
+// Outside text in a message: short, with control and non-ASCII bytes
+// escaped, as a bad script line is shown.
+std::string shown(const std::string& value) { return eng::excerpt(value, 40); }
 
 struct Option;
 // Takes the option's value (empty for an option without one) into the
@@ -78,7 +84,7 @@ bool setRender(const Option&, const std::string&, CommandLine& cl, std::string&)
 bool setFrames(const Option&, const std::string& value, CommandLine& cl, std::string& error) {
     int64_t n = 0;
     if (!parseNumber(value, n) || n < 0)
-        return fail(error, "--frames needs a whole number of at least 0, not '" + value + "'");
+        return fail(error, "--frames needs a whole number of at least 0, not '" + shown(value) + "'");
     cl.frames = n;
     return true;
 }
@@ -86,18 +92,18 @@ bool setFrames(const Option&, const std::string& value, CommandLine& cl, std::st
 bool setSeed(const Option&, const std::string& value, CommandLine& cl, std::string& error) {
     uint32_t n = 0;
     if (!parseNumber(value, n))
-        return fail(error, "--seed needs a whole number from 0 to 4294967295, not '" + value + "'");
+        return fail(error, "--seed needs a whole number from 0 to 4294967295, not '" + shown(value) + "'");
     cl.seed = n;
     return true;
 }
 
 bool setWindow(const Option&, const std::string& value, CommandLine& cl, std::string& error) {
     if (parseSize(value, cl.windowWidth, cl.windowHeight)) return true;
-    return fail(error, "--window needs a size such as 450x975 (1 to 8192 pixels a side), not '" + value + "'");
+    return fail(error, "--window needs a size such as 450x975 (1 to 8192 pixels a side), not '" + shown(value) + "'");
 }
 
 bool setDemo(const Option&, const std::string& value, CommandLine& cl, std::string& error) {
-    if (value != "render" && value != "ui") return fail(error, "unknown demo '" + value + "' (known: render, ui)");
+    if (value != "render" && value != "ui") return fail(error, "unknown demo '" + shown(value) + "' (known: render, ui)");
     cl.demo = value;
     return true;
 }
@@ -105,7 +111,7 @@ bool setDemo(const Option&, const std::string& value, CommandLine& cl, std::stri
 bool setRunSeconds(const Option&, const std::string& value, CommandLine& cl, std::string& error) {
     double n = 0;
     if (!parseNumber(value, n) || !(n > 0) || n > 24 * 60 * 60)
-        return fail(error, "--run-seconds needs a number of seconds above 0 and at most a day, not '" + value + "'");
+        return fail(error, "--run-seconds needs a number of seconds above 0 and at most a day, not '" + shown(value) + "'");
     cl.runSeconds = n;
     return true;
 }
@@ -208,7 +214,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     for (size_t i = 0; i < args.size(); ++i) {
         const Option* option = findOption(args[i]);
         if (!option) {
-            error = "unknown option '" + args[i] + "'";
+            error = "unknown option '" + shown(args[i]) + "'";
             return std::nullopt;
         }
         std::string value;

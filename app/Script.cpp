@@ -95,7 +95,7 @@ std::optional<Script> Script::load(const std::string& path, std::string& error) 
                 (tooBig ? " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB" : " cannot be read");
         return std::nullopt;
     }
-    return parse(*text, path, error);
+    return parse(*text, eng::excerpt(path, 120), error); // the name in its messages
 }
 
 std::optional<Script> Script::parse(const std::string& text, const std::string& name, std::string& error) {

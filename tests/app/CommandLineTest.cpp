@@ -60,6 +60,30 @@ TEST(CommandLineTest, EachBadCommandLineGetsItsOwnMessage) {
         EXPECT_FALSE(parseCommandLine(words(c.args), error));
         EXPECT_EQ(error, c.error);
     }
+    // Values as a shell passes them, with any bytes: quoted short, control
+    // and non-ASCII bytes escaped, so a message is one readable line that
+    // cannot drive the terminal.
+    const std::string huge(131000, 'z');
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } raw[] = {
+        {{"--window", "a\x1b[31mRED"},
+         "--window needs a size such as 450x975 (1 to 8192 pixels a side), not 'a\\x1b[31mRED'"},
+        {{"--frames", "1\n2"}, "--frames needs a whole number of at least 0, not '1\\n2'"},
+        {{"--seed", "\xc3\xa9"}, "--seed needs a whole number from 0 to 4294967295, not '\\xc3\\xa9'"},
+        {{"--demo", "\a" "bell"}, "unknown demo '\\x07bell' (known: render, ui)"},
+        {{"--autoplay", "--run-seconds", "\r5"},
+         "--run-seconds needs a number of seconds above 0 and at most a day, not '\\r5'"},
+        {{"--" + huge}, "unknown option '--" + std::string(38, 'z') + "...'"},
+        {{"--frames", huge}, "--frames needs a whole number of at least 0, not '" + std::string(40, 'z') + "...'"},
+    };
+    for (const auto& c : raw) {
+        SCOPED_TRACE(c.error);
+        std::string error;
+        EXPECT_FALSE(parseCommandLine(c.args, error));
+        EXPECT_EQ(error, c.error);
+    }
     // Empty values, which a shell passes as "".
     for (const char* option : {"--data-dir", "--script", "--screenshot", "--hero", "--map", "--summary"}) {
         SCOPED_TRACE(option);
