@@ -103,7 +103,8 @@ bool setWindow(const Option&, const std::string& value, CommandLine& cl, std::st
 }
 
 bool setDemo(const Option&, const std::string& value, CommandLine& cl, std::string& error) {
-    if (value != "render" && value != "ui") return fail(error, "unknown demo '" + shown(value) + "' (known: render, ui)");
+    if (value != "render" && value != "ui")
+        return fail(error, "unknown demo '" + shown(value) + "' (known: render, ui)");
     cl.demo = value;
     return true;
 }
@@ -111,7 +112,8 @@ bool setDemo(const Option&, const std::string& value, CommandLine& cl, std::stri
 bool setRunSeconds(const Option&, const std::string& value, CommandLine& cl, std::string& error) {
     double n = 0;
     if (!parseNumber(value, n) || !(n > 0) || n > 24 * 60 * 60)
-        return fail(error, "--run-seconds needs a number of seconds above 0 and at most a day, not '" + shown(value) + "'");
+        return fail(error,
+                    "--run-seconds needs a number of seconds above 0 and at most a day, not '" + shown(value) + "'");
     cl.runSeconds = n;
     return true;
 }

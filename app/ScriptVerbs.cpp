@@ -87,17 +87,12 @@ long long runFrames(ScriptContext&, const ScriptArgs& a) {
     return n;
 }
 long long runDump(ScriptContext& context, const ScriptArgs& a) {
-    if (a[0] == "-") {
-        // One line on standard output, for a test reading the game live;
-        // the log goes to standard error.
-        std::string line = captureStateDump().dump() + "\n";
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fflush(stdout);
-        return 0;
-    }
+    // `dump -` is one line on standard output, for a test reading the game
+    // live (the log goes to standard error); a file gets it indented.
+    const bool live = a[0] == "-";
+    const std::string text = live ? captureStateDump().dump() + "\n" : captureStateDump().dump(2) + "\n";
     std::string error;
-    if (prepareOutputFile(a[0], error) && eng::FileIO::writeAllTextAtomic(a[0], captureStateDump().dump(2) + "\n"))
-        return 0;
+    if (prepareOutputFile(a[0], error) && eng::FileIO::writeAllTextAtomic(a[0], text, &error)) return 0;
     eng::logError("script: cannot write dump to " + eng::excerpt(a[0], 200) + (error.empty() ? "" : ": " + error));
     context.failed = true;
     return 0;

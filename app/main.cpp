@@ -25,11 +25,14 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/gl/GlBackend.h"
 #include "engine/time/Time.h"
+#include "profile/JsonFileManager.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 
@@ -147,21 +150,17 @@ void buildScene(eng::Scene& scene, app::CommandLine& options, bool scripted) {
 }
 
 // The pilot's summary to --summary's file or standard output; false when
-// the file cannot be written.
+// it cannot be written.
 bool writeSummary(const app::CommandLine& options, const app::AutoPilot& pilot, const app::WindowPace& pace) {
     nlohmann::json summary = pilot.summary();
     if (!options.headless) pace.addFigures(summary["timing"], eng::Time::time());
     const std::string text = summary.dump(2) + "\n";
-    if (options.summaryPath.empty()) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        return true;
-    }
+    const std::string path = options.summaryPath.empty() ? "-" : options.summaryPath;
     std::string error;
-    if (app::prepareOutputFile(options.summaryPath, error) &&
-        eng::FileIO::writeAllTextAtomic(options.summaryPath, text))
-        return true;
+    if (app::prepareOutputFile(path, error) && eng::FileIO::writeAllTextAtomic(path, text, &error)) return true;
     std::fprintf(stderr, "cinderfallow: cannot write the summary to %s%s\n",
-                 eng::excerpt(options.summaryPath, 200).c_str(), error.empty() ? "" : (": " + error).c_str());
+                 path == "-" ? "standard output" : eng::excerpt(path, 200).c_str(),
+                 error.empty() ? "" : (": " + error).c_str());
     return false;
 }
 
@@ -211,6 +210,12 @@ int play(app::CommandLine& options, eng::Platform& platform, std::unique_ptr<app
     if (driver.refused()) return 2;
     bool ok = !driver.failed();
     if (pilot && !writeSummary(options, *pilot, loop.pace())) ok = false;
+    // The pilot's run counts only once it is on disk.
+    if (pilot && cf::JsonFileManager::unsaved()) {
+        std::fprintf(stderr, "cinderfallow: the run's progress could not be saved to %s\n",
+                     eng::excerpt(cf::JsonFileManager::path().string(), 200).c_str());
+        ok = false;
+    }
     if (!options.screenshotPath.empty() && !app::captureFrame(scene, options.screenshotPath)) ok = false;
     // Closes the loopback mix's WAV with its sizes.
     eng::Audio::close();
@@ -256,5 +261,12 @@ int main(int argc, char** argv) {
 #if CF_DEBUG_BUILD
     armWriteDrill();
 #endif
-    return play(*options, *platform, std::move(script), std::move(overrides));
+    const int code = play(*options, *platform, std::move(script), std::move(overrides));
+    // Whatever still sits in standard output's buffer is written by the
+    // close: a write failing there is an output that failed too.
+    if (std::fclose(stdout) != 0) {
+        std::fprintf(stderr, "cinderfallow: cannot write standard output: %s\n", std::strerror(errno));
+        return code == 0 ? 1 : code;
+    }
+    return code;
 }

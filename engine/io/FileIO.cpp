@@ -151,8 +151,12 @@ mode_t newFileMode() {
 bool FileIO::writeAllTextAtomic(const std::filesystem::path& file, std::string_view text, std::string* error) {
     struct stat info {};
     if (file == "-" || (::stat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))) {
-        if (writeInPlace(file, text, error)) return true;
-        logError("FileIO: cannot write " + file.string() + ": " + (error ? *error : std::string("write failed")));
+        std::string why;
+        if (writeInPlace(file, text, &why)) return true;
+        if (error)
+            *error = why;
+        else
+            logError("FileIO: cannot write " + file.string() + ": " + why);
         return false;
     }
     std::string temp = file.string();
@@ -163,7 +167,7 @@ bool FileIO::writeAllTextAtomic(const std::filesystem::path& file, std::string_v
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         const int number = errno;
-        logError("FileIO: cannot write " + temp + ": " + std::strerror(number));
+        if (!error) logError("FileIO: cannot write " + temp + ": " + std::strerror(number));
         return fail(error, number);
     }
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
@@ -179,7 +183,7 @@ bool FileIO::writeAllTextAtomic(const std::filesystem::path& file, std::string_v
         return true;
     }
     if (ok) savedErrno = errno;
-    logError("FileIO: cannot write " + file.string() + ": " + std::strerror(savedErrno));
+    if (!error) logError("FileIO: cannot write " + file.string() + ": " + std::strerror(savedErrno));
     ::unlink(temp.c_str());
     return fail(error, savedErrno);
 }

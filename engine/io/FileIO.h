@@ -31,7 +31,8 @@ public:
     // the old file is left whole and the temporary removed. "-" is standard
     // output, and a path that names neither a regular file nor a folder (a
     // device, a FIFO) is written in place: it is never replaced by a file.
-    // False on failure, with the reason in `*error` when given.
+    // False on failure, with the reason in `*error` when given (the caller
+    // then reports it); without `error` the failure is logged here.
     static bool writeAllTextAtomic(const std::filesystem::path& file, std::string_view text,
                                    std::string* error = nullptr);
     static bool appendLine(const std::filesystem::path& file, std::string_view line);

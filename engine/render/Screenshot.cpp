@@ -1,6 +1,8 @@
 #include "engine/render/Screenshot.h"
 
 #include "engine/core/Screen.h"
+#include "engine/io/FileIO.h"
+#include "engine/io/TextExcerpt.h"
 #include "engine/render/RenderBackend.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -45,8 +47,17 @@ bool Screenshot::writePng(const std::string& path, int width, int height, const 
     std::filesystem::path file(path);
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (!stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3))
-        return fail(error, "screenshot: cannot write " + path);
+    // Encoded in memory, then written as any output is: whole or not at all,
+    // in place onto a device, every write checked.
+    std::string png;
+    const auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, width, height, 3, rgb.data(), width * 3))
+        return fail(error, "screenshot: cannot encode " + excerpt(path, 200));
+    std::string why;
+    if (!FileIO::writeAllTextAtomic(file, png, &why))
+        return fail(error, "screenshot: cannot write " + excerpt(path, 200) + ": " + why);
     return true;
 }
 

@@ -209,6 +209,11 @@ void buildResultScreen(GameObject& safe, const MenuLayout& layout) {
     screen->achievementContent = achievements.content;
     screen->scrollRect2 = achievements.scroll;
 
+    // Shown only when the end of the run could not be saved.
+    RectTransform& notice = place(panel.gameObject(), "SaveNotice", {0.5f, 0}, {0, 164}, {640, 56});
+    screen->saveNotice = &label(notice, "Progress could not be saved: it is kept and saved at the next change", 24,
+                                kRed, UiAlignment::MiddleCenter, true, 2);
+    notice.gameObject().setActive(false);
     RectTransform& back = place(panel.gameObject(), "BackButton", {0.5f, 0}, {0, 40}, {340, 116});
     button(back, "orange", "BACK", 46).onClick.addListener(screen, &FailUI::back);
 }

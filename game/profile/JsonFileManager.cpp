@@ -63,29 +63,48 @@ private:
     std::string _shown;
 };
 
-// True when arrays and objects nest deeper than `limit` anywhere in the
-// text; brackets inside strings do not count. One pass, no recursion: it
-// runs before the parser so that nothing later walks a deep value.
-bool nestedDeeperThan(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
+// True when arrays and objects nest deeper than `limit` in what the parser
+// reads: its own events, up to where it stops (at the end of the value or
+// at the first byte that is not JSON), so bytes past that point count for
+// nothing. Builds no value: it runs before the real parse so that nothing
+// later walks a deep one.
+class DepthProbe : public nlohmann::json_sax<json> {
+public:
+    explicit DepthProbe(int limit) : _limit(limit) {}
+    bool tooDeep() const { return _tooDeep; }
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool start_object(std::size_t) override { return open(); }
+    bool start_array(std::size_t) override { return open(); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool open() {
+        _tooDeep = ++_depth > _limit;
+        return !_tooDeep; // false stops the parser here
     }
-    return false;
+    bool close() {
+        --_depth;
+        return true;
+    }
+    int _limit;
+    int _depth = 0;
+    bool _tooDeep = false;
+};
+
+bool nestedDeeperThan(std::string_view text, int limit) {
+    DepthProbe probe(limit);
+    json::sax_parse(text, &probe);
+    return probe.tooDeep();
 }
 
 // A whole number that fits the int32 fields of the file.
@@ -273,10 +292,14 @@ void keepCopyOfRepairedFile(const std::filesystem::path& file) {
 // folder afresh).
 struct CachedSavePath {
     std::optional<std::filesystem::path> file;
+    // The file could not be read (for a reason that may pass): it may hold
+    // a profile, so nothing is saved over it in this process.
+    bool leftUnread = false;
+    // The live profile holds progress the file lacks: the last save failed.
+    bool unsaved = false;
 };
-std::optional<std::filesystem::path>& cachedPath() {
-    return eng::EngineContext::current().service<CachedSavePath>().file;
-}
+CachedSavePath& saveState() { return eng::EngineContext::current().service<CachedSavePath>(); }
+std::optional<std::filesystem::path>& cachedPath() { return saveState().file; }
 } // namespace
 
 std::filesystem::path JsonFileManager::path() {
@@ -298,11 +321,19 @@ std::optional<GameData> JsonFileManager::load() {
         return std::nullopt;
     }
     bool tooBig = false;
-    const std::optional<std::string> text = eng::FileIO::readAllText(file, kMaxFileBytes, &tooBig);
+    std::error_code readError;
+    const std::optional<std::string> text = eng::FileIO::readAllText(file, kMaxFileBytes, &tooBig, &readError);
+    if (!text && !tooBig) {
+        // Permissions, a read error: nothing says the file is damaged, and
+        // it may read again next time, so it is neither set aside nor saved
+        // over.
+        saveState().leftUnread = true;
+        eng::logError(kLogPrefix + std::string("save file ") + file.string() + " cannot be read (" +
+                      readError.message() + "); the profile starts from the defaults and is not saved over it");
+        return std::nullopt;
+    }
     if (!text) {
-        const std::string reason =
-            tooBig ? "larger than " + std::to_string(kMaxFileBytes / 1024) + " KiB" : std::string("cannot be read");
-        logDamaged(file, reason, setDamagedFileAside(file));
+        logDamaged(file, "larger than " + std::to_string(kMaxFileBytes / 1024) + " KiB", setDamagedFileAside(file));
         return std::nullopt;
     }
     if (nestedDeeperThan(*text, kMaxDepth)) {
@@ -323,11 +354,19 @@ std::optional<GameData> JsonFileManager::load() {
 bool JsonFileManager::save(const GameData& data) {
     const std::filesystem::path file = path();
     ENG_LOG_DEBUG("JsonFileManager: 存档路径 " + file.string());
-    if (eng::FileIO::writeAllTextAtomic(file, toText(data))) return true;
+    CachedSavePath& state = saveState();
+    if (state.leftUnread) {
+        state.unsaved = true;
+        return false;
+    }
+    state.unsaved = !eng::FileIO::writeAllTextAtomic(file, toText(data));
+    if (!state.unsaved) return true;
     eng::logError(kLogPrefix + std::string("could not write the save file ") + file.string() +
                   "; the previous save is left as it was");
     return false;
 }
+
+bool JsonFileManager::unsaved() { return saveState().unsaved; }
 
 nlohmann::ordered_json JsonFileManager::toJson(const GameData& data) {
     nlohmann::ordered_json out = nlohmann::ordered_json::object();

@@ -33,14 +33,21 @@ public:
     // The file nests two levels (the object, its lists); deeper is damage.
     static constexpr int kMaxDepth = 16;
 
-    // The stored record, or nothing when there is no file or it is damaged
-    // (unreadable, too large, nested too deep, not JSON, not an object); a
-    // damaged file is moved aside to damagedPath() so the next save cannot
-    // destroy it.
+    // The stored record, or nothing when there is no file, it is damaged
+    // (too large, nested too deep, not JSON, not an object) or it cannot be
+    // read. A damaged file is moved aside to damagedPath() so the next save
+    // cannot destroy it; one that cannot be read (permissions, a read
+    // error) may be whole, so it stays where it is and no save of this
+    // process replaces it.
     static std::optional<GameData> load();
-    // Logs "JsonFileManager: 存档路径 <path>" and replaces the file atomically; a failed write
-    // is logged and leaves the old file whole.
+    // Logs "JsonFileManager: 存档路径 <path>" and replaces the file
+    // atomically; a failed write is logged and leaves the old file whole.
+    // The live profile keeps what was not written, and the next save
+    // writes it all again.
     static bool save(const GameData& data);
+    // Whether the last save did not reach the file (it failed, or the file
+    // could not be read and is kept): progress lives only in memory.
+    static bool unsaved();
 
     // The record as the file's JSON object (keys in file order).
     static nlohmann::ordered_json toJson(const GameData& data);

@@ -31,7 +31,7 @@ GameData SaveManager::collect() {
     return data;
 }
 
-void SaveManager::save() { JsonFileManager::save(collect()); }
+bool SaveManager::save() { return JsonFileManager::save(collect()); }
 
 void SaveManager::load() {
     if (std::optional<GameData> data = JsonFileManager::load()) initGameInfo(*data);

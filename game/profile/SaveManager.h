@@ -11,8 +11,9 @@ class SaveManager {
 public:
     SaveManager() = delete;
 
-    // Writes the whole live profile to the save file.
-    static void save();
+    // Writes the whole live profile to the save file; false when it could
+    // not (JsonFileManager::unsaved() stays true until a save succeeds).
+    static bool save();
     // Reads the save file, if there is a usable one, into the profile.
     static void load();
     // Merges a record into the managers' defaults: defaults stay first,

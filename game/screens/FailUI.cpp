@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "profile/AchievementManager.h"
 #include "profile/GameInfo.h"
+#include "profile/JsonFileManager.h"
 #include "run/PlayerInfo.h"
 #include "screens/FailUIAchievementGrid.h"
 #include "screens/FailUIWeaponGrid.h"
@@ -75,6 +76,7 @@ void FailUI::show(const Payload&) {
     }
     for (const auto& scroll : {scrollRect1, scrollRect2})
         if (eng::ScrollRect* s = scroll.get()) s->setHorizontalNormalizedPosition(0);
+    if (eng::Text* notice = saveNotice.get()) notice->gameObject().setActive(JsonFileManager::unsaved());
 }
 
 void FailUI::clearCells() {

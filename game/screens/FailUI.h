@@ -33,6 +33,9 @@ public:
     const eng::Template* weaponGridTemplate = nullptr;
     const eng::Template* achievementGridTemplate = nullptr;
     eng::Ref<eng::ScrollRect> scrollRect1, scrollRect2;
+    // Shown when the run's end did not reach the save file (a full disk):
+    // the progress is kept in memory and the next save writes it.
+    eng::Ref<eng::Text> saveNotice;
 
     void awake() override;
     void start() override;

@@ -72,7 +72,9 @@ TEST(CommandLineTest, EachBadCommandLineGetsItsOwnMessage) {
          "--window needs a size such as 450x975 (1 to 8192 pixels a side), not 'a\\x1b[31mRED'"},
         {{"--frames", "1\n2"}, "--frames needs a whole number of at least 0, not '1\\n2'"},
         {{"--seed", "\xc3\xa9"}, "--seed needs a whole number from 0 to 4294967295, not '\\xc3\\xa9'"},
-        {{"--demo", "\a" "bell"}, "unknown demo '\\x07bell' (known: render, ui)"},
+        {{"--demo", "\a"
+                    "bell"},
+         "unknown demo '\\x07bell' (known: render, ui)"},
         {{"--autoplay", "--run-seconds", "\r5"},
          "--run-seconds needs a number of seconds above 0 and at most a day, not '\\r5'"},
         {{"--" + huge}, "unknown option '--" + std::string(38, 'z') + "...'"},

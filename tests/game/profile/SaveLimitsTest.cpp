@@ -7,7 +7,12 @@
 #include "profile/TalentManager.h"
 #include "profile/UnlockManager.h"
 
+#include "engine/io/TextExcerpt.h"
+
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <unistd.h>
 
 namespace cf {
 namespace {
@@ -43,6 +48,83 @@ TEST_F(SaveLimitsTest, DeeplyNestedValuesAreRefusedAsDamageWithAShortLog) {
         EXPECT_LT(longestLine(log), 400u);
         EXPECT_EQ(eng::FileIO::readAllText(damagedFile()), text) << "set aside like any damaged file";
         EXPECT_FALSE(eng::FileIO::exists(saveFile()));
+    }
+}
+
+// The depth is counted where the parser reads: brackets after the point
+// where it stops (a NUL ends its input, a byte that is not JSON ends the
+// parse) cannot make a file "nested too deep", and brackets it does read
+// still do.
+TEST_F(SaveLimitsTest, TheReasonGivenForADamagedFileIsWhereTheParserStopped) {
+    const struct {
+        std::string text;
+        const char* logged; // null: the file loads without a word
+        int32_t gold;
+    } cases[] = {
+        {std::string("{\"gold\":777}") + '\0' + std::string(17, '['), nullptr, 777},
+        {"{\"gold\":777} " + std::string(17, '['), "is damaged (not JSON)", 0},
+        {"{\"gold\": x" + std::string(17, '['), "is damaged (not JSON)", 0},
+        {"{\"gold\": \"" + std::string(17, '[') + "\"}", "key \"gold\" is not a whole number", 0},
+        {"{\"gold\": " + std::string(17, '['), "is damaged (nested deeper than 16 levels)", 0},
+        {"[" + nested(16) + "]", "is damaged (nested deeper than 16 levels)", 0},
+        {nested(16), "is damaged (not a JSON object)", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(eng::excerpt(c.text));
+        forgetProcessState();
+        writeSave(c.text);
+        eng::LogCapture log;
+        EXPECT_EQ(profile().gold(), c.gold);
+        if (c.logged)
+            EXPECT_TRUE(log.contains(c.logged)) << (log.lines().empty() ? "" : log.lines().back());
+        else
+            EXPECT_FALSE(log.contains("damaged")) << log.lines().back();
+    }
+}
+
+// A file that cannot be read now may read next time (a permission, a
+// failing disk): nothing says it is damaged, so it is neither set aside
+// nor saved over, and the game says so in one line.
+TEST_F(SaveLimitsTest, AFileThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
+    struct Case {
+        const char* why;
+        std::function<void(const std::filesystem::path&)> make; // makes data.json unreadable
+        const char* reason;
+    };
+    std::vector<Case> cases = {
+        // Memory at address 0 is never mapped: reading the process's own
+        // memory from the start is a read error, for root too.
+        {"a read error",
+         [](const std::filesystem::path& file) { std::filesystem::create_symlink("/proc/self/mem", file); },
+         "Input/output error"},
+    };
+    if (::geteuid() != 0) // root reads whatever the permissions say
+        cases.push_back({"permission denied",
+                         [](const std::filesystem::path& file) {
+                             ASSERT_TRUE(eng::FileIO::writeAllTextAtomic(file, "{\"gold\": 500}"));
+                             std::filesystem::permissions(file, std::filesystem::perms::none);
+                         },
+                         "Permission denied"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        forgetProcessState();
+        std::filesystem::remove(saveFile());
+        c.make(saveFile());
+        const auto kind = std::filesystem::symlink_status(saveFile()).type();
+        eng::LogCapture log;
+        GameInfo& p = profile();
+        EXPECT_EQ(p.gold(), 0) << "the defaults";
+        ASSERT_EQ(log.lines().size(), 1u) << "one line says so";
+        EXPECT_NE(log.lines()[0].find("cannot be read (" + std::string(c.reason) + ")"), std::string::npos)
+            << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find("is not saved over it"), std::string::npos) << log.lines()[0];
+        EXPECT_FALSE(std::filesystem::exists(damagedFile())) << "not set aside as damaged";
+        p.addGold(20);
+        EXPECT_FALSE(SaveManager::save());
+        EXPECT_TRUE(JsonFileManager::unsaved());
+        EXPECT_EQ(std::filesystem::symlink_status(saveFile()).type(), kind) << "no save replaced it";
+        std::filesystem::permissions(saveFile(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     *std::make_unique<std::error_code>());
     }
 }
 

@@ -19,6 +19,8 @@
 #include "screens/UpgradeUI.h"
 #include "weapons/FireManagerControl.h"
 
+#include "support/FileSizeLimit.h"
+
 #include <map>
 
 namespace cf::menutest {
@@ -194,6 +196,37 @@ TEST_F(RunScreensTest, LeavingShowsTheRunAsItStoodWithTheGoldAlreadySaved) {
     EXPECT_TRUE(shows("StartUI"));
     EXPECT_TRUE(shows("MainUIButton"));
     EXPECT_FALSE(paused());
+}
+
+// The disk full when the run ends: the results say the progress is not
+// saved, the profile keeps it, and the next save that can write writes it.
+TEST_F(RunScreensTest, AFailedSaveAtTheEndOfARunIsShownAndTheGoldKeptForTheNextSave) {
+    startRun();
+    raise(GameEvent::GetGold, 41);
+    tickSeconds(0.3f);
+    const nlohmann::json before = savedProfile();
+    {
+        testsupport::FileSizeLimit full(16);
+        tap("PauseButton");
+        tap("LeaveButton");
+    }
+    ASSERT_TRUE(shows("FailUI"));
+    EXPECT_TRUE(hasText("FailUI", "Progress could not be saved: it is kept and saved at the next change"));
+    EXPECT_EQ(savedProfile(), before) << "the old file left whole";
+    EXPECT_EQ(GameInfo::instance().gold(), 41) << "kept in memory";
+    tap("BackButton");
+    GameInfo::instance().addGold(0); // the next save
+    EXPECT_EQ(savedProfile()["gold"], 41);
+
+    // A run that saves shows no such line.
+    tap("NextButton");
+    tap("StartButton");
+    tap("CloseButton");
+    tickSeconds(0.3f);
+    tap("PauseButton");
+    tap("LeaveButton");
+    ASSERT_TRUE(shows("FailUI"));
+    EXPECT_FALSE(hasText("FailUI", "Progress could not be saved: it is kept and saved at the next change"));
 }
 
 TEST_F(RunScreensTest, DeathWhileTheLevelUpIsOpenClosesItUnderTheResultsAndKeepsThePause) {
