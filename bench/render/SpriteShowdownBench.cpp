@@ -125,6 +125,9 @@ void BM_SpritesAgainstTestsprite2(benchmark::State& state) {
     config.graphics = eng::GlBackend::hooks();
     config.width = kWidth;
     config.height = kHeight;
+    // As testsprite2 runs: the driver queues what it will, and each turn
+    // ends by waiting for the queue to empty.
+    config.offscreenFramesInFlight = 0;
     std::string error;
     auto platform = eng::Platform::create(config, error);
     if (!platform) {

@@ -10,10 +10,13 @@ namespace eng {
 // read, as Screen does. `open` runs once the context is current (again
 // after a lost context comes back) and says why it cannot draw; `close`
 // runs while the context still exists, before it goes (or once it is
-// lost). Empty hooks: nothing is drawn.
+// lost). `finish` returns once everything drawn so far is done (a software
+// driver may still be drawing frames already presented). Empty hooks:
+// nothing is drawn.
 struct GraphicsHooks {
     std::function<bool(std::string& error)> open;
     std::function<void()> close;
+    std::function<void()> finish;
 };
 
 } // namespace eng

@@ -21,6 +21,13 @@ struct PlatformConfig {
     int height = 975;
     std::string title = "Cinderfallow";
     bool vsync = true;
+    // Offscreen, presenting waits for nothing, so a software driver
+    // (llvmpipe) queues presented frames to draw behind the program, each a
+    // copy of the whole scene: up to 64 of them, two gigabytes at a phone's
+    // size. The platform waits for the driver to finish after this many
+    // frames; 0 leaves the queue unbounded (a benchmark that measures the
+    // driver's own queueing).
+    int offscreenFramesInFlight = 4;
 };
 
 // True when Input knows a key by this lower-case name ("w", "up",

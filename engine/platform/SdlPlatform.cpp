@@ -124,6 +124,7 @@ bool SdlPlatform::open(const PlatformConfig& config, std::string& error) {
     if (!window) SDL_GL_SetSwapInterval(0);
 
     _graphics = config.graphics;
+    if (!window) _framesInFlightCap = config.offscreenFramesInFlight;
     if (_graphics.open && !_graphics.open(error)) return false;
     _graphicsOpen = static_cast<bool>(_graphics.open);
     refreshScreen();
@@ -239,7 +240,13 @@ void SdlPlatform::beginFrame() {
 
 void SdlPlatform::present() {
     SDL_GL_SwapWindow(_window);
-    if (_kind != PlatformKind::Window) return;
+    if (_kind != PlatformKind::Window) {
+        if (_framesInFlightCap > 0 && _graphics.finish && ++_framesInFlight >= _framesInFlightCap) {
+            _graphics.finish();
+            _framesInFlight = 0;
+        }
+        return;
+    }
     // The player may cap the frame rate (a setting) at any frame.
     if (Application::frameRateCap() != _pacedCap) {
         _pacedCap = Application::frameRateCap();

@@ -37,6 +37,8 @@ private:
     bool _graphicsOpen = false;
     bool _sdlStarted = false;
     bool _vsync = false;
+    int _framesInFlightCap = 0; // offscreen; 0: unbounded
+    int _framesInFlight = 0;    // presented since the last finish
     FramePacer _pacer;
     int _pacedCap = 0; // the frame rate cap the pacer was last set for
 };

@@ -230,6 +230,7 @@ GraphicsHooks GlBackend::hooks() {
         if (RenderBackend::current() == backend->get()) RenderBackend::setCurrent(nullptr);
         backend->reset();
     };
+    hooks.finish = [] { glFinish(); };
     return hooks;
 }
 
