@@ -37,9 +37,9 @@ dump > /dev/null
 [ -s "$DATA/data.json" ] || { echo "the run should have saved before the disk filled"; exit 1; }
 saved="$(cat "$DATA/data.json")"
 head -c 1M /dev/zero > "$WORK/disk/filler" 2>/dev/null || true
-send "tap PauseButton" "wait 0.5" "tap LeaveButton" "wait 0.5"
+send "tap PauseButton" "wait 0.5" "tap LeaveButton" "wait 0.3" "tap ConfirmLeaveButton" "wait 0.5"
 state="$(dump)"
-[ "$(has_text "$state" "$NOTICE")" = True ] || { echo "the results screen does not say the run was not saved"; exit 1; }
+[ "$(has_text "$state" "$NOTICE")" = True ] || { echo "the results screen does not say the run was not saved: $(python3 -c "import json,sys; s=json.loads(sys.argv[1]); print([(x[\"name\"], x[\"texts\"]) for x in s[\"screens\"]])" "$state")"; exit 1; }
 [ "$(cat "$DATA/data.json")" = "$saved" ] || { echo "the old save was not left whole"; exit 1; }
 leftover="$(ls -A "$DATA" | grep -v -x -e data.json -e lock -e analytics.jsonl || true)"
 [ -z "$leftover" ] || { echo "a failed save left: $leftover"; exit 1; }
@@ -47,7 +47,7 @@ run_gold="$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["profile"
 # Room again: the next save (the next run's first pick) writes what was kept.
 rm "$WORK/disk/filler"
 send "tap BackButton" "wait 0.5" "start Hero1 Grassland" "wait 1" "tap TakeButton" "wait 1" "tap PauseButton" \
-  "wait 0.5" "tap LeaveButton" "wait 0.5"
+  "wait 0.5" "tap LeaveButton" "wait 0.3" "tap ConfirmLeaveButton" "wait 0.5"
 state="$(dump)"
 [ "$(has_text "$state" "$NOTICE")" = False ] || { echo "a run that saved still says it was not saved"; exit 1; }
 [ "$(gold)" -ge "$run_gold" ] || { echo "the kept gold ($run_gold) never reached the file: $(gold)"; exit 1; }

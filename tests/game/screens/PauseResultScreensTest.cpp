@@ -209,6 +209,7 @@ TEST_F(RunScreensTest, AFailedSaveAtTheEndOfARunIsShownAndTheGoldKeptForTheNextS
         testsupport::FileSizeLimit full(16);
         tap("PauseButton");
         tap("LeaveButton");
+        tap("ConfirmLeaveButton");
     }
     ASSERT_TRUE(shows("FailUI"));
     EXPECT_TRUE(hasText("FailUI", "Progress could not be saved: it is kept and saved at the next change"));
@@ -225,6 +226,7 @@ TEST_F(RunScreensTest, AFailedSaveAtTheEndOfARunIsShownAndTheGoldKeptForTheNextS
     tickSeconds(0.3f);
     tap("PauseButton");
     tap("LeaveButton");
+    tap("ConfirmLeaveButton");
     ASSERT_TRUE(shows("FailUI"));
     EXPECT_FALSE(hasText("FailUI", "Progress could not be saved: it is kept and saved at the next change"));
 }
