@@ -9,7 +9,8 @@ namespace cf {
 // Contacts need both colliders' masks to hold the other's layer, so every
 // mask lists only the layers whose notices someone reads: monsters never
 // touch monsters (thousands of them would only feed the pair search), and
-// walls touch nothing (they are found by line casts, not contacts).
+// walls touch only the straight shots that they stop (moving bodies find
+// walls by their probe lines, not by contacts; areas and orbiters ignore them).
 struct PhysicsLayers {
     static constexpr int Default = 0;
     static constexpr int Player = 8;        // the hero's body
@@ -34,7 +35,9 @@ struct PhysicsLayers {
     static constexpr uint32_t pickupMask = eng::LayerMask::of(Collector);
     static constexpr uint32_t mapItemMask = eng::LayerMask::of(Bullet);
     static constexpr uint32_t bulletMask = eng::LayerMask::of(Monster, MapItem);
-    static constexpr uint32_t wallMask = eng::LayerMask::none;
+    // Bullets and rockets that a wall or rock sends back to their pool.
+    static constexpr uint32_t shotMask = eng::LayerMask::of(Monster, MapItem, Wall);
+    static constexpr uint32_t wallMask = eng::LayerMask::of(Bullet);
 };
 
 } // namespace cf

@@ -93,14 +93,15 @@ eng::SpriteRenderer* addSprite(eng::Scene& scene, eng::GameObject& parent, const
 }
 
 // A bullet's root: the physics layer, a moving body and a trigger of the
-// given shape, and the behaviour.
+// given shape with the given collision mask, and the behaviour.
 template <class B, class Shape>
-B* bulletRoot(eng::Scene& scene, const char* name, Shape*& shape, eng::GameObject*& root) {
+B* bulletRoot(eng::Scene& scene, const char* name, Shape*& shape, eng::GameObject*& root,
+              uint32_t mask = PhysicsLayers::bulletMask) {
     root = scene.createObject(name);
     root->setLayer(PhysicsLayers::Bullet);
     auto* body = root->addComponent<eng::RigidBody2D>();
     shape = root->addComponent<Shape>();
-    shape->setCollisionMask(PhysicsLayers::bulletMask);
+    shape->setCollisionMask(mask);
     auto* b = root->addComponent<B>();
     b->rb2D = body;
     b->box2D = shape;
@@ -133,7 +134,7 @@ void registerStraightBullet(const char* path, const char* name, const char* stem
     eng::Resources::add(path, [=](eng::Scene& scene) {
         eng::BoxCollider2D* shape = nullptr;
         eng::GameObject* root = nullptr;
-        Bullet* b = bulletRoot<Bullet>(scene, name, shape, root);
+        Bullet* b = bulletRoot<Bullet>(scene, name, shape, root, PhysicsLayers::shotMask);
         b->hitRule = rule;
         shape->setSize(box);
         b->disappearTime = lifetime;
@@ -222,7 +223,8 @@ eng::GameObject* buildIntercoms(eng::Scene& scene) {
 void registerBullets() {
     registerShadow("Bullet/ShadowEmber", "weapon_trail_ember");
     registerShadow("Bullet/ShadowSmoke", "weapon_trail_smoke");
-    // Straight shots fly through walls (walls touch nothing), so they expire.
+    // Straight shots stop at walls and rocks; the lifetime ends those that
+    // leave the screen over open ground.
     // AK-47 and pistol bullets stop in the first monster (the AK-47's pushed
     // half as far, away from the bullet; the pistol's away from the hero) and
     // break firepits on their way; a rocket passes through penetrateAmount

@@ -166,5 +166,30 @@ TEST_F(Projectiles, RocketPassesThroughPenetrateAmountObjectsAndStopsInTheNext) 
     }
 }
 
+TEST_F(Projectiles, StraightShotsStopAtAWallAndSpareWhatStandsBehindIt) {
+    struct Case {
+        const char* why;
+        FireManagerType type;
+    } cases[] = {{"AK-47 bullet", FireManagerType::AK47},
+                 {"pistol bullet", FireManagerType::M1911},
+                 {"bazooka rocket", FireManagerType::Type70Bazooka}};
+    float y = 0.0f;
+    for (const Case& c : cases) {
+        y += 3.0f; // a lane of its own
+        hero->transform().setPosition({0, y, 0});
+        spawnWall({1.5f, y + 0.3f}, {0.4f, 2.0f});
+        Monster* behind = spawnMonster({2.5f, y + 0.3f});
+        holdWeapon(c.type, 1);
+        auto* fm = behaviour<FireManager>(c.type);
+        ASSERT_NE(fm, nullptr) << c.why;
+        Bullet* b = fm->createBullet({1, 0});
+        b->moveSpeed = 5.0f;
+        b->moveTo({1, 0});
+        tickSeconds(0.6f); // the wall at 1.3 units, the monster at 2.3
+        EXPECT_TRUE(b->inPool()) << c.why << ": back in its pool before its lifetime ends";
+        EXPECT_EQ(lost(behind), 0) << c.why;
+    }
+}
+
 } // namespace
 } // namespace cf::weapontest

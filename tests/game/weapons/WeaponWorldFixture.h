@@ -79,6 +79,16 @@ protected:
         items->list.push_back(item);
         return item;
     }
+    // A wall or rock at `pos`, made as the arena makes them.
+    void spawnWall(eng::Vec2 pos, eng::Vec2 size) {
+        eng::GameObject* o = scene.createObject("wall");
+        o->setTag("Wall");
+        o->setLayer(PhysicsLayers::Wall);
+        o->transform().setPosition({pos.x, pos.y, 0});
+        auto* box = o->addComponent<eng::BoxCollider2D>();
+        box->setSize(size);
+        box->setCollisionMask(PhysicsLayers::wallMask);
+    }
     static int32_t lost(const Monster* m, int32_t from = 1000) { return from - m->hpManager->hp(); }
 
     MonsterManager* monsters = nullptr;
