@@ -119,9 +119,12 @@ void PlayerInfo::checkUpgrade() {
         _exp -= requirement;
         addLevel(1);
     }
+    EventManager::instance().triggerEvent(GameEvent::UpdateExp, expFraction());
+}
+
+float PlayerInfo::expFraction() const {
     const int32_t next = PlayerExpConfig::getExpInfoByLevel(_level);
-    const float fill = next > 0 ? static_cast<float>(_exp) / static_cast<float>(next) : 0.0f;
-    EventManager::instance().triggerEvent(GameEvent::UpdateExp, fill);
+    return next > 0 ? static_cast<float>(_exp) / static_cast<float>(next) : 0.0f;
 }
 
 void PlayerInfo::addLevel(int32_t v) {

@@ -86,6 +86,8 @@ public:
     int32_t killMonsterAmount() const { return _killMonsterAmount; }
     // Experience collected within the current level.
     int32_t exp() const { return _exp; }
+    // exp() as a fraction of this level's requirement: the bar's fill.
+    float expFraction() const;
     int32_t hp() const { return _hp; }
     // Max health with the health bonuses: (1 + hpPercentIncrease) x base.
     int32_t maxHp() const;

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "engine/ui/RectTransform.h"
+#include "run/PlayerInfo.h"
 
 #include <string>
 
@@ -24,6 +25,12 @@ void ExpManager::start() {
     _subscriptions.add<&ExpManager::updateBar>(GameEvent::UpdateExp, this);
     _subscriptions.add<&ExpManager::updateLevel>(GameEvent::UpdatePlayerLevel, this);
     resetData({});
+    // The HUD of the first run wakes after the run's opening events (the
+    // bar would keep the reset's placeholder fill): draw the run as it is.
+    if (const PlayerInfo* run = PlayerInfo::current(); run && run->isInitialised() && !run->runEnded()) {
+        updateLevel(run->level());
+        updateBar(run->expFraction());
+    }
 }
 
 void ExpManager::onDestroy() {
