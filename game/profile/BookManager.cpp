@@ -25,8 +25,11 @@ void BookManager::init() { _list = {BookId::DamascusKnife}; }
 void BookManager::onAddBook(const Payload& payload) { add(payload.asEnum<BookId>()); }
 
 // Saved at once, even in the middle of a run, so a find is never lost.
+// Finds without a page of their own (the adrenaline, the doomsday) come as
+// Non: nothing to record.
 void BookManager::add(BookId id) {
     ENG_ASSERT(isValidEnum(id), "BookManager::add: id is not a BookId");
+    if (id == BookId::Non) return;
     if (appendUnique(_list, id)) SaveManager::save();
 }
 

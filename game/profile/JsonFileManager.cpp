@@ -145,15 +145,18 @@ const json* readArray(const json& object, const char* key, bool& repaired) {
 }
 
 // Stored identifiers: each must be a value of its enumeration other than
-// Non (nothing stores "none"); anything else is skipped.
+// Non (nothing stores "none"); anything else is skipped. `quietNon`: a Non
+// that older builds wrote themselves (finds without a book page) is dropped
+// without calling the file repaired.
 template <class E>
-std::vector<E> readIdList(const json& object, const char* key, bool& repaired) {
+std::vector<E> readIdList(const json& object, const char* key, bool& repaired, bool quietNon) {
     std::vector<E> ids;
     const json* array = readArray(object, key, repaired);
     if (!array) return ids;
     SkipLog skips(key);
     for (const json& entry : *array) {
         const std::optional<int32_t> raw = asInt32(entry);
+        if (quietNon && raw == 0) continue;
         if (raw && *raw != 0 && isValidEnumValue<E>(*raw))
             ids.push_back(static_cast<E>(*raw));
         else
@@ -195,10 +198,10 @@ void readCounterField(const json& object, const char* key, GameData& data, bool&
     data.*Member = readCounter(object, key, repaired);
 }
 
-template <auto Member>
+template <auto Member, bool QuietNon>
 void readIdField(const json& object, const char* key, GameData& data, bool& repaired) {
     using List = std::remove_reference_t<decltype(data.*Member)>;
-    data.*Member = readIdList<typename List::value_type>(object, key, repaired);
+    data.*Member = readIdList<typename List::value_type>(object, key, repaired, QuietNon);
 }
 
 void readTalentField(const json& object, const char* key, GameData& data, bool& repaired) {
@@ -226,9 +229,9 @@ template <auto Member>
 constexpr SaveKey counterKey(const char* name) {
     return {name, readCounterField<Member>, writeField<Member>};
 }
-template <auto Member>
+template <auto Member, bool QuietNon = false>
 constexpr SaveKey idListKey(const char* name) {
-    return {name, readIdField<Member>, writeField<Member>};
+    return {name, readIdField<Member, QuietNon>, writeField<Member>};
 }
 
 const SaveKey kSaveKeys[] = {
@@ -240,7 +243,7 @@ const SaveKey kSaveKeys[] = {
     idListKey<&GameData::unlockWeaponList>("unlockWeaponList"),
     idListKey<&GameData::unlockWeaponItemList>("unlockWeaponItemList"),
     {"talentInfoList", readTalentField, writeField<&GameData::talentInfoList>},
-    idListKey<&GameData::bookList>("bookList"),
+    idListKey<&GameData::bookList, true>("bookList"),
     counterKey<&GameData::destroyCandlestickAmount>("destroyCandlestickAmount"),
     counterKey<&GameData::killMonsterAmount>("killMonsterAmount"),
 };

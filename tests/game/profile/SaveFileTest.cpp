@@ -274,6 +274,27 @@ TEST_F(SaveFileTest, IdentifiersOutsideTheirEnumerationAreSkipped) {
     EXPECT_EQ(log.count("not a known identifier"), 6u) << "one line a list";
 }
 
+TEST_F(SaveFileTest, AFindWithoutABookPageRecordsNothingAndAStoredNoneLoadsQuietly) {
+    // The adrenaline and the doomsday have no page: their finds come as Non.
+    GameInfo& p = profile();
+    p.addGold(0); // a file to compare against
+    const std::string before = saveText();
+    EventManager::Instance().TriggerEvent(GameEvent::AddBook, BookId::Non);
+    EXPECT_EQ(p.bookManager().list(), std::vector<BookId>{BookId::DamascusKnife});
+    EXPECT_EQ(saveText(), before) << "nothing to save";
+
+    // A file an older build wrote with that 0 in it.
+    writeSave(R"({"gold": 5, "bookList": [1, 0, 24]})");
+    eng::LogCapture log;
+    GameInfo& again = restart();
+    EXPECT_EQ(again.bookManager().list(), (std::vector<BookId>{BookId::DamascusKnife, BookId::Exp}));
+    EXPECT_EQ(again.gold(), 5);
+    EXPECT_FALSE(eng::FileIO::exists(damagedFile())) << "not damaged";
+    EXPECT_FALSE(log.contains("skipped"));
+    again.addGold(0);
+    EXPECT_EQ(savedJson()["bookList"], json::array({1, 24})) << "the 0 is gone at the next save";
+}
+
 TEST_F(SaveFileTest, AFailedWriteIsLoggedAndLeavesTheOldFileWhole) {
     profile().addGold(5);
     const std::string before = saveText();
