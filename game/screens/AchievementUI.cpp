@@ -15,6 +15,7 @@ using namespace screenParts;
 
 void AchievementUI::open(const Payload& payload) {
     MenuScreen::open(payload);
+    refresh();
     if (NormalScrollControl* scroll = normalScrollControl.get()) scroll->resetView();
 }
 
@@ -30,6 +31,15 @@ void AchievementUI::initShow() {
     if (!rows.empty()) setChoose(rows.front().id);
     updateUnlockAmountText();
     initShowed = true;
+}
+
+// Achievements met since the last opening (in a run) show as met, and the
+// count with them; the cells themselves are made once.
+void AchievementUI::refresh() {
+    for (const eng::Ref<AchievementGrid>& cell : gridList)
+        if (AchievementGrid* c = cell.get()) c->init(c->id);
+    setChoose(chosenId);
+    updateUnlockAmountText();
 }
 
 void AchievementUI::setChoose(AchievementID id) {

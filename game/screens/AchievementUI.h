@@ -33,6 +33,8 @@ public:
 
     void open(const Payload& payload) override;
     void initShow() override;
+    // Every later opening: each cell's met look and the count, as they are now.
+    void refresh();
     void setChoose(AchievementID id) override;
     void updateUnlockAmountText();
 };

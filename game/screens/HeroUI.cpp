@@ -25,16 +25,15 @@ void HeroUI::initShow() {
             cell->init(row.id);
         }
         if (!rows.empty()) setChoose(rows.front().id);
-        const auto& unlocked = GameInfo::instance().unlockManager().getUnlockHeroList();
-        setText(unlockText, std::to_string(unlocked.size()) + "/" + std::to_string(rows.size()));
         initShowed = true;
-        return;
+    } else {
+        // Heroes unlocked since the last opening show as unlocked.
+        for (const eng::Ref<HeroGrid>& cell : gridList)
+            if (HeroGrid* c = cell.get()) c->init(c->id);
+        if (!gridList.empty() && gridList.front()) setChoose(gridList.front()->id);
     }
-    // Heroes unlocked since the last opening show as unlocked; the count
-    // keeps the number of the first opening.
-    for (const eng::Ref<HeroGrid>& cell : gridList)
-        if (HeroGrid* c = cell.get()) c->init(c->id);
-    if (!gridList.empty() && gridList.front()) setChoose(gridList.front()->id);
+    const auto& unlocked = GameInfo::instance().unlockManager().getUnlockHeroList();
+    setText(unlockText, std::to_string(unlocked.size()) + "/" + std::to_string(rows.size()));
 }
 
 std::string HeroUI::unlockedBy(HeroId id) {

@@ -13,6 +13,18 @@ namespace cf {
 
 using namespace screenParts;
 
+void TalentUI::awake() {
+    MenuScreen::awake();
+    _goldSubscriptions.add<&TalentUI::goldChanged>(GameEvent::AddGameGold, this);
+    _goldSubscriptions.add<&TalentUI::goldChanged>(GameEvent::SubGameGold, this);
+}
+
+// A run's gold (or a purchase elsewhere) changes what the chosen talent's
+// price looks like: affordable or not.
+void TalentUI::goldChanged(const Payload&) {
+    if (initShowed && chosenId != TalentId::Non) setChoose(chosenId);
+}
+
 void TalentUI::initShow() {
     if (initShowed) return;
     const auto& rows = TalentConfig::list();

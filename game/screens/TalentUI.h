@@ -40,12 +40,18 @@ public:
     bool initShowed = false;
     TalentId chosenId = TalentId::Non;
 
+    void awake() override;
     void initShow() override;
+    // Listener of the profile's gold events: redraws the chosen talent's price.
+    void goldChanged(const Payload& payload);
     // Bound to the buy button.
     void buyTalent();
     // Bound to the reset button.
     void resetTalent();
     void setChoose(TalentId id) override;
+
+private:
+    Subscriptions _goldSubscriptions;
 };
 
 } // namespace cf

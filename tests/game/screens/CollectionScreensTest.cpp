@@ -33,7 +33,7 @@ TEST_F(CollectionScreensTest, ANewBookHasOnlyTheKnifeAndPagesNotFoundCannotBeCho
     EXPECT_TRUE(hasText("BookUI", "Tesla Coil"));
 }
 
-TEST_F(CollectionScreensTest, AchievementsShowTheirUnlocksAndKeepTheStateOfTheFirstOpening) {
+TEST_F(CollectionScreensTest, AchievementsShowTheirUnlocksAndEachOpeningShowsWhatWasMetSince) {
     launch();
     tap("AchievementTab");
     EXPECT_TRUE(hasText("AchievementUI", "0/" + std::to_string(AchievementConfig::list().size())));
@@ -45,10 +45,15 @@ TEST_F(CollectionScreensTest, AchievementsShowTheirUnlocksAndKeepTheStateOfTheFi
     }
     EXPECT_EQ(ui->chosenId, AchievementID::HeroArriveLevel1);
 
+    auto* killer = find<AchievementGrid>("KillMonster1");
+    ASSERT_NE(killer, nullptr);
+    const eng::Sprite* lockedLook = killer->icon->sprite;
     GameInfo::instance().achievementManager().add(AchievementID::KillMonster1);
     tap("HeroTab");
     tap("AchievementTab");
-    EXPECT_TRUE(hasText("AchievementUI", "0/16"));
+    EXPECT_TRUE(hasText("AchievementUI", "1/16")) << "the count of now";
+    EXPECT_NE(killer->icon->sprite, lockedLook) << "the cell shows it met";
+    EXPECT_EQ(ui->gridList.size(), AchievementConfig::list().size()) << "no second set of cells";
 }
 
 TEST_F(CollectionScreensTest, DestroyingTheScreensTakesAllTheirListenersOffTheBus) {
@@ -66,8 +71,9 @@ TEST_F(CollectionScreensTest, DestroyingTheScreensTakesAllTheirListenersOffTheBu
                                              &find<BookUI>("BookUI")->gameObject()};
     for (eng::GameObject* o : screens) scene.destroy(o);
     scene.tick(kFrame);
-    // Three per screen, and the purchase listener of each talent cell.
-    EXPECT_EQ(before - listeners(), 5 * 3 + TalentConfig::list().size());
+    // Three per screen, the talent screen's two gold listeners, and the
+    // purchase listener of each talent cell.
+    EXPECT_EQ(before - listeners(), 5 * 3 + 2 + TalentConfig::list().size());
     // The tabs and choices still go through, to nobody.
     for (const char* tab : {"BookTab", "TalentTab", "AchievementTab", "HeroTab"}) tap(tab);
     EventManager::instance().triggerEvent(GameEvent::OpenMapUI);

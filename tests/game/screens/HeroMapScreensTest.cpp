@@ -27,7 +27,7 @@ TEST_F(HeroMapScreensTest, ANewProfileChoosesTheFirstHeroAndLockedHeroesIgnoreTa
     EXPECT_NE(HeroUI::unlockedBy(HeroId::Hero2), "Locked.") << "Hero2 is unlocked by an achievement";
 }
 
-TEST_F(HeroMapScreensTest, AHeroUnlockedMeanwhileShowsOnReopeningWhileTheCountKeepsItsFirstNumber) {
+TEST_F(HeroMapScreensTest, AHeroUnlockedMeanwhileShowsOnReopeningAndInTheCount) {
     launch();
     EventManager::instance().triggerEvent(GameEvent::UnlockHero, HeroId::Hero2);
     tap("TalentTab");
@@ -35,7 +35,7 @@ TEST_F(HeroMapScreensTest, AHeroUnlockedMeanwhileShowsOnReopeningWhileTheCountKe
     tap("Hero2");
     EXPECT_EQ(GameManager::instance()->heroId, HeroId::Hero2);
     EXPECT_EQ(find<HeroUI>("HeroUI")->nameText->text, "Evan");
-    EXPECT_TRUE(hasText("HeroUI", "1/8"));
+    EXPECT_TRUE(hasText("HeroUI", "2/8"));
     // Reopening chooses the first hero again.
     tap("TalentTab");
     tap("HeroTab");

@@ -63,6 +63,29 @@ TEST_F(TalentScreenTest, ExactlyEnoughGoldBuysOneRankAndTheNextIsOutOfReach) {
     EXPECT_EQ(GameInfo::instance().talentManager().getTalentLevel(TalentId::LiLiang), 1);
 }
 
+TEST_F(TalentScreenTest, TheChosenPriceFollowsTheGoldEarnedOrSpentElsewhere) {
+    struct Case {
+        const char* why;
+        int32_t change; // gold added (or taken) while the screen is closed
+        bool affordable;
+    } cases[] = {{"a run brings 406 gold", 406, true}, {"spent down to 150", -256, false}};
+    openWithGold(0);
+    EXPECT_FALSE(affordableLook());
+    for (const Case& c : cases) {
+        tap("HeroTab");
+        if (c.change > 0)
+            GameInfo::instance().addGold(c.change);
+        else
+            GameInfo::instance().subGold(-c.change);
+        tap("TalentTab");
+        EXPECT_EQ(affordableLook(), c.affordable) << c.why;
+        EXPECT_EQ(buyEnabled(), c.affordable) << c.why;
+    }
+    GameInfo::instance().addGold(50); // with the screen open: 200 exactly
+    EXPECT_TRUE(affordableLook());
+    EXPECT_TRUE(buyEnabled());
+}
+
 TEST_F(TalentScreenTest, AOneRankTalentHidesItsPriceOnceBoughtAndKeepsItsDescription) {
     openWithGold(6000);
     tap("ShuLiang");
