@@ -1,6 +1,7 @@
 #include "engine/time/Invoker.h"
 
 #include "engine/core/Component.h"
+#include "engine/time/SceneClock.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ void Invoker::runDue(float now) {
     // A timer restarted every frame leaves a cancelled call each time; sweep
     // them once they are the majority, so the heap stays near the live size.
     if (_cancelledWaiting > 16 && _cancelledWaiting * 2 > _calls.size()) sweepCancelled();
-    while (!_calls.empty() && _calls.front().dueTime <= now) {
+    while (!_calls.empty() && _calls.front().dueTime <= now + SceneClock::kWaitTolerance) {
         std::pop_heap(_calls.begin(), _calls.end(), fallsDueLater);
         Call& call = _calls.back();
         if (call.cancelled) {

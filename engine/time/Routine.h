@@ -60,7 +60,8 @@ public:
     }
     // True when the routine's current wait is over at this time and frame.
     bool ready(float now, uint64_t frame) const {
-        return _handle && now >= _handle.promise().resumeAt && frame >= _handle.promise().resumeFrame;
+        return _handle && now + SceneClock::kWaitTolerance >= _handle.promise().resumeAt &&
+               frame >= _handle.promise().resumeFrame;
     }
     void resume() {
         // Copy first: the routine may cause this wrapper to move while it runs.

@@ -5,6 +5,7 @@
 #include "engine/core/Angle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/time/SceneClock.h"
 #include "run/PlayerInfo.h"
 #include "sound/SoundCues.h"
 #include "weapons/Bullet.h"
@@ -32,8 +33,8 @@ void FireManager::tickCycle(float dt) {
         if (!WeaponHero::canFire() || !record) return;
         time += dt;
         float cd = record->cd();
-        if (time >= cd) {
-            time -= cd; // the remainder carries into the next cooldown
+        if (time + eng::SceneClock::kWaitTolerance >= cd) {
+            time -= cd; // the remainder carries into the next cooldown (a hair below 0 at most)
             fireToNearest();
         }
         return;
@@ -41,7 +42,7 @@ void FireManager::tickCycle(float dt) {
     float duration = record ? record->duration() : 0.0f;
     if (duration == 0.0f) return; // the weapon ends its phase itself
     existTime += dt;
-    if (existTime >= duration) {
+    if (existTime + eng::SceneClock::kWaitTolerance >= duration) {
         existTime = 0.0f;
         finish();
     }
@@ -86,6 +87,7 @@ Bullet* FireManager::getBullet() {
 Bullet* FireManager::createBullet(eng::Vec2 dir) {
     Bullet* bullet = getBullet();
     if (!bullet) return nullptr;
+    ++_shotsFired;
     bullet->applyLook(level());
     bullet->transform().setPosition(WeaponHero::firePointPosition());
     bullet->moveTo(dir);

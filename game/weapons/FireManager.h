@@ -71,6 +71,9 @@ public:
     int32_t bulletsCreated() const { return _bulletsCreated; }
     // Bullets out of the pool right now.
     int32_t liveBullets() const;
+    // Bullets fired so far (made or taken from the pool): their count over
+    // time shows a weapon's beat.
+    int32_t shotsFired() const { return _shotsFired; }
 
 protected:
     // A burst: `amount` shots `interval` seconds apart, each by shoot(); the
@@ -85,6 +88,7 @@ private:
     void onWeaponOrItemGained(const Payload& o) { updateUpgradeAfter(o); }
 
     int32_t _bulletsCreated = 0;
+    int32_t _shotsFired = 0;
 
     Subscriptions _subscriptions;
 };

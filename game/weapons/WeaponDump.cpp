@@ -24,7 +24,8 @@ nlohmann::json weaponsDumpJson() {
                            {"cooldown", fm->time},
                            {"idle", fm->finished},
                            {"liveBullets", fm->liveBullets()},
-                           {"bulletsMade", fm->bulletsCreated()}});
+                           {"bulletsMade", fm->bulletsCreated()},
+                           {"shots", fm->shotsFired()}});
     }
     return weapons;
 }

@@ -134,3 +134,61 @@ TEST(RoutineRunner, StoppingOneOfManyLeavesTheOthersRunning) {
 }
 
 } // namespace
+
+namespace {
+
+// Records the frame at which each of `waits` waits of `seconds` ended.
+eng::Routine beat(float seconds, int waits, const uint64_t& frame, std::vector<uint64_t>& ends) {
+    for (int i = 0; i < waits; ++i) {
+        co_await eng::wait(seconds);
+        ends.push_back(frame);
+    }
+}
+
+TEST(RoutineWaits, WaitsOfWholeFramesTakeExactlyThoseFramesAtAnyClockTime) {
+    struct Case {
+        const char* why;
+        float seconds;
+        float frame;
+        uint64_t frames; // frames each wait takes
+    } cases[] = {
+        {"a burst's 0.1 s at 60 Hz: 6 frames", 0.1f, 1.0f / 60.0f, 6},
+        {"a series' 0.3 s at 60 Hz: 18 frames", 0.3f, 1.0f / 60.0f, 18},
+        {"0.5 s at 60 Hz", 0.5f, 1.0f / 60.0f, 30},
+        {"0.1 s at 30 Hz: 3 frames", 0.1f, 1.0f / 30.0f, 3},
+        {"0.1 s at 120 Hz: 12 frames", 0.1f, 1.0f / 120.0f, 12},
+    };
+    for (const Case& c : cases) {
+        for (int warmUp : {0, 7, 6000}) { // the clock at 0, a few frames and minutes in
+            eng::Scene scene;
+            auto* host = scene.createObject("h")->addComponent<Host>();
+            for (int i = 0; i < warmUp; ++i) scene.tick(c.frame);
+            uint64_t frame = 0;
+            std::vector<uint64_t> ends;
+            host->startRoutine(beat(c.seconds, 40, frame, ends));
+            for (uint64_t f = 1; f <= 40 * c.frames + 5; ++f) {
+                frame = f;
+                scene.tick(c.frame);
+            }
+            ASSERT_EQ(ends.size(), 40u) << c.why << ", after " << warmUp << " frames";
+            for (size_t i = 0; i < ends.size(); ++i)
+                EXPECT_EQ(ends[i], (i + 1) * c.frames) << c.why << ", wait " << i << ", after " << warmUp << " frames";
+        }
+    }
+}
+
+TEST(RoutineWaits, AWaitShorterThanTheTimeThatPassedStillEndsOnlyAtItsFrame) {
+    // 0.11 s at 60 Hz is 6.6 frames: it ends at the 7th, not the 6th.
+    eng::Scene scene;
+    auto* host = scene.createObject("h")->addComponent<Host>();
+    uint64_t frame = 0;
+    std::vector<uint64_t> ends;
+    host->startRoutine(beat(0.11f, 3, frame, ends));
+    for (uint64_t f = 1; f <= 30; ++f) {
+        frame = f;
+        scene.tick(kFrame);
+    }
+    EXPECT_EQ(ends, (std::vector<uint64_t>{7, 14, 21}));
+}
+
+} // namespace

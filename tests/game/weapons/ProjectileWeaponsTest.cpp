@@ -92,6 +92,38 @@ TEST_F(Projectiles, AK47BulletStopsInTheFirstMonsterAndBreaksFirepitsOnTheWay) {
     EXPECT_FALSE(firepit) << "broken on the way";
 }
 
+TEST_F(Projectiles, BurstsAndSeriesKeepTheirBeatShotAfterShotAndRoundAfterRound) {
+    struct Case {
+        const char* why;
+        FireManagerType type;
+        int shots;       // a round at level 8
+        int shotFrames;  // between shots of a round
+        int roundFrames; // between the first shots of two rounds
+    } cases[] = {
+        {"AK-47: six bullets 0.1 s apart, the cooldown of 1 s from the last", FireManagerType::AK47, 6, 6, 90},
+        {"pistol: four shots 0.3 s apart, finished 0.5 s after the last, then 1 s", FireManagerType::M1911, 4, 18, 144},
+    };
+    spawnMonster({1.5f, 0.3f}, 1 << 30); // the pistol's target, never killed
+    for (const Case& c : cases) holdWeapon(c.type, 8);
+    std::vector<std::vector<int>> shotFrames(std::size(cases));
+    for (int frame = 1; frame <= 4 * 144; ++frame) {
+        std::vector<int> before;
+        for (const Case& c : cases) before.push_back(behaviour<FireManager>(c.type)->shotsFired());
+        tickFrames(1);
+        for (size_t i = 0; i < std::size(cases); ++i)
+            if (behaviour<FireManager>(cases[i].type)->shotsFired() > before[i]) shotFrames[i].push_back(frame);
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        ASSERT_GE(shotFrames[i].size(), static_cast<size_t>(3 * c.shots)) << c.why;
+        std::vector<int> expected;
+        for (int round = 0; round < 3; ++round)
+            for (int shot = 0; shot < c.shots; ++shot)
+                expected.push_back(shotFrames[i][0] + round * c.roundFrames + shot * c.shotFrames);
+        EXPECT_EQ(std::vector<int>(shotFrames[i].begin(), shotFrames[i].begin() + 3 * c.shots), expected) << c.why;
+    }
+}
+
 TEST_F(Projectiles, PistolSeriesWithoutTargetsFiresNothingAndStillEnds) {
     holdWeapon(FireManagerType::M1911, 4); // three shots a series
     auto* pistol = behaviour<M1911FM>(FireManagerType::M1911);

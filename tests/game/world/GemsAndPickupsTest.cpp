@@ -220,7 +220,7 @@ TEST_F(PickupsTest, TheExperienceBarAndLevelFollowTheRunAndTheNecklaceFlashes) {
     bar.bar = fill;
     frames(1);
     EXPECT_FLOAT_EQ(bar.moveDis, 300.0f);
-    EXPECT_FLOAT_EQ(bar.shownFill(), 0.65f) << "the opening fill";
+    EXPECT_FLOAT_EQ(bar.shownFill(), 0.0f) << "woken in a run without gems: empty, not the reset's placeholder";
     EventManager::instance().triggerEvent(GameEvent::UpdateExp, 0.5f);
     EXPECT_FLOAT_EQ(fill->getComponent<eng::RectTransform>()->anchoredPosition().x, -150.0f);
     EventManager::instance().triggerEvent(GameEvent::UpdatePlayerLevel, int32_t{4});
