@@ -8,6 +8,7 @@
 #include "content/HeroId.h"
 #include "content/MapConfig.h"
 #include "content/MapId.h"
+#include "content/WeaponItemType.h"
 #include "core/BuildFlags.h"
 #include "core/GameManager.h"
 #include "engine/core/Screen.h"
@@ -61,7 +62,7 @@ struct OverrideField {
     const char* name;
     long long min;
     long long max;
-    enum Kind { Number, Weapon, WeaponList, LevelList } kind;
+    enum Kind { Number, Weapon, WeaponList, LevelList, ItemList } kind;
 };
 
 constexpr OverrideField kOverrides[] = {
@@ -73,7 +74,8 @@ constexpr OverrideField kOverrides[] = {
     {"defaultWeaponLevel", 1, 8, OverrideField::Number}, // its starting level
     {"fireManagerTypes", 0, 0, OverrideField::WeaponList},
     {"fireManagerLevels", 1, 8, OverrideField::LevelList},
-    {"boxAmount", 1, 5, OverrideField::Number}, // awards in every treasure box
+    {"boxAmount", 1, 5, OverrideField::Number},         // awards in every treasure box
+    {"weaponItemTypes", 0, 0, OverrideField::ItemList}, // items held from the start, one level each
 };
 
 const OverrideField* overrideField(std::string_view name) {
@@ -143,6 +145,12 @@ bool checkOverride(const ScriptArgs& a, std::string& why) {
             if (!enumByName<cf::FireManagerType>(item) || item == "Non")
                 return fail(why, std::string(f->name) + " takes weapons separated by commas (" +
                                      namesOf<cf::FireManagerType>() + "), not '" + eng::excerpt(item, 40) + "'");
+        return true;
+    case OverrideField::ItemList:
+        for (const std::string& item : splitList(a[1]))
+            if (!enumByName<cf::WeaponItemType>(item) || item == "Non")
+                return fail(why, std::string(f->name) + " takes items separated by commas (" +
+                                     namesOf<cf::WeaponItemType>() + "), not '" + eng::excerpt(item, 40) + "'");
         return true;
     case OverrideField::LevelList:
         for (const std::string& item : splitList(a[1])) {
@@ -216,6 +224,11 @@ long long runOverride(ScriptContext&, const ScriptArgs& a) {
         gm->fireManagerTypes.clear();
         for (const std::string& item : splitList(v))
             gm->fireManagerTypes.push_back(*enumByName<cf::FireManagerType>(item));
+    }
+    if (name == "weaponItemTypes") {
+        gm->weaponItemTypes.clear();
+        for (const std::string& item : splitList(v))
+            gm->weaponItemTypes.push_back(*enumByName<cf::WeaponItemType>(item));
     }
     if (name == "fireManagerLevels") {
         gm->fireManagerLevels.clear();

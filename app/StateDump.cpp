@@ -38,6 +38,7 @@ nlohmann::json keptRun() {
 const StateDumpPart kParts[] = {
     {"profile", cf::profileDumpJson},     {"run", cf::runDumpJson}, {"keptRun", keptRun}, {"world", worldWithWeapons},
     {"screens", cf::ScreenDump::capture}, {"audio", audioDump},
+    {"display", cf::ScreenDump::display},
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 
+#include <cmath>
+
 namespace eng {
 namespace {
 
@@ -61,6 +63,17 @@ Vec2 Text::preferredSize() const {
         height = _measureWrapped.bounds().height;
     }
     return {width + 2.0f * outlineWidth, height + 2.0f * outlineWidth};
+}
+
+Rect Text::laidOutRect() const {
+    const RectTransform& rt = rectTransform();
+    const Rect local = rt.rect();
+    const Rect screen = rt.screenRect();
+    const float sx = local.width > 0.0f ? screen.width / local.width : 1.0f;
+    const float sy = local.height > 0.0f ? screen.height / local.height : 1.0f;
+    _measureBox.build(text, style(), local, std::sqrt(std::fabs(sx * sy)));
+    const Rect b = _measureBox.bounds();
+    return {screen.x + (b.x - local.x) * sx, screen.y + (b.y - local.y) * sy, b.width * sx, b.height * sy};
 }
 
 void Text::populate(DrawList& list, const UiDrawContext& ctx) const {

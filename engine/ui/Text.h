@@ -42,11 +42,19 @@ public:
 
     void populate(DrawList& list, const UiDrawContext& context) const override;
 
+    // The box its lines take (advance widths, line heights; the outline
+    // around them not counted) when laid out in the element's box, in screen
+    // pixels; it may reach past the element's own box
+    // when the text does not fit. Measured afresh at each call (for checks,
+    // not for every frame).
+    Rect laidOutRect() const;
+
 private:
     // Each keeps its last result, so a still text measures and draws for free.
     mutable TextLayout _layout;
     mutable TextLayout _measureLine;
     mutable TextLayout _measureWrapped;
+    mutable TextLayout _measureBox;
 };
 
 } // namespace eng

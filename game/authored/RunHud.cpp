@@ -5,6 +5,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/SafeArea.h"
 #include "screens/GameUI.h"
+#include "screens/HudElement.h"
 #include "screens/MoveHint.h"
 #include "screens/ScreenRoot.h"
 #include "world/ExpManager.h"
@@ -30,6 +31,7 @@ std::vector<eng::Ref<Image>> slotRow(GameObject& parent, const char* name, float
         RectTransform& frame = place(parent, std::string(name) + std::to_string(k), {0, 1},
                                      {16 + k * (kSlot + kSlotGap), -top}, {kSlot, kSlot});
         image(frame, "ui_cell", Image::Type::Sliced, eng::Color::white().withAlpha(0.8f)).raycastTarget = false;
+        frame.gameObject().addComponent<HudElement>();
         RectTransform& icon = place(frame.gameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {kSlot - 16, kSlot - 16});
         icons.emplace_back(&picture(icon));
     }
@@ -40,6 +42,7 @@ std::vector<eng::Ref<Image>> slotRow(GameObject& parent, const char* name, float
 eng::Text& counter(GameObject& parent, const char* name, const char* icon, float top) {
     RectTransform& box = place(parent, name, {1, 1}, {-130, -top}, {190, 56});
     image(box, "ui_panel_dark", Image::Type::Sliced, eng::Color::white().withAlpha(0.85f)).raycastTarget = false;
+    box.gameObject().addComponent<HudElement>();
     RectTransform& pic = place(box.gameObject(), "Icon", {0, 0.5f}, {8, 0}, {40, 40});
     picture(pic, icon);
     RectTransform& amount = fill(box.gameObject(), "Amount", 54, 0, 14, 0);
@@ -60,6 +63,7 @@ void buildGameHud(GameObject& canvas, const MenuLayout&) {
     // inside its masked channel, the level at its right end.
     RectTransform& frame = band(*safe, "ExpBar", 8, kBarHeight, 12);
     image(frame, "ui_bar_frame", Image::Type::Sliced).raycastTarget = false;
+    frame.gameObject().addComponent<HudElement>();
     RectTransform& channel = fill(frame.gameObject(), "Channel", 8, 8, 8, 8);
     channel.gameObject().addComponent<eng::RectMask>();
     RectTransform& fillBar = fill(channel.gameObject(), "Fill");
@@ -74,6 +78,7 @@ void buildGameHud(GameObject& canvas, const MenuLayout&) {
 
     // The clock under the bar's middle.
     RectTransform& clock = place(*safe, "Clock", {0.5f, 1}, {0, -236}, {220, 64});
+    clock.gameObject().addComponent<HudElement>();
     eng::Ref<eng::Text> clockText = &label(clock, "00:00", 46, kCream, UiAlignment::MiddleCenter, true, 4);
     if (LevelTimeManager* time = LevelTimeManager::instance())
         time->txt = [clockText](const std::string& v) {

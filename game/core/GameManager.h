@@ -2,6 +2,7 @@
 #include "content/FireManagerType.h"
 #include "content/HeroId.h"
 #include "content/MapId.h"
+#include "content/WeaponItemType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -33,6 +34,8 @@ public:
     // fireManagerTypes[i] added fireManagerLevels[i] times.
     std::vector<FireManagerType> fireManagerTypes;
     std::vector<int32_t> fireManagerLevels;
+    // Debug build only: items the run holds from the start, one level each.
+    std::vector<WeaponItemType> weaponItemTypes;
     // Debug build only; 0 means no override.
     int32_t time = 0;
     int32_t level = 0;

@@ -6,8 +6,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "screens/HudElement.h"
 #include "screens/ScreenRoot.h"
 
 #include <algorithm>
@@ -32,11 +34,13 @@ std::optional<eng::Rect> intersect(const eng::Rect& a, const eng::Rect& b) {
     return eng::Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-// The element's box on screen cut by every mask above it and by the screen;
-// none when nothing of it shows.
-std::optional<eng::Rect> visibleRect(const eng::RectTransform& rt) {
-    std::optional<eng::Rect> box = intersect(
-        rt.screenRect(), {0, 0, static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())});
+// The element's box on screen cut by every mask above it and by the screen
+// (or, with `byScreen` false, only by the masks); none when nothing of it shows.
+std::optional<eng::Rect> visibleRect(const eng::RectTransform& rt, bool byScreen = true) {
+    std::optional<eng::Rect> box = byScreen
+                                       ? intersect(rt.screenRect(), {0, 0, static_cast<float>(eng::Screen::width()),
+                                                                     static_cast<float>(eng::Screen::height())})
+                                       : std::optional<eng::Rect>(rt.screenRect());
     for (const eng::Transform* t = rt.transform().parent(); t && box; t = t->parent()) {
         const eng::GameObject& o = t->gameObject();
         if (!o.getComponent<eng::RectMask>()) continue;
@@ -57,6 +61,22 @@ std::string labelOf(const eng::GameObject& o) {
     for (const eng::Text* t : texts)
         if (t->isActiveAndEnabled() && !t->text.empty()) return t->text;
     return "";
+}
+
+// One element of a screen (`kind`: "control", "scrollbar" or "hud"): `rect` is what shows (clipped by masks and the
+// screen, reference pixels); `unclipped` the same cut by the masks only (what
+// would show on a larger screen), `box` its whole box, however hidden.
+Json elementJson(const eng::GameObject& o, const eng::Rect& shown, bool interactable, const char* kind) {
+    Json e = {{"name", o.name()},
+              {"label", labelOf(o)},
+              {"rect", rectJson(shown)},
+              {"interactable", interactable},
+              {"kind", kind}};
+    if (const auto* rt = o.getComponent<eng::RectTransform>()) {
+        if (std::optional<eng::Rect> masked = visibleRect(*rt, false)) e["unclipped"] = rectJson(toReference(*masked));
+        e["box"] = rectJson(toReference(rt->screenRect()));
+    }
+    return e;
 }
 
 // Walks the active objects of one screen, not entering the screens inside it.
@@ -94,20 +114,51 @@ Json ScreenDump::capture() {
     Json screens = Json::array();
     forEachScreen([&](const eng::GameObject& screen) {
         Json texts = Json::array();
+        Json textBoxes = Json::array();
+        Json elements = Json::array();
         walkScreen(screen, true, [&](const eng::GameObject& o) {
             const auto* text = o.getComponent<eng::Text>();
-            if (text && text->isActiveAndEnabled() && !text->text.empty()) texts.push_back(text->text);
+            if (text && text->isActiveAndEnabled() && !text->text.empty()) {
+                texts.push_back(text->text);
+                // Where its lines lie against its own box (unclipped: a text
+                // scrolled away still has to fit when it comes back).
+                if (text->color.a > 0.0f)
+                    textBoxes.push_back({{"text", text->text},
+                                         {"rect", rectJson(toReference(text->laidOutRect()))},
+                                         {"frame", rectJson(toReference(text->rectTransform().screenRect()))}});
+            }
+            const auto* hud = o.getComponent<HudElement>();
+            const auto* rt = o.getComponent<eng::RectTransform>();
+            if (hud && hud->isActiveAndEnabled() && rt)
+                if (std::optional<eng::Rect> box = visibleRect(*rt))
+                    elements.push_back(elementJson(o, toReference(*box), false, "hud"));
         });
-        Json elements = Json::array();
         forEachControl(screen, [&](const eng::GameObject& o, const eng::Selectable& control, const eng::Rect& box) {
-            elements.push_back({{"name", o.name()},
-                                {"label", labelOf(o)},
-                                {"rect", rectJson(box)},
-                                {"interactable", control.isInteractable()}});
+            // A scroll bar is a view's aid, not a target: the list scrolls by dragging it.
+            const char* kind = o.getComponent<eng::Scrollbar>() ? "scrollbar" : "control";
+            elements.push_back(elementJson(o, box, control.isInteractable(), kind));
         });
-        screens.push_back({{"name", screen.name()}, {"texts", std::move(texts)}, {"elements", std::move(elements)}});
+        screens.push_back({{"name", screen.name()},
+                           {"texts", std::move(texts)},
+                           {"textBoxes", std::move(textBoxes)},
+                           {"elements", std::move(elements)}});
     });
     return screens;
+}
+
+Json ScreenDump::display() {
+    const eng::Rect screen{0, 0, static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())};
+    const eng::Rect reference = toReference(screen);
+    // A point is 1/163 inch (the first phones' pixel); reference pixels per
+    // point differ by axis when the screen's shape differs from the reference's.
+    const float pixelsPerPoint = eng::Screen::dpi() / 163.0f;
+    return {{"width", eng::Screen::width()},
+            {"height", eng::Screen::height()},
+            {"dpi", eng::Screen::dpi()},
+            {"safeArea", rectJson(toReference(eng::Screen::safeArea()))},
+            {"referencePerPoint",
+             {{"x", pixelsPerPoint * reference.width / screen.width},
+              {"y", pixelsPerPoint * reference.height / screen.height}}}};
 }
 
 std::optional<ScreenDump::Element> ScreenDump::findVisible(std::string_view name) {

@@ -18,8 +18,15 @@ namespace cf {
 // a control scrolled out of sight is not listed.
 class ScreenDump {
 public:
-    // The `screens` part of the state dump, for the active scene.
+    // The `screens` part of the state dump, for the active scene: each
+    // screen's texts, where each text's lines lie against its box
+    // (`textBoxes`), and its elements: the controls, and the pieces of the
+    // run's display (`kind` "hud").
     static nlohmann::json capture();
+    // The `display` part: the screen's size in pixels, its density, its safe
+    // area in reference pixels and how many reference pixels make a point
+    // (1/163 inch) along each axis.
+    static nlohmann::json display();
 
     struct Element {
         const eng::GameObject* object = nullptr;

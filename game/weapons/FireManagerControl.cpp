@@ -50,6 +50,7 @@ void FireManagerControl::addDefault(const Payload&) {
         int32_t times = i < gm->fireManagerLevels.size() ? gm->fireManagerLevels[i] : 1;
         for (int32_t n = 0; n < times; ++n) run->propertyManager().addFireManagerByType(type);
     }
+    for (WeaponItemType item : gm->weaponItemTypes) run->propertyManager().addWeaponItemByType(item);
 }
 
 void FireManagerControl::addFireManagerByType(const Payload& v) {

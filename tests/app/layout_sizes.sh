@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Every screen a player reaches, at each phone and tablet size, checked by
+# tests/app/layout_check.py: texts inside their boxes, controls and the run's
+# display apart from each other and inside the safe area, controls of at
+# least 44 x 44 points. One run of the debug program per size, driven live
+# (`--script -`, `dump -`, tests/app/play.py): loading, each menu tab, the
+# maps, the first pick, the display with six weapons and six items, level-ups
+# (the magnetic field generator, the longest name, among the awards), the
+# pause and the results.
+#   tests/app/layout_sizes.sh GAME DEBUG_GAME [OUTDIR] [SIZES]
+# With OUTDIR each screen is also drawn and kept there as SIZE-SCREEN.png.
+# SIZES (comma-separated WxH) replaces the default list.
+set -euo pipefail
+DEBUG_GAME="$2"
+OUT="${3:-}"
+SIZES="${4:-360x640,390x844,750x1624,1080x2400,768x1024,1024x1366}"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+[ -n "$OUT" ] && mkdir -p "$OUT"
+
+PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" python3 - "$DEBUG_GAME" "$WORK" "$OUT" "$SIZES" <<'PY'
+import sys
+import layout_check
+from play import Game
+
+binary, work, out, sizes = sys.argv[1:5]
+WEAPONS = "AK47,M1911,TeslaCoil,LightningRod,Intercoms"  # and the starting MagneticFieldGenerator
+ITEMS = "FangDanYi,DanBaiFen,GuanTou,LuoSi,FangDaJing,PaoXie"
+faults = []
+
+
+def names(state):
+    return [s["name"] for s in state["screens"]]
+
+
+for size in sizes.split(","):
+    game = Game(binary, f"{work}/{size}", seed=3, render=bool(out), window=size)
+    seen = {}
+
+    def check(label, state=None):
+        state = state or game.look()
+        seen[label] = names(state)
+        faults.extend(layout_check.faults(state, f"{size} {label}: "))
+        if out:
+            game.send(f"screenshot {out}/{size}-{label}.png")
+        return state
+
+    def until(predicate, seconds, what):
+        state = game.look()
+        waited = 0.0
+        while not predicate(state):
+            assert waited < seconds, f"{size}: no {what} after {seconds} s: {names(state)}"
+            game.send("wait 0.25")
+            waited += 0.25
+            state = game.look()
+        return state
+
+    game.send("frames 30")
+    check("loading")
+    game.send("wait 4.5")
+    check("heroes")
+    for tab, label in (("TalentTab", "talents"), ("AchievementTab", "achievements"), ("BookTab", "book")):
+        game.send(f"tap {tab}", "wait 0.3")
+        check(label)
+    game.send("tap HeroTab", "wait 0.3", "tap NextButton", "wait 0.3")
+    check("maps")
+    game.send("override hp 100000", "override hpMax 100000", "override time 60",
+              "override defaultWeapon MagneticFieldGenerator", "override defaultWeaponLevel 1",
+              f"override fireManagerTypes {WEAPONS}", "override fireManagerLevels 8,8,8,8,8",
+              f"override weaponItemTypes {ITEMS}", "tap StartButton", "wait 0.3")
+    state = check("first-pick")
+    assert "FirstChooseUI" in names(state), f"{size}: {names(state)}"
+    game.send("tap CloseButton", "wait 1")
+    state = check("hud")
+    hud = Game.screen(state, "GameUI")
+    assert len(state["run"]["weapons"]) == 6 and len(state["run"]["items"]) == 6, state["run"]
+    # The hero walks a square, held by arrow keys, to gather gems; level-ups
+    # until the longest name has been offered (a few at most).
+    def level_up():
+        leg, left = 0, 1
+        for _ in range(360):
+            state = game.look()
+            if Game.screen(state, "UpgradeUI") is not None:
+                return state
+            key = ("left", "up", "right", "down")[leg % 4]
+            game.send(f"keydown {key}", "wait 0.25", f"keyup {key}")
+            left -= 1
+            if left == 0:  # a widening spiral
+                leg += 1
+                left = 1 + leg // 2
+        raise AssertionError(f"{size}: no level-up after 90 s: {names(state)} {state['run']} {state['world']['hero']}")
+
+    longest = False
+    for _ in range(4):
+        state = level_up()
+        game.send("wait 0.6")
+        state = check("level-up")
+        if "Magnetic field generator" not in Game.screen(state, "UpgradeUI")["texts"]:
+            game.send("tap ChangeButton", "wait 0.6")  # one reroll an opening
+            state = check("level-up")
+        longest = "Magnetic field generator" in Game.screen(state, "UpgradeUI")["texts"]
+        if longest:
+            break
+        game.send("tap Award1", "wait 0.3")
+    assert longest, f"{size}: the magnetic field generator was never offered"
+    game.send("tap Award1", "wait 0.5")
+    for _ in range(20):  # pause, once the levels that came meanwhile are taken
+        state = game.look()
+        if not game.answer_popups(state):
+            game.send("tap PauseButton", "wait 0.3")
+            state = game.look()
+            if Game.screen(state, "PauseUI") is not None:
+                break
+        game.send("wait 0.5")
+    check("pause", state)
+    game.send("tap LeaveButton", "wait 0.5")
+    state = check("results")
+    assert "FailUI" in names(state), f"{size}: {names(state)}"
+    game.send("quit")
+    game.proc.wait()
+
+for line in faults:
+    print(line)
+print(f"layout: {len(faults)} faults at {sizes}", file=sys.stderr)
+sys.exit(1 if faults else 0)
+PY
