@@ -23,6 +23,15 @@ namespace {
 constexpr float kSlot = 76;      // one slot's box
 constexpr float kSlotGap = 8;    // between slots
 constexpr float kBarHeight = 40; // the experience bar
+constexpr float kEdge = 16;      // from the screen's sides
+// Below the bar: two rows of slots on the left, and on the right the pause
+// button over the two counters. The canvas is at least 740 units wide on
+// the tallest phones, so the column (from 740 - 16 - 190 = 534) stays clear
+// of the sixth slot (ending at 16 + 6 x 84 - 8 = 520).
+constexpr float kRowsTop = 60;
+constexpr float kCounterWidth = 190;
+constexpr float kCounterHeight = 56;
+constexpr float kPauseSize = 92;
 
 // A row of six slot frames, each with its (hidden) icon.
 std::vector<eng::Ref<Image>> slotRow(GameObject& parent, const char* name, float top) {
@@ -40,7 +49,7 @@ std::vector<eng::Ref<Image>> slotRow(GameObject& parent, const char* name, float
 
 // "icon 123" at the top right, returns the number's text.
 eng::Text& counter(GameObject& parent, const char* name, const char* icon, float top) {
-    RectTransform& box = place(parent, name, {1, 1}, {-130, -top}, {190, 56});
+    RectTransform& box = place(parent, name, {1, 1}, {-kEdge, -top}, {kCounterWidth, kCounterHeight});
     image(box, "ui_panel_dark", Image::Type::Sliced, eng::Color::white().withAlpha(0.85f)).raycastTarget = false;
     box.gameObject().addComponent<HudElement>();
     RectTransform& pic = place(box.gameObject(), "Icon", {0, 0.5f}, {8, 0}, {40, 40});
@@ -85,10 +94,11 @@ void buildGameHud(GameObject& canvas, const MenuLayout&) {
             if (eng::Text* t = clockText.get()) t->text = v;
         };
 
-    hud->weaponImageList = slotRow(*safe, "WeaponSlot", 60);
-    hud->itemImageList = slotRow(*safe, "ItemSlot", 60 + kSlot + kSlotGap);
-    hud->killMonsterAmountText = &counter(*safe, "Kills", "hud_skull", 136);
-    hud->goldAmountText = &counter(*safe, "Gold", "ui_coin", 200);
+    hud->weaponImageList = slotRow(*safe, "WeaponSlot", kRowsTop);
+    hud->itemImageList = slotRow(*safe, "ItemSlot", kRowsTop + kSlot + kSlotGap);
+    const float countersTop = kRowsTop + kPauseSize + kSlotGap;
+    hud->killMonsterAmountText = &counter(*safe, "Kills", "hud_skull", countersTop);
+    hud->goldAmountText = &counter(*safe, "Gold", "ui_coin", countersTop + kCounterHeight + kSlotGap);
 
     // The first run's hint, low over the field where the thumb goes.
     RectTransform& hintBand = place(*safe, "MoveHint", {0.5f, 0}, {0, 360}, {640, 120});
@@ -98,7 +108,7 @@ void buildGameHud(GameObject& canvas, const MenuLayout&) {
     hintBand.gameObject().setActive(false);
     root.gameObject().addComponent<MoveHint>()->hint = &hintBand.gameObject();
 
-    RectTransform& pause = place(*safe, "PauseButton", {1, 1}, {-60, -92}, {92, 92});
+    RectTransform& pause = place(*safe, "PauseButton", {1, 1}, {-kEdge, -kRowsTop}, {kPauseSize, kPauseSize});
     Image& face = image(pause, "ui_button_pause");
     cellButton(pause, face).onClick.addListener(hud, &GameUI::clickPause);
 }
