@@ -5,6 +5,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/ScaleToFitWidth.h"
 
 namespace eng {
 namespace {
@@ -34,6 +35,7 @@ void LayoutPass::arrange(Transform& node) {
     if (!object.activeInHierarchy()) return;
     if (auto* safe = enabledComponent<SafeArea>(object)) safe->apply();
     if (auto* rt = object.getComponent<RectTransform>()) rt->syncAnchors();
+    if (auto* fit = enabledComponent<ScaleToFitWidth>(object)) fit->apply();
     if (auto* group = enabledComponent<LayoutGroup>(object)) group->arrange();
     for (Transform* child : node.children()) arrange(*child);
 }

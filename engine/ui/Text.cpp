@@ -36,7 +36,7 @@ TextVerticalAlign verticalOf(UiAlignment a) {
 
 TextStyle Text::style() const {
     TextStyle s;
-    s.fontSize = fontSize;
+    s.fontSize = shrinkToFit ? fittedFontSize() : fontSize;
     s.color = color.withAlpha(1.0f);
     s.bold = bold;
     s.outlineWidth = outlineWidth;
@@ -47,6 +47,32 @@ TextStyle Text::style() const {
     s.lineSpacing = lineSpacing;
     s.richText = richText;
     return s;
+}
+
+float Text::fittedFontSize() const {
+    if (!shrinkToFit) return fontSize;
+    const Vec2 box = rectTransform().size();
+    if (_fitFor == fontSize && _fitBox == box && _fitText == text) return _fitted;
+    _fitText = text;
+    _fitBox = box;
+    _fitFor = fontSize;
+    // Measured at 1 unit a pixel: only whether the lines fit matters here.
+    TextStyle s;
+    s.bold = bold;
+    s.wrap = wrap;
+    s.lineSpacing = lineSpacing;
+    s.richText = richText;
+    auto fits = [&](float size) {
+        s.fontSize = size;
+        _measureBox.build(text, s, {0, 0, box.x, wrap ? kUnbounded : box.y});
+        const Rect b = _measureBox.bounds();
+        return b.width <= box.x + 0.5f && b.height <= box.y + 0.5f;
+    };
+    const float smallest = fontSize * minFitScale;
+    float size = fontSize;
+    while (size > smallest && !fits(size)) size = std::max(smallest, size * 0.95f);
+    _fitted = size;
+    return size;
 }
 
 Vec2 Text::preferredSize() const {

@@ -29,13 +29,21 @@ public:
     bool wrap = true;
     float lineSpacing = 1.0f;
     bool richText = true;
+    // When the text does not fit its box (one line wider than the box, or
+    // wrapped lines taller than it), it is set smaller, down to
+    // minFitScale x fontSize, until it fits.
+    bool shrinkToFit = false;
+    float minFitScale = 0.6f;
 
     // Labels let the pointer through by default: a caption over the open
     // field must not swallow the press meant for the game.
     Text() { raycastTarget = false; }
 
-    // The style this text is set in (colour without its alpha).
+    // The style this text is set in (colour without its alpha; the font size
+    // fitted to the box when shrinkToFit).
     TextStyle style() const;
+    // fontSize, or the size that makes the text fit its box (shrinkToFit).
+    float fittedFontSize() const;
     // Width of the longest line without wrapping, and the height of the
     // lines wrapped to the current box width.
     Vec2 preferredSize() const override;
@@ -55,6 +63,11 @@ private:
     mutable TextLayout _measureLine;
     mutable TextLayout _measureWrapped;
     mutable TextLayout _measureBox;
+    // The last fit: its inputs and the size found.
+    mutable std::string _fitText;
+    mutable Vec2 _fitBox;
+    mutable float _fitFor = -1.0f;
+    mutable float _fitted = 0.0f;
 };
 
 } // namespace eng

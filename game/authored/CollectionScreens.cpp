@@ -75,6 +75,7 @@ GameObject* buildAchievementGrid(eng::Scene& scene) {
     cell->icon = &picture(badge);
     RectTransform& desc = fill(*root, "Desc", 132, 14, 140, 14);
     cell->descText = &label(desc, "", 27, kCream, UiAlignment::MiddleLeft, true, 2);
+    cell->descText->shrinkToFit = true;
     cell->descTextOutLine = cell->descText;
     cell->descNormalColor = kCream;
     cell->descChooseColor = kFlame;
@@ -124,6 +125,7 @@ void buildTalentScreen(GameObject& area, const MenuLayout& layout) {
     screen->nameText = &label(name, "", 40, kFlame, UiAlignment::MiddleLeft, true, 3);
     RectTransform& desc = fill(panel.gameObject(), "Desc", textX, buttonH + 40, 28, 80);
     screen->descText = &label(desc, "", 27, kCreamShade, UiAlignment::UpperLeft);
+    screen->descText->shrinkToFit = true; // short screens leave the talent's text little room
 
     RectTransform& priceIcon = place(panel.gameObject(), "PriceIcon", {0, 0}, {34, 30 + (buttonH - 52) / 2}, {52, 52});
     screen->priceIcon = &picture(priceIcon, "ui_coin");
@@ -179,6 +181,7 @@ void buildBookScreen(GameObject& area, const MenuLayout& layout) {
     screen->nameText = &label(name, "", 40, kFlame, UiAlignment::MiddleLeft, true, 3);
     RectTransform& desc = fill(panel.gameObject(), "Desc", textX, 60, 28, 80);
     screen->descText = &label(desc, "", 26, kCreamShade, UiAlignment::UpperLeft);
+    screen->descText->shrinkToFit = true;
     RectTransform& condition = place(panel.gameObject(), "Condition", {0, 0}, {textX, 20}, {400, 36});
     screen->conditionText = &label(condition, "", 24, kTan, UiAlignment::MiddleLeft);
 

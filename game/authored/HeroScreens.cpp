@@ -113,6 +113,7 @@ void buildHeroScreen(GameObject& area, const MenuLayout& layout) {
     screen->nameText = &label(name, "", 44, kFlame, UiAlignment::MiddleLeft, true, 3);
     RectTransform& desc = fill(panel.gameObject(), "Desc", textX, 30, 30, 100);
     screen->descText = &label(desc, "", 28, kCreamShade, UiAlignment::UpperLeft);
+    screen->descText->shrinkToFit = true;
 
     RectTransform& next = place(column.gameObject(), "NextButton", {0.5f, 0}, {0, layout.gap}, {320, buttonH});
     button(next, "orange", "NEXT", 46).onClick.addListener(screen, &HeroUI::next);
@@ -141,10 +142,12 @@ void buildMapScreen(GameObject& area, const MenuLayout& layout) {
     // shape shows it whole.
     RectTransform& big = fill(panel.gameObject(), "MapIcon", 24, 130, 24, 24);
     screen->mapIcon = &picture(big, "", true);
-    RectTransform& name = place(panel.gameObject(), "Name", {0.5f, 0}, {0, 70}, {kColumnWidth - 60, 50});
+    // The description keeps clear of the panel's border (about 20 units).
+    RectTransform& name = place(panel.gameObject(), "Name", {0.5f, 0}, {0, 76}, {kColumnWidth - 60, 50});
     screen->nameText = &label(name, "", 40, kFlame, UiAlignment::MiddleCenter, true, 3);
-    RectTransform& desc = place(panel.gameObject(), "Desc", {0.5f, 0}, {0, 18}, {kColumnWidth - 60, 56});
+    RectTransform& desc = place(panel.gameObject(), "Desc", {0.5f, 0}, {0, 24}, {kColumnWidth - 60, 52});
     screen->descText = &label(desc, "", 23, kCreamShade, UiAlignment::UpperCenter);
+    screen->descText->shrinkToFit = true;
 
     RectTransform& back = place(column.gameObject(), "BackButton", {0.5f, 0}, {-190, layout.gap}, {220, buttonH});
     button(back, "grey", "BACK", 40).onClick.addListener(screen, &MapUI::back);

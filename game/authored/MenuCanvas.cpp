@@ -6,6 +6,7 @@
 #include "engine/platform/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SafeArea.h"
+#include "engine/ui/ScaleToFitWidth.h"
 #include "screens/ContinueUI.h"
 #include "screens/FirstChooseUI.h"
 #include "screens/MainButton.h"
@@ -69,9 +70,12 @@ void buildHeader(GameObject& safe, const MenuLayout& layout) {
     image(purse, "ui_panel_dark", Image::Type::Sliced).raycastTarget = false;
     RectTransform& coin = place(purse.gameObject(), "Coin", {0, 0.5f}, {14, 0}, {h * 0.5f, h * 0.5f});
     picture(coin, "ui_coin");
-    RectTransform& amount = fill(purse.gameObject(), "Amount", 24 + h * 0.5f, 0, 22, 0);
+    // Clear of the panel's rivets at its right end; long amounts shrink.
+    RectTransform& amount = fill(purse.gameObject(), "Amount", 24 + h * 0.5f, 0, 38, 0);
     auto* gold = header.gameObject().addComponent<MenuGoldText>();
     gold->text = &label(amount, "0", h * 0.34f, kFlame, UiAlignment::MiddleRight, true, 2.5f);
+    gold->text->wrap = false;
+    gold->text->shrinkToFit = true;
 }
 
 // The start screen: the backdrop, the header and the room of the tab screens.
@@ -133,6 +137,8 @@ void buildTabBar(GameObject& safe, const MenuLayout& layout) {
     RectTransform& plate = fill(*barObject, "Plate", -12, -20, -12, 0);
     image(plate, "ui_panel_dark", Image::Type::Sliced);
     RectTransform& row = place(*barObject, "Tabs", {0.5f, 0.5f}, {0, -4}, {750, h});
+    // The tallest phones' canvas is a little narrower than 750 units.
+    row.gameObject().addComponent<eng::ScaleToFitWidth>();
 
     auto* manager = barObject->addComponent<MainUIButtonManager>();
     RectTransform& highlight = place(row.gameObject(), "MoveBtnBg", {0.5f, 0.5f}, {0, 0}, {244, h - 16});
@@ -327,6 +333,7 @@ void buildFirstChooseScreen(GameObject& safe, const MenuLayout& layout) {
     screen->nameText = &label(name, "", 42, kCream, UiAlignment::MiddleCenter, true, 3);
     RectTransform& desc = fill(panel.gameObject(), "Desc", 56, 168, 56, 408);
     screen->descText = &label(desc, "", 30, kCreamShade, UiAlignment::UpperCenter);
+    screen->descText->shrinkToFit = true;
 
     RectTransform& take = place(panel.gameObject(), "TakeButton", {0.5f, 0}, {0, 40}, {320, 116});
     button(take, "orange", "TAKE", 46).onClick.addListener(screen, &FirstChooseUI::clickGet);

@@ -44,12 +44,15 @@ void awardRow(UpgradeUI& screen, GameObject& panel, int index, float top) {
     RectTransform& name = fill(row.gameObject(), "Name", 200, kRowHeight - 18 - 54, 20, 18);
     eng::Text& nameText = label(name, "", 31, kCream, UiAlignment::MiddleLeft, true, 3);
     nameText.wrap = false;
+    nameText.shrinkToFit = true; // "Magnetic field generator" in a narrow row
     screen.nameList.emplace_back(&nameText);
     // The level sits on the foot of the icon's frame.
     RectTransform& level = place(well.gameObject(), "Level", {0.5f, 0}, {0, -14}, {150, 44});
     screen.levelList.emplace_back(&label(level, "Lv.1", 32, kFlame, UiAlignment::MiddleCenter, true, 3));
     RectTransform& desc = fill(row.gameObject(), "Desc", 200, 18, 24, 78);
-    screen.descList.emplace_back(&label(desc, "", 27, kCreamShade, UiAlignment::UpperLeft, false, 1.5f));
+    eng::Text& descText = label(desc, "", 27, kCreamShade, UiAlignment::UpperLeft, false, 1.5f);
+    descText.shrinkToFit = true;
+    screen.descList.emplace_back(&descText);
     screen.contentList.emplace_back(&row.gameObject());
     screen.btnList.emplace_back(&b);
 }
