@@ -279,7 +279,7 @@ TEST_F(SaveFileTest, AFindWithoutABookPageRecordsNothingAndAStoredNoneLoadsQuiet
     GameInfo& p = profile();
     p.addGold(0); // a file to compare against
     const std::string before = saveText();
-    EventManager::Instance().TriggerEvent(GameEvent::AddBook, BookId::Non);
+    EventManager::instance().triggerEvent(GameEvent::AddBook, BookId::Non);
     EXPECT_EQ(p.bookManager().list(), std::vector<BookId>{BookId::DamascusKnife});
     EXPECT_EQ(saveText(), before) << "nothing to save";
 

@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(RunScreensTest, EveryRunStartsWithAnEmptyExperienceBarAndTheFirstGemFillsIt) {
     startRun(); // the first run after launch: the display wakes with it
-    ExpManager* bar = ExpManager::Instance();
+    ExpManager* bar = ExpManager::instance();
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->shownFill(), 0.0f) << "first run, no gem yet";
     EXPECT_EQ(bar->shownLevel(), "1");
