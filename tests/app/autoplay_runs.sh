@@ -65,17 +65,17 @@ CASES
 # A frail hero (the debug program's override) dies: the summary names the
 # minute and the monster kind of the last touch. The novice plays its seed
 # the same way twice, and not as the skilled pilot does (who lives through
-# seed 5 where the novice dies).
+# seed 1 where the novice dies).
 DEBUG_GAME="$2"
 printf 'override hp 5\n' > "$WORK/frail"
-for play in skilled.5 skilled.6 novice.5 novice.5.again; do
+for play in skilled.1 skilled.2 novice.1 novice.1.again; do
   pilot="${play%%.*}" seed="${play#*.}"
   rm -rf "$WORK/data"
   "$DEBUG_GAME" --headless --autoplay --seed "${seed%.again}" --run-seconds 300 --pilot "$pilot" \
     --overrides "$WORK/frail" --data-dir "$WORK/data" --summary "$WORK/frail.$play" 2> "$WORK/log" || {
     echo "frail $play run failed"; tail -20 "$WORK/log"; exit 1; }
 done
-python3 - "$WORK"/frail.{skilled.5,skilled.6,novice.5,novice.5.again} <<'PY'
+python3 - "$WORK"/frail.{skilled.1,skilled.2,novice.1,novice.1.again} <<'PY'
 import json, sys
 lives, dies, novice, again = (json.load(open(p)) for p in sys.argv[1:5])
 for s in (lives, dies, novice, again): s.pop("timing")
@@ -88,8 +88,8 @@ for s in (dies, novice):
     assert death["minute"] == int(s["secondsSurvived"] // 60) and death["seconds"] == s["secondsSurvived"], death
     assert death["by"].startswith(("Monster", "Boss")), death
     assert s["timeline"][-1]["minute"] == death["minute"], s["timeline"]
-print("frail runs: skilled seed 6 died at", dies["secondsSurvived"], "s to", dies["death"]["by"],
-      "novice seed 5 at", novice["secondsSurvived"], "s to", novice["death"]["by"])
+print("frail runs: skilled seed 2 died at", dies["secondsSurvived"], "s to", dies["death"]["by"],
+      "novice seed 1 at", novice["secondsSurvived"], "s to", novice["death"]["by"])
 PY
 
 expect_usage_error() {

@@ -12,7 +12,7 @@ DEBUG_GAME="$2"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
-printf '# a frail hero: the first minutes kill some runs\noverride hp 12\n' > "$WORK/overrides"
+printf '# a frail hero: the first minutes kill some runs\noverride hp 5\n' > "$WORK/overrides"
 # The other build: the same program as a novice (its last --pilot wins).
 printf '#!/bin/sh\nexec "%s" "$@" --pilot novice\n' "$DEBUG_GAME" > "$WORK/novice"
 chmod +x "$WORK/novice"
