@@ -36,8 +36,12 @@ nlohmann::json keptRun() {
 
 // A new part is one row.
 const StateDumpPart kParts[] = {
-    {"profile", cf::profileDumpJson},     {"run", cf::runDumpJson}, {"keptRun", keptRun}, {"world", worldWithWeapons},
-    {"screens", cf::ScreenDump::capture}, {"audio", audioDump},
+    {"profile", cf::profileDumpJson},
+    {"run", cf::runDumpJson},
+    {"keptRun", keptRun},
+    {"world", worldWithWeapons},
+    {"screens", cf::ScreenDump::capture},
+    {"audio", audioDump},
     {"display", cf::ScreenDump::display},
 };
 
