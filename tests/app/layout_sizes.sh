@@ -113,7 +113,9 @@ for size in sizes.split(","):
                 break
         game.send("wait 0.5")
     check("pause", state)
-    game.send("tap LeaveButton", "wait 0.5")
+    game.send("tap LeaveButton", "wait 0.3")
+    check("leave")
+    game.send("tap ConfirmLeaveButton", "wait 0.5")
     state = check("results")
     assert "FailUI" in names(state), f"{size}: {names(state)}"
     game.send("quit")
