@@ -17,6 +17,7 @@ TEST_F(RunScreensTest, EveryRunStartsWithAnEmptyExperienceBarAndTheFirstGemFills
 
     tap("PauseButton");
     tap("LeaveButton");
+    tap("ConfirmLeaveButton");
     tap("BackButton");
     tap("NextButton");
     tap("StartButton");
