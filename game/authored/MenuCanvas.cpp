@@ -64,9 +64,11 @@ void buildHeader(GameObject& safe, const MenuLayout& layout) {
     // The name is one word: it is never broken across lines.
     label(title, "CINDERFALLOW", h * 0.36f, kFlame, UiAlignment::MiddleLeft, true, 3).wrap = false;
 
-    RectTransform& gear = place(header.gameObject(), "SettingsButton", {1, 0.5f}, {-16, 0}, {h * 0.72f, h * 0.72f});
+    // The gear's target is the header's whole height (44 points and more on
+    // every phone), its picture smaller inside it.
+    RectTransform& gear = place(header.gameObject(), "SettingsButton", {1, 0.5f}, {-8, 0}, {h, h});
     settingsButton(gear, h * 0.46f);
-    RectTransform& purse = place(header.gameObject(), "Gold", {1, 0.5f}, {-28 - h * 0.72f, 0}, {200, h * 0.72f});
+    RectTransform& purse = place(header.gameObject(), "Gold", {1, 0.5f}, {-12 - h, 0}, {200, h * 0.72f});
     image(purse, "ui_panel_dark", Image::Type::Sliced).raycastTarget = false;
     RectTransform& coin = place(purse.gameObject(), "Coin", {0, 0.5f}, {14, 0}, {h * 0.5f, h * 0.5f});
     picture(coin, "ui_coin");
@@ -209,7 +211,8 @@ void buildSettingsScreen(GameObject& safe, const MenuLayout& layout) {
     root.gameObject().addComponent<ScreenRoot>();
     auto* screen = root.gameObject().addComponent<SettingsUI>();
     image(root, "ui_white", Image::Type::Simple, eng::Color::black().withAlpha(0.75f));
-    constexpr float kRow = 92, kTop = 120;
+    // Rows tall enough for buttons of 44 points on the tallest phones (84 units).
+    constexpr float kRow = 108, kTop = 120, kButton = kRow - 24;
     RectTransform& panel = place(root.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {680, kTop + 8 * kRow + 170});
     image(panel, "ui_panel_dark", Image::Type::Sliced);
     ribbon(panel.gameObject(), "SETTINGS", -46, layout.ribbonHeight);
@@ -224,7 +227,7 @@ void buildSettingsScreen(GameObject& safe, const MenuLayout& layout) {
     auto stepper = [&](int i, const char* name, const char* caption, const char* control, void (SettingsUI::*step)(),
                        eng::Ref<eng::Text>& value) {
         RectTransform& line = row(i, name, caption);
-        RectTransform& b = place(line.gameObject(), control, {1, 0.5f}, {-8, 0}, {230, kRow - 26});
+        RectTransform& b = place(line.gameObject(), control, {1, 0.5f}, {-8, 0}, {230, kButton});
         eng::Button& pressed = button(b, "teal", "", 30);
         pressed.onClick.addListener(screen, step);
         std::vector<eng::Text*> texts;
@@ -234,12 +237,13 @@ void buildSettingsScreen(GameObject& safe, const MenuLayout& layout) {
     auto volume = [&](int i, const char* name, const char* caption, const char* down, const char* up,
                       void (SettingsUI::*less)(), void (SettingsUI::*more)(), eng::Ref<eng::Text>& value) {
         RectTransform& line = row(i, name, caption);
-        RectTransform& minus = place(line.gameObject(), down, {1, 0.5f}, {-168, 0}, {70, kRow - 26});
+        RectTransform& minus = place(line.gameObject(), down, {1, 0.5f}, {-180, 0}, {kButton, kButton});
         button(minus, "grey", "-", 36).onClick.addListener(screen, less);
-        RectTransform& shown = place(line.gameObject(), "Value", {1, 0.5f}, {-80, 0}, {96, kRow - 26});
+        RectTransform& shown = place(line.gameObject(), "Value", {1, 0.5f}, {-96, 0}, {80, kButton});
         value = &label(shown, "", 28, kFlame, UiAlignment::MiddleCenter, true, 2);
         value->wrap = false;
-        RectTransform& plus = place(line.gameObject(), up, {1, 0.5f}, {-8, 0}, {70, kRow - 26});
+        value->shrinkToFit = true;
+        RectTransform& plus = place(line.gameObject(), up, {1, 0.5f}, {-8, 0}, {kButton, kButton});
         button(plus, "grey", "+", 36).onClick.addListener(screen, more);
     };
     volume(0, "Music", "Music", "MusicDownButton", "MusicUpButton", &SettingsUI::musicDown, &SettingsUI::musicUp,
@@ -254,7 +258,7 @@ void buildSettingsScreen(GameObject& safe, const MenuLayout& layout) {
     stepper(5, "Vibration", "Vibration", "VibrationButton", &SettingsUI::toggleVibration, screen->vibrationText);
     stepper(6, "FrameRate", "Frame rate", "FrameRateButton", &SettingsUI::toggleFrameRate, screen->frameRateText);
     RectTransform& reset = row(7, "Reset", "Profile");
-    RectTransform& resetButton = place(reset.gameObject(), "ResetProfileButton", {1, 0.5f}, {-8, 0}, {230, kRow - 26});
+    RectTransform& resetButton = place(reset.gameObject(), "ResetProfileButton", {1, 0.5f}, {-8, 0}, {230, kButton});
     button(resetButton, "grey", "RESET", 30).onClick.addListener(screen, &SettingsUI::askReset);
     screen->resetRow = &reset.gameObject();
 

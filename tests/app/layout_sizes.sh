@@ -4,9 +4,11 @@
 # display apart from each other and inside the safe area, controls of at
 # least 44 x 44 points. One run of the debug program per size, driven live
 # (`--script -`, `dump -`, tests/app/play.py): loading, each menu tab, the
+# settings,
 # maps, the first pick, the display with six weapons and six items, level-ups
 # (the magnetic field generator, the longest name, among the awards), the
 # pause and the results.
+# A new screen joins the check with the taps that open it and a check("name").
 #   tests/app/layout_sizes.sh GAME DEBUG_GAME [OUTDIR] [SIZES]
 # With OUTDIR each screen is also drawn and kept there as SIZE-SCREEN.png.
 # SIZES (comma-separated WxH) replaces the default list.
@@ -59,6 +61,9 @@ for size in sizes.split(","):
     check("loading")
     game.send("wait 4.5")
     check("heroes")
+    game.send("tap SettingsButton", "wait 0.3")
+    check("settings")
+    game.send("tap CloseSettingsButton", "wait 0.3")
     for tab, label in (("TalentTab", "talents"), ("AchievementTab", "achievements"), ("BookTab", "book")):
         game.send(f"tap {tab}", "wait 0.3")
         check(label)
