@@ -51,7 +51,8 @@ void buildHeader(GameObject& safe, const MenuLayout& layout) {
     float h = layout.headerHeight;
     if (eng::Application::quitOffered()) {
         // On a desktop the program's own Quit stands where the emblem would.
-        RectTransform& quit = place(header.gameObject(), "QuitButton", {0, 0.5f}, {20, 0}, {h * 0.72f, h * 0.72f});
+        // A target of the header's height: 44 points and more on every phone.
+        RectTransform& quit = place(header.gameObject(), "QuitButton", {0, 0.5f}, {4, 0}, {h, h});
         Image& face = image(quit, "ui_button_round");
         cellButton(quit, face).onClick.addListener([] { eng::Application::quit(); });
         RectTransform& cross = place(quit.gameObject(), "Cross", {0.5f, 0.5f}, {0, 3}, {h * 0.34f, h * 0.34f});
