@@ -25,9 +25,10 @@ struct PlatformConfig {
     // (llvmpipe) queues presented frames to draw behind the program, each a
     // copy of the whole scene: up to 64 of them, two gigabytes at a phone's
     // size. The platform waits for the driver to finish after this many
-    // frames; 0 leaves the queue unbounded (a benchmark that measures the
-    // driver's own queueing).
-    int offscreenFramesInFlight = 4;
+    // frames (two: a whole rendered run peaks at 275 MB, against 459 MB with
+    // four, as late frames hold thousands of sprites); 0 leaves the queue
+    // unbounded (a benchmark that measures the driver's own queueing).
+    int offscreenFramesInFlight = 2;
 };
 
 // True when Input knows a key by this lower-case name ("w", "up",
