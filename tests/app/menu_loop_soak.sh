@@ -6,13 +6,20 @@
 # sanitizers any use after free or leak of it is a finding. What the
 # process holds after the tenth loop is within 5 % of what it held after
 # the first (a loop that leaks even a fraction of a run's world grows it).
+# Under AddressSanitizer, freed memory waits in a quarantine of up to 256 MB
+# before it is used again, so the resident memory would grow by what each
+# loop frees until that fills; there the quarantine is kept to 1 MB, which
+# still catches a use right after a free.
 set -euo pipefail
 GAME="$1"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" python3 - "$GAME" "$WORK/data" <<'PY'
-import sys
+import os, sys
 from play import Game
+
+if os.environ.get("ASAN_OPTIONS"):
+    os.environ["ASAN_OPTIONS"] += ":quarantine_size_mb=1"
 
 def resident_kb(pid):
     for line in open(f"/proc/{pid}/status"):
