@@ -1,0 +1,176 @@
+#pragma once
+// Shared by the files that make up PhysicsWorld (PhysicsWorld.cpp: the fixed
+// step and the trigger notices; PhysicsWorldBodies.cpp: bodies and colliders
+// entering and leaving the world; PhysicsWorldQueries.cpp: line casts and
+// overlaps). Not for use outside engine/physics: it speaks Box2D's types.
+#include "engine/core/Affine2D.h"
+#include "engine/core/Angle.h"
+#include "engine/core/Assert.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody2D.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+namespace physics_detail {
+
+constexpr float kDegreesToRadians = kPi / 180.0f;
+// Shapes that moved by less than this (world units) since they were last
+// handed to Box2D are left alone: rounding noise of a moving or spinning
+// body is not a change of size.
+constexpr float kShapeTolerance = 1e-5f;
+
+inline b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+inline Collider2D* colliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+// A transform seen as a body: the body sits at the transform's world
+// position with its world rotation; what is left of the world matrix (the
+// scale) is the linear map from local units into that unscaled frame.
+struct BodyFrame {
+    Affine2D parentWorld; // identity for a root transform
+    Vec2 position;
+    float rotation = 0.0f; // world degrees
+    Affine2D linear;       // no translation
+};
+
+inline BodyFrame frameOf(const Transform& t) {
+    BodyFrame frame;
+    if (Transform* parent = t.parent()) frame.parentWorld = parent->localToWorld();
+    Affine2D world = frame.parentWorld * t.localMatrix();
+    frame.position = {world.tx, world.ty};
+    frame.rotation = t.rotation();
+    frame.linear = {world.a, world.b, world.c, world.d, 0.0f, 0.0f};
+    if (frame.rotation != 0.0f) frame.linear = Affine2D::trs({}, -frame.rotation, {1.0f, 1.0f}) * frame.linear;
+    return frame;
+}
+
+inline bool isFinite(const BodyFrame& frame) { return isFinite(frame.position) && std::isfinite(frame.rotation); }
+
+// What a collider with a broken transform or size gets until it heals: a
+// tiny shape of its own kind at its body's origin.
+inline ColliderShape speck(ColliderShape::Kind kind) {
+    constexpr float h = 0.005f;
+    ColliderShape shape;
+    shape.kind = kind;
+    shape.corners = {Vec2{-h, -h}, Vec2{h, -h}, Vec2{h, h}, Vec2{-h, h}};
+    shape.radius = h;
+    return shape;
+}
+
+// Box2D moves a body by at most 2 units a step (b2_maxTranslation); a move
+// longer than this is a jump, placed rather than driven.
+constexpr float kLongestDrivenMove = 1.0f;
+
+// The nearest rigid body on the collider's object or above it.
+inline RigidBody2D* findBody(const Collider2D& collider, const RigidBody2D* exclude) {
+    for (const Transform* t = &collider.transform(); t; t = t->parent())
+        for (const auto& component : t->gameObject().components())
+            if (auto* body = cachedCast<RigidBody2D>(component.get()); body && body != exclude) return body;
+    return nullptr;
+}
+
+// Fills one of the two Box2D shapes from our outline and returns it.
+inline const b2Shape& toB2Shape(const ColliderShape& shape, b2PolygonShape& polygon, b2CircleShape& circle) {
+    if (shape.kind == ColliderShape::Kind::Circle) {
+        circle.m_p = toB2(shape.center);
+        circle.m_radius = shape.radius;
+        return circle;
+    }
+    b2Vec2 points[4];
+    for (size_t i = 0; i < 4; ++i) points[i] = toB2(shape.corners[i]);
+    polygon.Set(points, 4);
+    return polygon;
+}
+
+inline void writeInPlace(const ColliderShape& shape, b2Shape& target) {
+    if (shape.kind == ColliderShape::Kind::Circle) {
+        auto& circle = static_cast<b2CircleShape&>(target);
+        circle.m_p = toB2(shape.center);
+        circle.m_radius = shape.radius;
+        return;
+    }
+    b2Vec2 points[4];
+    for (size_t i = 0; i < 4; ++i) points[i] = toB2(shape.corners[i]);
+    static_cast<b2PolygonShape&>(target).Set(points, 4);
+}
+
+// Re-reads every fixture box of the body into the broad phase after a shape
+// changed in place (Box2D has no narrower call for it).
+inline void resyncBroadPhase(b2Body& body) { body.SetTransform(body.GetPosition(), body.GetAngle()); }
+
+// Removes list[index] by moving the last entry into its place; `slotOf`
+// gives the place field of the record an entry names.
+template <class SlotOf>
+inline void swapRemove(std::vector<uint32_t>& list, size_t index, SlotOf slotOf) {
+    ENG_ASSERT(index < list.size(), "a contact index within its list");
+    uint32_t last = list.back();
+    list[index] = last;
+    slotOf(last) = index;
+    list.pop_back();
+}
+
+// A free slot of a record table (reused first), its generation advanced.
+template <class Record>
+inline uint32_t takeSlot(std::vector<Record>& records, std::vector<uint32_t>& free) {
+    uint32_t index;
+    if (!free.empty()) {
+        index = free.back();
+        free.pop_back();
+    } else {
+        index = static_cast<uint32_t>(records.size());
+        records.emplace_back();
+    }
+    uint32_t generation = records[index].generation + 1;
+    if (generation == 0) generation = 1; // 0 names nothing
+    records[index] = Record{};
+    records[index].generation = generation;
+    return index;
+}
+
+} // namespace physics_detail
+
+// Which pairs may touch: layers against masks both ways, and at least one
+// trigger. Box2D has already excluded fixtures of the same body and pairs
+// without a moving body. It asks for every new pair of boxes that overlap
+// (in a crowd, mostly monsters that ignore each other), so the rules travel
+// in the fixture's own filter data instead of a lookup: the low and high
+// halves of the mask in categoryBits and maskBits, the layer and the trigger
+// flag in groupIndex (which only Box2D's own filter would read).
+struct PhysicsWorld::ContactRules : b2ContactFilter {
+    struct Rules {
+        uint32_t mask;
+        int layer;
+        bool trigger;
+    };
+    static b2Filter pack(const ColliderRecord& c) {
+        b2Filter filter;
+        filter.categoryBits = static_cast<uint16_t>(c.mask & 0xffffu);
+        filter.maskBits = static_cast<uint16_t>(c.mask >> 16);
+        filter.groupIndex = static_cast<int16_t>((c.layer & 31) | (c.isTrigger ? 32 : 0));
+        return filter;
+    }
+    static Rules unpack(const b2Filter& f) {
+        auto group = static_cast<uint16_t>(f.groupIndex);
+        return {static_cast<uint32_t>(f.categoryBits) | static_cast<uint32_t>(f.maskBits) << 16, group & 31,
+                (group & 32) != 0};
+    }
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
+        Rules a = unpack(fixtureA->GetFilterData()), b = unpack(fixtureB->GetFilterData());
+        return (a.trigger || b.trigger) && LayerMask::contains(a.mask, b.layer) && LayerMask::contains(b.mask, a.layer);
+    }
+};
+
+} // namespace eng
