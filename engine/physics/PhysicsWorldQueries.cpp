@@ -6,6 +6,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -136,7 +137,9 @@ std::optional<RaycastHit2D> PhysicsWorld::lineCast(const Collider2D& collider, V
     input.p1 = toB2(from);
     input.p2 = toB2(to);
     input.maxFraction = 1.0f;
-    b2RayCastOutput output, nearest;
+    b2RayCastOutput output, nearest; // nearest is read only after a hit
+    nearest.normal.SetZero();
+    nearest.fraction = 0.0f;
     bool hit = false;
     for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
         if (!fixture->RayCast(&output, input, child)) continue;
