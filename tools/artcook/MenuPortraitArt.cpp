@@ -44,8 +44,8 @@ const std::array<HeroLook, 9> kHeroes{{
 
 Look skinLook(Color c) { return part(c); }
 
-// Drawn in a 256 px box: shoulders at the foot, head centred at (128, 112).
-void drawBust(Canvas& c, const HeroLook& h) {
+// Jacket, neck, scarf and collar: under everything else.
+void drawShoulders(Canvas& c, const HeroLook& h) {
     Shape shoulders = shape::roundedPolygon({{34, 256}, {48, 196}, {92, 170}, {164, 170}, {208, 196}, {222, 256}}, 22);
     c.draw(shoulders, body(h.jacket));
     c.draw(shape::roundedRect(108, 150, 40, 34, 10), part(h.skin.darker(0.12)));
@@ -56,7 +56,10 @@ void drawBust(Canvas& c, const HeroLook& h) {
     // Collar lines.
     c.stroke(shape::line({{128, 186}, {110, 230}}), h.jacket.darker(0.35), 4);
     c.stroke(shape::line({{128, 186}, {146, 230}}), h.jacket.darker(0.35), 4);
+}
 
+// Hair that falls behind the head, ears, the head and its face.
+void drawHead(Canvas& c, const HeroLook& h) {
     if (h.style == Hair::Long || h.style == Hair::Hood) c.draw(shape::roundedRect(66, 70, 124, 120, 40), part(h.hair));
     c.draw(shape::ellipse(72, 116, 11, 15), skinLook(h.skin.darker(0.05)));
     c.draw(shape::ellipse(184, 116, 11, 15), skinLook(h.skin.darker(0.05)));
@@ -70,7 +73,10 @@ void drawBust(Canvas& c, const HeroLook& h) {
     c.fill(shape::ellipse(92, 136, 9, 5), Color::hex(0xff8a7a, 0.5));
     c.fill(shape::ellipse(164, 136, 9, 5), Color::hex(0xff8a7a, 0.5));
     c.stroke(shape::line({{116, 144}, {128, 151}, {140, 144}}), palette::ink, 4);
+}
 
+// A beard or glasses, over the face.
+void drawFaceExtra(Canvas& c, const HeroLook& h) {
     switch (h.extra) {
     case Extra::Beard:
         c.draw(shape::roundedPolygon({{80, 124},
@@ -93,7 +99,10 @@ void drawBust(Canvas& c, const HeroLook& h) {
     default:
         break;
     }
+}
 
+// The hair or headwear on top of the head.
+void drawHair(Canvas& c, const HeroLook& h) {
     switch (h.style) {
     case Hair::Spiky:
         c.draw(shape::roundedPolygon({{66, 110},
@@ -158,6 +167,10 @@ void drawBust(Canvas& c, const HeroLook& h) {
     case Hair::Long:
         break;
     }
+}
+
+// Goggles or a headband, over the hair.
+void drawBrowGear(Canvas& c, const HeroLook& h) {
     if (h.extra == Extra::Goggles) {
         c.draw(shape::roundedRect(70, 66, 116, 16, 8), part(palette::charcoal));
         for (double x : {104.0, 152.0}) c.draw(shape::circle(x, 74, 17), part(h.extraColor));
@@ -166,6 +179,15 @@ void drawBust(Canvas& c, const HeroLook& h) {
         c.draw(shape::roundedRect(68, 80, 120, 16, 6), part(h.extraColor));
         c.draw(shape::roundedPolygon({{186, 84}, {214, 96}, {204, 108}, {184, 94}}, 4), part(h.extraColor));
     }
+}
+
+// Drawn in a 256 px box: shoulders at the foot, head centred at (128, 112).
+void drawBust(Canvas& c, const HeroLook& h) {
+    drawShoulders(c, h);
+    drawHead(c, h);
+    drawFaceExtra(c, h);
+    drawHair(c, h);
+    drawBrowGear(c, h);
 }
 
 // ---- maps, drawn in a 512 x 256 box ----------------------------------------

@@ -34,6 +34,27 @@ eng::Pcm toPcm(const Buffer& b) {
     return pcm;
 }
 
+// What an earlier cook left under another name or format would travel
+// with the build (the web build packs the whole folder): gone first.
+void removeEarlierCook(const std::filesystem::path& out) {
+    for (const auto& entry : std::filesystem::directory_iterator(out)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("sfx_", 0) == 0 || name.rfind("music_", 0) == 0) std::filesystem::remove(entry.path());
+    }
+}
+
+// sounds.json: the rate and one entry per cooked sound.
+bool writeManifest(const std::filesystem::path& out, const nlohmann::json& sounds) {
+    nlohmann::json manifest = {{"rate", kRate}, {"sounds", sounds}};
+    std::ofstream f(out / "sounds.json");
+    f << manifest.dump(1) << "\n";
+    if (!f) {
+        std::fprintf(stderr, "soundcook: cannot write sounds.json\n");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -44,12 +65,7 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
-    // What an earlier cook left under another name or format would travel
-    // with the build (the web build packs the whole folder): gone first.
-    for (const auto& entry : std::filesystem::directory_iterator(out)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("sfx_", 0) == 0 || name.rfind("music_", 0) == 0) std::filesystem::remove(entry.path());
-    }
+    removeEarlierCook(out);
     nlohmann::json sounds = nlohmann::json::array();
     size_t bytes = 0;
     auto wrote = [&](const std::filesystem::path& file) { bytes += std::filesystem::file_size(file); };
@@ -106,15 +122,7 @@ int main(int argc, char** argv) {
                           {"seconds", seconds},
                           {"limit", seconds + 0.01}});
     }
-    nlohmann::json manifest = {{"rate", kRate}, {"sounds", sounds}};
-    {
-        std::ofstream f(out / "sounds.json");
-        f << manifest.dump(1) << "\n";
-        if (!f) {
-            std::fprintf(stderr, "soundcook: cannot write sounds.json\n");
-            return 1;
-        }
-    }
+    if (!writeManifest(out, sounds)) return 1;
     wrote(out / "sounds.json");
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     std::printf("soundcook: %zu sounds, %zu bytes, %.0f ms\n", sounds.size(), bytes, ms);
