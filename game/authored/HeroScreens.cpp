@@ -74,28 +74,59 @@ GameObject* buildMapGrid(eng::Scene& scene) {
     return root;
 }
 
-} // namespace
+// What tells the hero screen from the map screen in their shared frame.
+struct PickScreenLook {
+    const char* name;     // the column's object
+    const char* gridPath; // the cell template
+    const char* title;    // on the ribbon
+    Vec2 cell;
+    Vec2 spacing;
+    int columns;
+    const char* countCaption;
+};
 
-void buildHeroScreen(GameObject& area, const MenuLayout& layout) {
-    RectTransform& column = screenColumn(area, "HeroUI");
-    auto* screen = column.gameObject().addComponent<HeroUI>();
-    screen->gridTemplate = eng::Resources::load(kHeroGridPath);
-    ribbon(column.gameObject(), "HEROES", 0, layout.ribbonHeight);
+// The frame the hero and map screens share. From the foot up: the button
+// row, the list (two rows of cells), its count line; the detail panel
+// takes the room left under the ribbon.
+template <class Screen>
+struct PickScreen {
+    static constexpr float kButtonHeight = 112;
+    RectTransform& column;
+    Screen* screen;
+    RectTransform& panel;
+};
 
-    // From the foot up: the next button, the list (two rows of heroes), its
-    // count line; the detail panel takes the room left under the ribbon.
-    float buttonH = 112;
+template <class Screen>
+PickScreen<Screen> pickScreen(GameObject& area, const MenuLayout& layout, const PickScreenLook& look) {
+    RectTransform& column = screenColumn(area, look.name);
+    auto* screen = column.gameObject().addComponent<Screen>();
+    screen->gridTemplate = eng::Resources::load(look.gridPath);
+    ribbon(column.gameObject(), look.title, 0, layout.ribbonHeight);
+
+    float buttonH = PickScreen<Screen>::kButtonHeight;
     float listBottom = buttonH + layout.gap * 2;
-    float listH = 2 * kHeroCell.y + 12 + 16 + 26;
+    float listH = 2 * look.cell.y + 12 + 16 + 26;
     RectTransform& view = listRoomAtFoot(column.gameObject(), listBottom, listH);
-    ScrollList list = scrollGrid(view, kHeroCell, {10, 12}, 4);
+    ScrollList list = scrollGrid(view, look.cell, look.spacing, look.columns);
     screen->content = list.content;
     float countBottom = listBottom + listH + 4;
-    screen->unlockText = &countLine(footBand(column.gameObject(), "CountLine", countBottom, 44, 12), "Heroes unlocked");
+    screen->unlockText = &countLine(footBand(column.gameObject(), "CountLine", countBottom, 44, 12), look.countCaption);
 
     RectTransform& panel =
         fill(column.gameObject(), "Detail", 0, countBottom + 44 + layout.gap / 2, 0, layout.ribbonHeight + layout.gap);
     image(panel, "ui_panel_dark", Image::Type::Sliced);
+    return {column, screen, panel};
+}
+
+} // namespace
+
+void buildHeroScreen(GameObject& area, const MenuLayout& layout) {
+    const PickScreen<HeroUI> frame = pickScreen<HeroUI>(
+        area, layout, {"HeroUI", kHeroGridPath, "HEROES", kHeroCell, {10, 12}, 4, "Heroes unlocked"});
+    RectTransform& column = frame.column;
+    HeroUI* screen = frame.screen;
+    RectTransform& panel = frame.panel;
+    const float buttonH = PickScreen<HeroUI>::kButtonHeight;
     // The portrait stands on the panel's foot, as tall as the panel allows,
     // in a warm glow.
     const float kPortraitWidth = layout.panelHeight > 300 ? 390 : 300;
@@ -120,23 +151,12 @@ void buildHeroScreen(GameObject& area, const MenuLayout& layout) {
 }
 
 void buildMapScreen(GameObject& area, const MenuLayout& layout) {
-    RectTransform& column = screenColumn(area, "MapUI");
-    auto* screen = column.gameObject().addComponent<MapUI>();
-    screen->gridTemplate = eng::Resources::load(kMapGridPath);
-    ribbon(column.gameObject(), "MAPS", 0, layout.ribbonHeight);
-
-    float buttonH = 112;
-    float listBottom = buttonH + layout.gap * 2;
-    float listH = 2 * kMapCell.y + 12 + 16 + 26;
-    RectTransform& view = listRoomAtFoot(column.gameObject(), listBottom, listH);
-    ScrollList list = scrollGrid(view, kMapCell, {12, 12}, 3);
-    screen->content = list.content;
-    float countBottom = listBottom + listH + 4;
-    screen->unlockText = &countLine(footBand(column.gameObject(), "CountLine", countBottom, 44, 12), "Maps unlocked");
-
-    RectTransform& panel =
-        fill(column.gameObject(), "Detail", 0, countBottom + 44 + layout.gap / 2, 0, layout.ribbonHeight + layout.gap);
-    image(panel, "ui_panel_dark", Image::Type::Sliced);
+    const PickScreen<MapUI> frame =
+        pickScreen<MapUI>(area, layout, {"MapUI", kMapGridPath, "MAPS", kMapCell, {12, 12}, 3, "Maps unlocked"});
+    RectTransform& column = frame.column;
+    MapUI* screen = frame.screen;
+    RectTransform& panel = frame.panel;
+    const float buttonH = PickScreen<MapUI>::kButtonHeight;
     // The picture (2:1) fills the panel above the name and description.
     // The picture carries its own framed card, so the panel's room of any
     // shape shows it whole.

@@ -31,11 +31,6 @@ using json = nlohmann::json;
 
 constexpr const char* kLogPrefix = "RunKeeper: ";
 
-template <class E>
-int32_t raw(E value) {
-    return static_cast<int32_t>(value);
-}
-
 // Treasure boxes not yet opened: those lying on the field and one on the
 // box screen whose awards are not granted yet.
 int32_t unopenedBoxes() {
@@ -212,15 +207,16 @@ json RunKeeper::capture() {
     const PropertyManager& build = run->propertyManager();
     json weapons = json::array(), items = json::array();
     for (const FireManagerInfo& w : build.getFireManagerInfos())
-        weapons.push_back({raw(w.type()), w.level(), w.superWeapon()});
-    for (const WeaponAssistItemInfo& i : build.getWeaponAssistItemInfos()) items.push_back({raw(i.type()), i.level()});
+        weapons.push_back({RunFile::numberOf(w.type()), w.level(), w.superWeapon()});
+    for (const WeaponAssistItemInfo& i : build.getWeaponAssistItemInfos())
+        items.push_back({RunFile::numberOf(i.type()), i.level()});
     const UpgradeUI* levelUp = UpgradeUI::instance();
     const FirstChooseUI* firstPick = FirstChooseUI::instance();
     const LevelTimeManager* clock = LevelTimeManager::instance();
     return {
         {"phase", "running"},
-        {"hero", raw(run->heroInfo()->id)},
-        {"map", raw(run->levelInfo()->mapInfo->id())},
+        {"hero", RunFile::numberOf(run->heroInfo()->id)},
+        {"map", RunFile::numberOf(run->levelInfo()->mapInfo->id())},
         {"clock", clock ? clock->time : 0.0f},
         {"level", run->level()},
         {"exp", run->exp()},

@@ -18,17 +18,9 @@ using json = nlohmann::json;
 
 constexpr const char* kLogPrefix = "RunFile: ";
 
-// An enumeration value read back; a value outside the enumeration throws,
-// like any other member of the wrong shape, and the record is refused.
-
-template <class E>
-int32_t raw(E value) {
-    return static_cast<int32_t>(value);
-}
-
 json killsJson(const std::vector<AchievementKillMonsterCondition>& kills) {
     json out = json::array();
-    for (const AchievementKillMonsterCondition& k : kills) out.push_back({raw(k.id), k.amount});
+    for (const AchievementKillMonsterCondition& k : kills) out.push_back({RunFile::numberOf(k.id), k.amount});
     return out;
 }
 
@@ -96,13 +88,13 @@ json RunFile::statistics() {
         achievements.totalGameAchievementAccumulateStatisticsData();
     json weapons = json::array(), items = json::array(), picks = json::array();
     for (const AchievementWeaponCondition& w : run.achievementWeaponConditionList)
-        weapons.push_back({raw(w.type), w.level});
+        weapons.push_back({RunFile::numberOf(w.type), w.level});
     for (const AchievementWeaponItemCondition& i : run.achievementWeaponItemConditionList)
-        items.push_back({raw(i.type), i.level});
-    for (MapPickItemID id : run.mapPickItemIDList) picks.push_back(raw(id));
+        items.push_back({RunFile::numberOf(i.type), i.level});
+    for (MapPickItemID id : run.mapPickItemIDList) picks.push_back(RunFile::numberOf(id));
     return {
-        {"heroId", raw(run.heroId)},
-        {"mapId", raw(run.mapId)},
+        {"heroId", RunFile::numberOf(run.heroId)},
+        {"mapId", RunFile::numberOf(run.mapId)},
         {"heroLevel", run.heroLevel},
         {"survivalTime", run.survivalTime},
         {"kills", killsJson(run.achievementKillMonsterConditionList)},

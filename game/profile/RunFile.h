@@ -59,6 +59,12 @@ public:
     // gold is not in the save yet). True when such a record was settled.
     static bool settleEnding(const nlohmann::json& record);
 
+    // An identifier as the run file (and the run dump) stores it: its number.
+    template <class E>
+    static int32_t numberOf(E value) {
+        return static_cast<int32_t>(value);
+    }
+
     // An identifier read back from the run file: a value outside its
     // enumeration throws (std::out_of_range), as a member of the wrong shape
     // does (nlohmann's type_error), and the reader refuses the record.
