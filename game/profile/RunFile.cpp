@@ -17,6 +17,8 @@ namespace {
 using json = nlohmann::json;
 
 constexpr const char* kLogPrefix = "RunFile: ";
+// A run end whose save did not reach the disk; its run file waits for the next save that does.
+bool g_endUnsaved = false;
 
 json killsJson(const std::vector<AchievementKillMonsterCondition>& kills) {
     json out = json::array();
@@ -65,6 +67,8 @@ std::optional<json> RunFile::load() {
 }
 
 bool RunFile::write(json record) {
+    // The file now holds this record: an unsaved end before it is no longer there to end.
+    g_endUnsaved = false;
     record["version"] = kVersion;
     if (eng::FileIO::writeAllTextAtomic(path(), record.dump(1))) return true;
     eng::logError(kLogPrefix + std::string("could not keep the run in ") + path().string());
@@ -153,7 +157,20 @@ void RunFile::bank(int32_t gold) {
     ending["save"] = digest(JsonFileManager::toText(after));
     write(std::move(ending));
     profile.addGold(gold); // saves
-    SaveManager::save();
+    if (SaveManager::save()) {
+        remove();
+        return;
+    }
+    // The gold is in the live profile but not on disk: the run file (the
+    // ending, or the snapshot before it when even that could not be written)
+    // stays, so that a process that dies now banks the run at its next
+    // start; the next save that reaches the disk ends it.
+    g_endUnsaved = true;
+}
+
+void RunFile::onSaved() {
+    if (!g_endUnsaved) return;
+    g_endUnsaved = false;
     remove();
 }
 

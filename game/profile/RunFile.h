@@ -54,7 +54,11 @@ public:
 
     // Ends the run for the profile: its achievements are met and `gold`
     // joins the profile's gold, which is saved; the run file goes.
+    // When that save cannot be written, the run file stays until a later
+    // save reaches the disk (onSaved) or another record replaces it.
     static void bank(int32_t gold);
+    // Called by every save that reached the disk.
+    static void onSaved();
     // At start-up: a run whose end had begun is finished (banked if its
     // gold is not in the save yet). True when such a record was settled.
     static bool settleEnding(const nlohmann::json& record);

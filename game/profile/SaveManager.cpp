@@ -6,6 +6,7 @@
 #include "profile/GameInfo.h"
 #include "profile/HeroManager.h"
 #include "profile/JsonFileManager.h"
+#include "profile/RunFile.h"
 #include "profile/TalentManager.h"
 #include "profile/UnlockManager.h"
 
@@ -31,7 +32,11 @@ GameData SaveManager::collect() {
     return data;
 }
 
-bool SaveManager::save() { return JsonFileManager::save(collect()); }
+bool SaveManager::save() {
+    if (!JsonFileManager::save(collect())) return false;
+    RunFile::onSaved();
+    return true;
+}
 
 void SaveManager::load() {
     if (std::optional<GameData> data = JsonFileManager::load()) initGameInfo(*data);

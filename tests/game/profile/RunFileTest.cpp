@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "game/profile/ProfileTestSupport.h"
 #include "profile/AchievementManager.h"
+#include "support/FileSizeLimit.h"
 
 #include <string>
 
@@ -128,6 +129,29 @@ TEST_F(RunFileTest, ADeathDuringTheEndOfARunBanksItsGoldExactlyOnce) {
         EXPECT_FALSE(RunFile::load().has_value());
         EXPECT_EQ(profile().gold(), 97);
     }
+}
+
+// A full disk at the end of a run: the gold stays in the live profile and
+// the kept run stays on disk, so that dying now loses nothing; the next save
+// that reaches the disk carries the gold and ends the kept run.
+TEST_F(RunFileTest, AnEndWhoseSaveFailsKeepsTheRunFileUntilASaveReachesTheDisk) {
+    profile().addGold(40);
+    playRun();
+    const json snapshot = {{"version", RunFile::kVersion}, {"phase", "running"}, {"gold", 57}};
+    writeRun(snapshot.dump());
+    {
+        testsupport::FileSizeLimit full(16); // neither the ending nor the save fits
+        eng::LogCapture log;
+        RunFile::bank(57);
+    }
+    EXPECT_EQ(profile().gold(), 97) << "the live profile carries the gold";
+    EXPECT_EQ(savedJson()["gold"], 40);
+    ASSERT_TRUE(eng::FileIO::exists(runFile())) << "a process that dies now still has the run to bank";
+    EXPECT_EQ(RunFile::load().value_or(json()).value("phase", ""), "running");
+
+    profile().addGold(0); // the next change of progress, with room on the disk again
+    EXPECT_EQ(savedJson()["gold"], 97);
+    EXPECT_FALSE(eng::FileIO::exists(runFile())) << "banked once: the saved gold ends the kept run";
 }
 
 } // namespace
