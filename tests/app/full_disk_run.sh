@@ -41,8 +41,11 @@ send "tap PauseButton" "wait 0.5" "tap LeaveButton" "wait 0.3" "tap ConfirmLeave
 state="$(dump)"
 [ "$(has_text "$state" "$NOTICE")" = True ] || { echo "the results screen does not say the run was not saved: $(python3 -c "import json,sys; s=json.loads(sys.argv[1]); print([(x[\"name\"], x[\"texts\"]) for x in s[\"screens\"]])" "$state")"; exit 1; }
 [ "$(cat "$DATA/data.json")" = "$saved" ] || { echo "the old save was not left whole"; exit 1; }
-leftover="$(ls -A "$DATA" | grep -v -x -e data.json -e lock -e analytics.jsonl || true)"
+# The kept run (run.json) stays until a save reaches the disk: a game closed
+# now banks it at its next start. Nothing else is left behind.
+leftover="$(ls -A "$DATA" | grep -v -x -e data.json -e lock -e analytics.jsonl -e run.json || true)"
 [ -z "$leftover" ] || { echo "a failed save left: $leftover"; exit 1; }
+[ -e "$DATA/run.json" ] || { echo "the run whose end could not be saved is not kept"; exit 1; }
 run_gold="$(python3 -c 'import json,sys; print(json.loads(sys.argv[1])["profile"]["gold"])' "$state")"
 # Room again: the next save (the next run's first pick) writes what was kept.
 rm "$WORK/disk/filler"
@@ -51,6 +54,7 @@ send "tap BackButton" "wait 0.5" "start Hero1 Grassland" "wait 1" "tap TakeButto
 state="$(dump)"
 [ "$(has_text "$state" "$NOTICE")" = False ] || { echo "a run that saved still says it was not saved"; exit 1; }
 [ "$(gold)" -ge "$run_gold" ] || { echo "the kept gold ($run_gold) never reached the file: $(gold)"; exit 1; }
+[ ! -e "$DATA/run.json" ] || { echo "the run file outlived the save that banked its gold"; exit 1; }
 send quit
 exec 3>&-
 wait "$game" || true
