@@ -65,12 +65,9 @@ GameObject* buildTalentGrid(eng::Scene& scene) {
 }
 
 GameObject* buildAchievementGrid(eng::Scene& scene) {
-    const CellFrame<AchievementGrid> frame = cellFrame<AchievementGrid>(scene, "AchievementGrid", kAchievementRow);
+    const CellFrame<AchievementGrid> frame = clickableCell<AchievementGrid>(scene, "AchievementGrid", kAchievementRow);
     GameObject* root = frame.root;
     AchievementGrid* cell = frame.cell;
-    cell->bg = frame.bg;
-    cell->bgStateSpriteList = cellLooks();
-    frame.button->onClick.addListener(cell, &AchievementGrid::click);
     RectTransform& badge = place(*root, "Icon", {0, 0.5f}, {16, 0}, {100, 100});
     cell->icon = &picture(badge);
     RectTransform& desc = fill(*root, "Desc", 132, 14, 140, 14);
@@ -89,12 +86,9 @@ GameObject* buildAchievementGrid(eng::Scene& scene) {
 }
 
 GameObject* buildBookGrid(eng::Scene& scene) {
-    const CellFrame<BookGrid> frame = cellFrame<BookGrid>(scene, "BookGrid", kBookCell);
+    const CellFrame<BookGrid> frame = clickableCell<BookGrid>(scene, "BookGrid", kBookCell);
     GameObject* root = frame.root;
     BookGrid* cell = frame.cell;
-    cell->bg = frame.bg;
-    cell->bgStateSpriteList = cellLooks();
-    frame.button->onClick.addListener(cell, &BookGrid::click);
     RectTransform& icon = place(*root, "Icon", {0.5f, 0.5f}, {0, 3}, {88, 88});
     cell->icon = &picture(icon);
     return root;

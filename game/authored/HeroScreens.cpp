@@ -54,13 +54,10 @@ GameObject* buildHeroGrid(eng::Scene& scene) {
 }
 
 GameObject* buildMapGrid(eng::Scene& scene) {
-    const CellFrame<MapGrid> frame = cellFrame<MapGrid>(scene, "MapGrid", kMapCell);
+    const CellFrame<MapGrid> frame = clickableCell<MapGrid>(scene, "MapGrid", kMapCell);
     GameObject* root = frame.root;
     MapGrid* cell = frame.cell;
-    cell->bg = frame.bg;
-    cell->bgStateSpriteList = cellLooks();
     cell->clickBtn = frame.button;
-    cell->clickBtn->onClick.addListener(cell, &MapGrid::click);
     RectTransform& picture_ = place(*root, "MapIcon", {0.5f, 1}, {0, -16}, {188, 118});
     cell->mapIcon = &picture(picture_);
     RectTransform& lock = place(*root, "Lock", {0.5f, 1}, {0, -30}, {84, 84});

@@ -114,6 +114,15 @@ CellFrame<T> cellFrame(eng::Scene& scene, const char* name, eng::Vec2 size) {
 
 // The three cell looks: normal, chosen, locked.
 std::vector<const eng::Sprite*> cellLooks();
+// A cell frame in the three looks whose whole box calls T::click.
+template <class T>
+CellFrame<T> clickableCell(eng::Scene& scene, const char* name, eng::Vec2 size) {
+    const CellFrame<T> frame = cellFrame<T>(scene, name, size);
+    frame.cell->bg = frame.bg;
+    frame.cell->bgStateSpriteList = cellLooks();
+    frame.button->onClick.addListener(frame.cell, &T::click);
+    return frame;
+}
 // A screen's column (marked as a screen root): the room's full height,
 // kColumnWidth wide, centred.
 eng::RectTransform& screenColumn(eng::GameObject& area, const char* name);
