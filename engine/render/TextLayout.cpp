@@ -113,7 +113,10 @@ void TextLayout::shape(const TextStyle& style) {
         }
         int glyph = font.glyphIndex(c.codePoint);
         if (glyph == 0 && c.codePoint == ideographicSpace) {
-            c.advance = em; // a space one em wide, as in the fonts that have it
+            // One em wide between wide characters, as in the fonts that have
+            // it; between Latin words it keeps its place to break a line but
+            // reads as the plain space it stands for.
+            c.advance = besideWideText(i) ? em : font.advance(font.glyphIndex(' ')) * em;
             continue;
         }
         uint32_t standIn = 0;
@@ -140,6 +143,24 @@ void TextLayout::shape(const TextStyle& style) {
                 prev.advance += font.kerning(prev.glyph, glyph) * em;
         }
     }
+}
+
+bool TextLayout::besideWideText(size_t i) const {
+    auto wideAt = [&](size_t k) {
+        const uint32_t cp = _chars[k].codePoint;
+        return (cp >= 0x2e80 && cp <= 0x9fff) || (cp >= 0xff01 && cp <= 0xff5e);
+    };
+    auto nearest = [&](size_t k, int step) -> std::optional<size_t> {
+        for (long long j = static_cast<long long>(k) + step; j >= 0 && j < static_cast<long long>(_chars.size());
+             j += step) {
+            const Char& c = _chars[static_cast<size_t>(j)];
+            if (c.newline) return std::nullopt;
+            if (!c.space) return static_cast<size_t>(j);
+        }
+        return std::nullopt;
+    };
+    const std::optional<size_t> before = nearest(i, -1), after = nearest(i, 1);
+    return (before && wideAt(*before)) || (after && wideAt(*after));
 }
 
 float TextLayout::lineWidth(size_t begin, size_t end) const {

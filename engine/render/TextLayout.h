@@ -70,6 +70,9 @@ private:
     void breakLines(const TextStyle& style, float wrapWidth);
     void emit(const TextStyle& style, const Rect& box, float pixelsPerUnit);
     float lineWidth(size_t begin, size_t end) const;
+    // Whether the nearest visible character before or after char i (on its
+    // line) is a wide (CJK or full-width) one.
+    bool besideWideText(size_t i) const;
 
     std::string _text;
     TextStyle _style;

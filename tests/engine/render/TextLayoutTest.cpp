@@ -137,16 +137,35 @@ TEST_F(TextLayoutTest, FullWidthCommaAndIdeographicSpaceDrawSensibly) {
     EXPECT_NEAR(layout.glyphs()[1].rect.width, plainComma.width, 0.01f); // the very comma glyph
     EXPECT_NEAR(layout.glyphs()[1].rect.height, plainComma.height, 0.01f);
 
-    layout.build("a\xe3\x80\x80"
+    // The ideographic space: a plain space's width between Latin words (the
+    // level-up screen writes every space of a description as one), one em
+    // beside wide characters.
+    auto gapOf = [&](const char* text) {
+        layout.build(text, style, {0, 0, 1000, 100});
+        const auto& g = layout.glyphs();
+        return g.size() < 2 ? -1.0f : g.back().rect.x - g[g.size() - 2].rect.xMax();
+    };
+    const float spaceGap = gapOf("a b");
+    EXPECT_NEAR(gapOf("a\xe3\x80\x80"
+                      "b"),
+                spaceGap, 0.5f)
+        << "between Latin words";
+    // Beside a wide character (here the full-width comma) it is one em.
+    layout.build("\xef\xbc\x8c"
                  "b",
-                 style, {0, 0, 1000, 100}); // a　b
-    ASSERT_EQ(layout.glyphs().size(), 2u);
-    float gap = layout.glyphs()[1].rect.x - layout.glyphs()[0].rect.xMax();
-    layout.build("a b", style, {0, 0, 1000, 100});
-    float spaceGap = layout.glyphs()[1].rect.x - layout.glyphs()[0].rect.xMax();
-    EXPECT_NEAR(gap - spaceGap,
-                style.fontSize - eng::Font::regular()->advance(eng::Font::regular()->glyphIndex(' ')) * style.fontSize,
-                1.01f);
+                 style, {0, 0, 1000, 100});
+    const float plain = layout.glyphs()[1].rect.x;
+    layout.build("\xef\xbc\x8c\xe3\x80\x80"
+                 "b",
+                 style, {0, 0, 1000, 100});
+    EXPECT_NEAR(layout.glyphs()[1].rect.x - plain, style.fontSize, 0.5f) << "beside a wide character";
+    layout.build("Orbits\xe3\x80\x80"
+                 "around\xe3\x80\x80"
+                 "the",
+                 style, {0, 0, 1000, 100});
+    const float wide = layout.bounds().width;
+    layout.build("Orbits around the", style, {0, 0, 1000, 100});
+    EXPECT_NEAR(wide, layout.bounds().width, 0.01f) << "a description reads as it is written";
 
     // Both are places to wrap.
     style.wrap = true;
