@@ -27,15 +27,15 @@ std::vector<AchievementInfo> buildAchievementTable()
         {.id = A::SurvivalTime1, .achievementType = T::HeroSurvival, .survivalTime = 1,
          .unlockWeaponItem = I::DanBaiFen, .desc = "Survive 1 minute with any character."},
         {.id = A::SurvivalTime2, .achievementType = T::HeroSurvival, .heroId = HeroId::Hero1,
-         .survivalTime = 5, .unlockWeapon = W::HandGrenade, .desc = "Survive 5 minute with Simon."},
+         .survivalTime = 5, .unlockWeapon = W::HandGrenade, .desc = "Survive 5 minutes with Simon."},
         {.id = A::KillMonster1, .achievementType = T::KillMonster, .killMonsterAmount = 3000,
          .monsterId = MonsterId::Non, .unlockWeapon = W::LightningRod,
          .desc = "Defeat a total of 3000 enemies."},
         {.id = A::DestroyCandlestick1, .achievementType = T::DestroyCandlestick,
          .destroyCandlestickAmount = 20, .unlockWeapon = W::Type70Bazooka,
-         .desc = "Destroy 20 Firepit."},
+         .desc = "Destroy 20 firepits."},
         {.id = A::SurvivalTime3, .achievementType = T::HeroSurvival, .heroId = HeroId::Hero2,
-         .survivalTime = 5, .unlockWeaponItem = I::GuanTou, .desc = "Survive 5 minute with Evan."},
+         .survivalTime = 5, .unlockWeaponItem = I::GuanTou, .desc = "Survive 5 minutes with Evan."},
         {.id = A::WeaponUpgrade1, .achievementType = T::WeaponUpgrade,
          .fireManagerType = W::MagneticFieldGenerator, .weaponArriveLevel = 4,
          .unlockWeaponItem = I::DianChi, .desc = "Get Magnetic Field Generator to level 4."},
@@ -49,7 +49,7 @@ std::vector<AchievementInfo> buildAchievementTable()
          .desc = "Get any weapon to level 8."},
         {.id = A::OwnMaxWeaponItem1, .achievementType = T::OwnMaxWeaponItem,
          .OwnMaxWeaponItemAmount = 6, .unlockWeaponItem = I::FangDaJing,
-         .desc = "Hold 6 different item at once."},
+         .desc = "Hold 6 different items at once."},
         {.id = A::OwnMaxWeapon1, .achievementType = T::OwnMaxWeapon, .OwnMaxWeaponAmount = 6,
          .unlockWeaponItem = I::LuoSi, .desc = "Hold 6 different weapons at once."},
         {.id = A::GainGold1, .achievementType = T::GainGold, .gainGoldAmount = 1000,
@@ -57,7 +57,7 @@ std::vector<AchievementInfo> buildAchievementTable()
         // Also carries gainGoldAmount 1000, which its condition does not read.
         {.id = A::OwnDropItem1, .achievementType = T::OwnDropItem, .gainGoldAmount = 1000,
          .mapPickItemID = MapPickItemID::SanYeCao, .unlockWeaponItem = I::SiYeCao,
-         .desc = "Find a Trefoil"},
+         .desc = "Find a Trefoil."},
     };
 }
 

@@ -10,7 +10,7 @@ std::vector<MapInfo> buildMapTable() {
     // All six maps load the same content and the same spawn schedule; they
     // differ in name, icon and unlock state. The screen order is not the
     // MapId order (Library is fifth).
-    const char* const desc = "It was dark and damp. Fortunately, zombies are also difficult to move.";
+    const char* const desc = "It was dark and damp. Fortunately, zombies also find it hard to move.";
     const char* const content = "Map/map1";
     const auto schedule = MapGenMonsterInfoID::Grassland;
     return {

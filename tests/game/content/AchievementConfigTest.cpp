@@ -71,7 +71,7 @@ TEST(ContentAchievementConfig, ConditionParametersAndRewards) {
     EXPECT_EQ(trefoil.mapPickItemID, MapPickItemID::SanYeCao);
     EXPECT_EQ(trefoil.gainGoldAmount, 1000);
     EXPECT_EQ(trefoil.unlockWeaponItem, WeaponItemType::SiYeCao);
-    EXPECT_EQ(trefoil.desc, "Find a Trefoil");
+    EXPECT_EQ(trefoil.desc, "Find a Trefoil.");
 }
 
 } // namespace

@@ -49,8 +49,8 @@ TEST(ContentBookConfig, PickUpPagesAndFullWidthCommas) {
         {BookId::Type70Bazooka, "Type 70 bazooka",
          "Fires at a random enemy\xEF\xBC\x8C"
          "deals heavy damage."},
-        {BookId::FangDanYi, "Bulletproof vest", "Reduces incoming damage by 1 per rank."},
-        {BookId::Exp, "Experience Gem", "Increase Experience."},
+        {BookId::FangDanYi, "Bulletproof Vest", "Reduces incoming damage by 1 per rank."},
+        {BookId::Exp, "Experience Gem", "Increases experience."},
         {BookId::BigPurse, "Big coin bag", "Add 100 to your gold coins total."},
         {BookId::XiYinQi, "Vacuum Cleaner", "Gathers all experience gems left on the ground."},
         {BookId::SanYeCao, "Trefoil", "Pick up to get 10% luckier."},

@@ -26,7 +26,7 @@ TEST(ContentMapConfig, ListOrderAndNames) {
         EXPECT_EQ(list[i].id(), expected[i].id);
         EXPECT_EQ(list[i].name(), expected[i].name);
         EXPECT_EQ(list[i].mapPath(), "Map/map1");
-        EXPECT_EQ(list[i].desc(), "It was dark and damp. Fortunately, zombies are also difficult to move.");
+        EXPECT_EQ(list[i].desc(), "It was dark and damp. Fortunately, zombies also find it hard to move.");
     }
 }
 

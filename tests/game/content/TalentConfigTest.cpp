@@ -93,7 +93,7 @@ TEST(ContentTalentConfig, HeadsOfTheRows) {
 TEST(ContentTalentConfig, LevelValuesAreTotalsAndBroomRankTwoIsAsStored) {
     const TalentInfo& broom = *TalentConfig::getTalentInfoById(TalentId::ShiQuFanWei);
     EXPECT_EQ(*broom.pickRangePercentIncreaseList, (std::vector<float>{0.25f, 0.5625f}));
-    EXPECT_EQ(broom.descList[1], "Items pickup range +50% per rank.");
+    EXPECT_EQ(broom.descList[1], "Item pickup range +50% per rank.");
 
     const TalentInfo& might = *TalentConfig::getTalentInfoById(TalentId::LiLiang);
     EXPECT_FLOAT_EQ((*might.damagePercentIncreaseList)[2], 0.15f);

@@ -131,7 +131,7 @@ TEST(ContentWeaponConfig, TextsKeepTheFullWidthComma) {
     EXPECT_EQ(weapon(FireManagerType::TeslaCoil).levelDescList[1],
               "Damage<color=#f8fc01>+2</color>\xEF\xBC\x8CRange<color=#f8fc01>+40%</color>");
     EXPECT_EQ(weapon(FireManagerType::HandGrenade).levelDescList[0],
-              "Throws a bouncing projectile.Explodes\xEF\xBC\x8Csometimes.");
+              "Throws a bouncing projectile. Explodes\xEF\xBC\x8Csometimes.");
     EXPECT_EQ(weapon(FireManagerType::AK47).zh_name, "AK-47\xE8\x87\xAA\xE5\x8A\xA8\xE6\xAD\xA5\xE6\x9E\xAA");
 }
 

@@ -120,8 +120,8 @@ TEST(ContentWeaponItemConfig, BonusValueSpotChecks) {
 
 TEST(ContentWeaponItemConfig, TextsAreKeptAsWritten) {
     EXPECT_EQ(item(WeaponItemType::MoRi).descList[0],
-              "Increases enemy speed,health, quantity, and frequency by 10% per rank.");
-    EXPECT_EQ(item(WeaponItemType::GuanTou).descList[0], "Recoverys 0.2 Hp per rank per second.");
+              "Increases enemy speed, health, quantity, and frequency by 10% per rank.");
+    EXPECT_EQ(item(WeaponItemType::GuanTou).descList[0], "Recovers 0.2 HP per rank per second.");
     EXPECT_EQ(item(WeaponItemType::ShenShangXianSu).zh_name, "\xE8\x82\xBE\xE4\xB8\x8A\xE8\x85\xBA\xE7\xB4\xA0");
 }
 
