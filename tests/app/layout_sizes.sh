@@ -37,24 +37,12 @@ def names(state):
 
 for size in sizes.split(","):
     game = Game(binary, f"{work}/{size}", seed=3, render=bool(out), window=size)
-    seen = {}
 
     def check(label, state=None):
         state = state or game.look()
-        seen[label] = names(state)
         faults.extend(layout_check.faults(state, f"{size} {label}: "))
         if out:
             game.send(f"screenshot {out}/{size}-{label}.png")
-        return state
-
-    def until(predicate, seconds, what):
-        state = game.look()
-        waited = 0.0
-        while not predicate(state):
-            assert waited < seconds, f"{size}: no {what} after {seconds} s: {names(state)}"
-            game.send("wait 0.25")
-            waited += 0.25
-            state = game.look()
         return state
 
     game.send("frames 30")
