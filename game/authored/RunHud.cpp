@@ -105,6 +105,7 @@ void buildGameHud(GameObject& canvas, const MenuLayout&) {
     image(hintBand, "ui_panel_dark", Image::Type::Sliced, eng::Color::white().withAlpha(0.85f)).raycastTarget = false;
     RectTransform& hintText = fill(hintBand.gameObject(), "Text", 24, 8, 24, 8);
     label(hintText, MoveHint::kText, 32, kCream, UiAlignment::MiddleCenter, true, 2);
+    hintBand.gameObject().addComponent<HudElement>();
     hintBand.gameObject().setActive(false);
     root.gameObject().addComponent<MoveHint>()->hint = &hintBand.gameObject();
 

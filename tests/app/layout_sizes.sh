@@ -3,8 +3,8 @@
 # tests/app/layout_check.py: texts inside their boxes, controls and the run's
 # display apart from each other and inside the safe area, controls of at
 # least 44 x 44 points. One run of the debug program per size, driven live
-# (`--script -`, `dump -`, tests/app/play.py): loading, each menu tab, the
-# settings,
+# (`--script -`, `dump -`, tests/app/play.py): loading, the offer to continue
+# a kept run, each menu tab, the settings,
 # maps, the first pick, the display with six weapons and six items, level-ups
 # (the magnetic field generator, the longest name, among the awards), the
 # pause and the results.
@@ -36,6 +36,11 @@ def names(state):
 
 
 for size in sizes.split(","):
+    # A run left in progress (the script's end keeps it), so that the next
+    # start offers to continue it.
+    kept = Game(binary, f"{work}/{size}", seed=3, window=size)
+    kept.send("wait 4.5", "start Hero1 Grassland", "wait 0.5", "quit")
+    kept.proc.wait()
     game = Game(binary, f"{work}/{size}", seed=3, render=bool(out), window=size)
 
     def check(label, state=None):
@@ -48,6 +53,9 @@ for size in sizes.split(","):
     game.send("frames 30")
     check("loading")
     game.send("wait 4.5")
+    state = check("continue")
+    assert "ContinueUI" in names(state), f"{size}: no offer to continue the kept run: {names(state)}"
+    game.send("tap EndRunButton", "wait 0.3")
     check("heroes")
     game.send("tap SettingsButton", "wait 0.3")
     check("settings")
@@ -65,6 +73,7 @@ for size in sizes.split(","):
     assert "FirstChooseUI" in names(state), f"{size}: {names(state)}"
     game.send("tap CloseButton", "wait 1")
     state = check("hud")
+    assert Game.element(state, "GameUI", "MoveHint") is not None, f"{size}: the first run shows no hint"
     hud = Game.screen(state, "GameUI")
     assert len(state["run"]["weapons"]) == 6 and len(state["run"]["items"]) == 6, state["run"]
     # The hero walks a square, held by arrow keys, to gather gems; level-ups
