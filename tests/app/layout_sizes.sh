@@ -7,7 +7,7 @@
 # a kept run, each menu tab, the settings,
 # maps, the first pick, the display with six weapons and six items, level-ups
 # (the magnetic field generator, the longest name, among the awards), the
-# pause and the results.
+# pause with a held slot's detail, the leave question and the results.
 # A new screen joins the check with the taps that open it and a check("name").
 #   tests/app/layout_sizes.sh GAME DEBUG_GAME [OUTDIR] [SIZES]
 # With OUTDIR each screen is also drawn and kept there as SIZE-SCREEN.png.
@@ -115,6 +115,13 @@ for size in sizes.split(","):
                 break
         game.send("wait 0.5")
     check("pause", state)
+    # A held slot's name, level and what it does, over the statistics.
+    assert game.tap(state, "PauseUI", "PauseSlot"), f"{size}: no held slot to tap on the pause screen"
+    game.send("wait 0.2")
+    state = check("slot-detail")
+    assert Game.element(state, "PauseUI", "SlotDetailButton") is not None, f"{size}: the slot tells nothing"
+    game.tap(state, "PauseUI", "SlotDetailButton")
+    game.send("wait 0.2")
     game.send("tap LeaveButton", "wait 0.3")
     check("leave")
     game.send("tap ConfirmLeaveButton", "wait 0.5")
