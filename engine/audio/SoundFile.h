@@ -5,8 +5,8 @@
 
 namespace eng {
 
-// Decodes a cooked sound: a .wav of 16-bit PCM (effects) or an .ogg of
-// Vorbis (music). False with a reason in `error`.
+// Decodes a sound file: an .ogg of Vorbis (everything the cooker makes) or
+// a .wav of 16-bit PCM. False with a reason in `error`.
 bool loadSoundFile(const std::string& path, Pcm& out, std::string& error);
 
 } // namespace eng

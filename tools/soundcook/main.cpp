@@ -1,15 +1,11 @@
 // soundcook OUT_DIR: synthesises every effect and music loop of the game
-// into OUT_DIR (the build's assets): short effects as 16-bit WAV, long ones
-// and the music as Ogg Vorbis, and sounds.json, the manifest the game's
-// mixer reads (name, file, group, priority, cap, level, pitch spread,
-// length and the length limit).
+// into OUT_DIR (the build's assets) as Ogg Vorbis, and sounds.json, the
+// manifest the game's mixer reads (name, file, group, priority, cap, level,
+// pitch spread, length and the length limit).
 #include "Cook.h"
-
-#include "engine/audio/WavFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -19,20 +15,19 @@ namespace {
 
 using namespace soundcook;
 
-// Effects longer than this go out as Vorbis: the long, soft ones (fanfares,
-// the boss's arrival). Vorbis smears a sharp attack into the silence before
-// it and past full scale, so every shot, hit and blast stays 16-bit PCM.
-constexpr double kWavUpTo = 0.95;
-
-eng::Pcm toPcm(const Buffer& b) {
-    eng::Pcm pcm;
-    pcm.rate = kRate;
-    pcm.channels = 1;
-    pcm.samples.resize(b.size());
-    for (size_t i = 0; i < b.size(); ++i)
-        pcm.samples[i] = static_cast<int16_t>(std::lround(std::clamp(b[i], -1.0f, 1.0f) * 32767.0f));
-    return pcm;
-}
+// Every sound goes out as Ogg Vorbis (a WAV effect is six times the bytes
+// of a Vorbis one at this quality, and the web build downloads them all).
+// Vorbis overshoots a sharp peak (up to 15 % on the explosion and the bolt)
+// and rings up to a few milliseconds before a sharp attack, so effects peak
+// at 0.8 of full scale, start on 10 ms of silence (under a frame: the mixer
+// starts voices once a frame anyway) and end on 5 ms.
+constexpr float kEffectPeak = 0.8f;
+constexpr size_t kEffectLead = kRate / 100;
+constexpr size_t kEffectTail = kRate / 200;
+// libvorbis quality (-0.1..1): effects high, as their attacks are what is
+// heard; the music's pads and drums hold up lower.
+constexpr float kEffectQuality = 0.5f;
+constexpr float kMusicQuality = 0.0f;
 
 // What an earlier cook left under another name or format would travel
 // with the build (the web build packs the whole folder): gone first.
@@ -72,27 +67,17 @@ int main(int argc, char** argv) {
 
     for (const EffectRow& row : effectTable()) {
         Buffer b = row.make();
-        // Vorbis overshoots a sharp peak a little: its effects stay lower.
-        finish(b, static_cast<double>(b.size()) / kRate <= kWavUpTo ? 0.9f : 0.8f);
-        double seconds = static_cast<double>(b.size()) / kRate;
-        const bool wav = seconds <= kWavUpTo;
-        // Vorbis rings a little before a sharp attack: its sounds start
-        // and end on a few milliseconds of silence.
-        if (!wav) {
-            const size_t pad = kRate / 200;
-            b.insert(b.begin(), pad, 0.0f);
-            b.insert(b.end(), pad, 0.0f);
-        }
-        seconds = static_cast<double>(b.size()) / kRate;
+        finish(b, kEffectPeak);
+        b.insert(b.begin(), kEffectLead, 0.0f);
+        b.insert(b.end(), kEffectTail, 0.0f);
+        const double seconds = static_cast<double>(b.size()) / kRate;
         if (seconds > row.limitSeconds) {
             std::fprintf(stderr, "soundcook: %s is %.2f s, past its limit of %.2f s\n", row.name, seconds,
                          row.limitSeconds);
             return 1;
         }
-        const std::string file = std::string("sfx_") + row.name + (wav ? ".wav" : ".ogg");
-        const bool ok =
-            wav ? eng::writeWav((out / file).string(), toPcm(b)) : writeVorbis((out / file).string(), b, 0.3f);
-        if (!ok) {
+        const std::string file = std::string("sfx_") + row.name + ".ogg";
+        if (!writeVorbis((out / file).string(), b, kEffectQuality)) {
             std::fprintf(stderr, "soundcook: cannot write %s\n", (out / file).c_str());
             return 1;
         }
@@ -109,7 +94,7 @@ int main(int argc, char** argv) {
     }
     for (const MusicRow& row : cookMusic()) {
         const std::string file = std::string(row.name) + ".ogg";
-        if (!writeVorbis((out / file).string(), row.samples, 0.2f)) {
+        if (!writeVorbis((out / file).string(), row.samples, kMusicQuality)) {
             std::fprintf(stderr, "soundcook: cannot write %s\n", (out / file).c_str());
             return 1;
         }
