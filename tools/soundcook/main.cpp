@@ -15,8 +15,9 @@ namespace {
 
 using namespace soundcook;
 
-// Every sound goes out as Ogg Vorbis (a WAV effect is six times the bytes
-// of a Vorbis one at this quality, and the web build downloads them all).
+// Every sound goes out as Ogg Vorbis: the web build downloads them all, and
+// a short effect as 16-bit WAV is about five times its Vorbis bytes once
+// both are Brotli-compressed.
 // Vorbis overshoots a sharp peak (up to 15 % on the explosion and the bolt)
 // and rings up to a few milliseconds before a sharp attack, so effects peak
 // at 0.8 of full scale, start on 10 ms of silence (under a frame: the mixer
