@@ -50,9 +50,10 @@ void UnlockManager::onUnlockWeaponItem(const Payload& payload) {
 }
 
 namespace {
-// An unlock list gains an identifier once; one outside its enumeration is a caller's error.
+// An unlock list gains an identifier once; one outside its enumeration is a
+// caller's error (`contract` is unread where asserts compile away: the web build).
 template <class E>
-void unlockInto(std::vector<E>& list, E id, const char* contract) {
+void unlockInto(std::vector<E>& list, E id, [[maybe_unused]] const char* contract) {
     ENG_ASSERT(isValidEnum(id), contract);
     appendUnique(list, id);
 }
