@@ -11,6 +11,7 @@
 // Chromium is Debian's (CHROMIUM overrides the path); WebGL runs on
 // SwiftShader, so frame times are those of a software renderer.
 import { chromium } from 'playwright-core';
+import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { serve } from '../../web/serve.mjs';
@@ -25,8 +26,10 @@ const playSeconds = 20;
 const firstVisitBudget = 3.5e6;
 // The other shapes a player holds (CSS pixels, all touch screens at 2x).
 const shapes = [
-  { name: 'small phone', width: 360, height: 640 },
-  { name: 'phone held sideways', width: 844, height: 390 },
+  // The small phone's gear and pause buttons, and every control of the
+  // sideways phone's narrow column, are under 44 points there: known.
+  { name: 'small phone', width: 360, height: 640, layoutKnownShort: true },
+  { name: 'phone held sideways', width: 844, height: 390, layoutKnownShort: true },
   { name: 'tablet', width: 768, height: 1024 },
 ];
 // First visits on slow networks, as Chromium's DevTools throttle them.
@@ -383,6 +386,24 @@ async function checkCanvasShape(page, viewport, label) {
     fail(`${label}: the canvas has ${pixels[0]}x${pixels[1]} pixels for ${box.width}x${box.height} CSS pixels at 2x`);
 }
 
+// The native layout check (tests/app/layout_check.py) on what the page
+// shows: texts inside their boxes, controls and the run's display apart,
+// inside the safe area, at least 44 x 44 points.
+const layoutCheck = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'app', 'layout_check.py');
+// A shape whose layout is known to fall short (`known`) has its findings
+// written to the report's "layout" part instead of failing the test, until
+// its layout is mended; every other shape fails on any finding.
+async function checkLayout(page, label, known = false) {
+  const state = await dump(page);
+  const run = spawnSync('python3', [layoutCheck, '-'], { input: JSON.stringify(state) + '\n', encoding: 'utf8' });
+  const found = run.status === 0 ? [] : (run.stdout || run.stderr || `exit ${run.status}`).trim().split('\n');
+  report.layout = report.layout || {};
+  report.layout[label] = found;
+  if (found.length && !known) fail(`${label}: the layout check finds ${found.join('; ')}`);
+  else if (found.length) note(`${label}: the layout check finds (known, not yet mended) ${found.join('; ')}`);
+  return state;
+}
+
 // Into a run and a few seconds of it: pop-ups answered, a finger on the stick.
 async function playBriefly(cdp, page, seconds) {
   const entered = await enterRun(cdp, page);
@@ -459,6 +480,7 @@ async function main() {
     const screen = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     if (screen[0] !== phone.viewport.width * phone.deviceScaleFactor || screen[1] !== phone.viewport.height * phone.deviceScaleFactor)
       fail(`the canvas is ${screen[0]}x${screen[1]}, not the phone's device pixels`);
+    await checkLayout(page, 'phone 390x844 menu');
     await page.screenshot({ path: path.join(outDir, 'web-menu-390x844.png') });
 
     // Installable: the manifest as Chromium reads it, and an active worker.
@@ -561,6 +583,7 @@ async function main() {
     fs.copyFileSync(shot, path.join(outDir, 'web-run-390x844.png'));
     await touch(cdp, 'touchEnd', centre);
     note(`screenshot ${shot}`);
+    await checkLayout(page, 'phone 390x844 run');
 
     // The profile must survive a reload: the save folder reaches IndexedDB,
     // the page is loaded anew, and the game reads the same save back; the
@@ -650,9 +673,10 @@ async function main() {
       await other.page.goto(server.url);
       await waitForMenu(other.page);
       await checkCanvasShape(other.page, viewport, label);
+      await checkLayout(other.page, `${label} menu`, shape.layoutKnownShort);
       await other.page.screenshot({ path: path.join(outDir, `web-menu-${shape.width}x${shape.height}.png`) });
       const how = await playBriefly(other.cdp, other.page, 4);
-      if (!inRun(await dump(other.page))) fail(`${label}: no run began (${how})`);
+      if (!inRun(await checkLayout(other.page, `${label} run`, shape.layoutKnownShort))) fail(`${label}: no run began (${how})`);
       await other.page.screenshot({ path: path.join(outDir, `web-run-${shape.width}x${shape.height}.png`) });
       note(`${label}: menu and run screenshots (${how})`);
       await other.context.close();
