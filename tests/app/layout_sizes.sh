@@ -4,7 +4,7 @@
 # display apart from each other and inside the safe area, controls of at
 # least 44 x 44 points. One run of the debug program per size, driven live
 # (`--script -`, `dump -`, tests/app/play.py): loading, the offer to continue
-# a kept run, each menu tab, the settings,
+# a kept run, each menu tab, the settings and the reset's question,
 # maps, the first pick, the display with six weapons and six items, level-ups
 # (the magnetic field generator, the longest name, among the awards), the
 # pause with a held slot's detail, the leave question and the results.
@@ -59,7 +59,10 @@ for size in sizes.split(","):
     check("heroes")
     game.send("tap SettingsButton", "wait 0.3")
     check("settings")
-    game.send("tap CloseSettingsButton", "wait 0.3")
+    game.send("tap ResetProfileButton", "wait 0.3")
+    state = check("reset-question")
+    assert Game.screen(state, "ResetConfirmUI") is not None, f"{size}: the reset did not ask first: {names(state)}"
+    game.send("tap CancelResetButton", "wait 0.3", "tap CloseSettingsButton", "wait 0.3")
     for tab, label in (("TalentTab", "talents"), ("AchievementTab", "achievements"), ("BookTab", "book")):
         game.send(f"tap {tab}", "wait 0.3")
         check(label)
