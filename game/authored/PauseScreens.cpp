@@ -197,8 +197,11 @@ void buildResultScreen(GameObject& safe, const MenuLayout& layout) {
         picture(icon, lines[i].icon);
         RectTransform& caption = fill(line.gameObject(), "Caption", 70, 0, 0, 0);
         label(caption, lines[i].caption, 30, kCreamShade, UiAlignment::MiddleLeft, false, 2);
-        RectTransform& value = fill(line.gameObject(), "Value", 0, 0, 18, 0);
-        *lines[i].text = &label(value, "0", 36, kFlame, UiAlignment::MiddleRight, true, 2.5f);
+        // Right of the caption, never over it: the time against 30:00 shrinks to fit.
+        RectTransform& value = fill(line.gameObject(), "Value", 150, 0, 18, 0);
+        eng::Text& valueText = label(value, "0", 36, kFlame, UiAlignment::MiddleRight, true, 2.5f);
+        valueText.shrinkToFit = true;
+        *lines[i].text = &valueText;
     }
     ScrollList weapons =
         listSection(panel.gameObject(), "Weapons", "Weapons and items", 110 + 260, weaponsH, kWeaponCell, 6);
