@@ -10,11 +10,14 @@
 #include "content/MapId.h"
 #include "content/WeaponItemType.h"
 #include "core/BuildFlags.h"
+#include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/io/TextExcerpt.h"
 #include "engine/ui/Canvas.h"
+#include "run/PlayerInfo.h"
 #include "screens/StartUI.h"
 
 #include <algorithm>
@@ -62,7 +65,7 @@ struct OverrideField {
     const char* name;
     long long min;
     long long max;
-    enum Kind { Number, Weapon, WeaponList, LevelList, ItemList } kind;
+    enum Kind { Number, Weapon, WeaponList, LevelList, ItemList, BoxSize } kind;
 };
 
 constexpr OverrideField kOverrides[] = {
@@ -74,7 +77,7 @@ constexpr OverrideField kOverrides[] = {
     {"defaultWeaponLevel", 1, 8, OverrideField::Number}, // its starting level
     {"fireManagerTypes", 0, 0, OverrideField::WeaponList},
     {"fireManagerLevels", 1, 8, OverrideField::LevelList},
-    {"boxAmount", 1, 5, OverrideField::Number},         // awards in every treasure box
+    {"boxAmount", 1, 5, OverrideField::BoxSize},        // awards in every treasure box: 1, 3 or 5
     {"weaponItemTypes", 0, 0, OverrideField::ItemList}, // items held from the start, one level each
 };
 
@@ -108,6 +111,23 @@ bool fail(std::string& why, std::string text) {
 // Null only in the demos, which have no run controller.
 cf::GameManager* runController() { return cf::GameManager::instance(); }
 
+// The release program has no debug fields to set: its verbs that need them
+// refuse the line while the script is read.
+bool debugOnly(const char* verb, std::string& why) {
+    if (cf::kDebugBuild) return true;
+    return fail(why, std::string(verb) +
+                         " needs a debug build (configure with -DCF_DEBUG_BUILD=ON); this build ignores "
+                         "the run controller's debug fields");
+}
+
+// The box screen lays out one, three or five awards; a box of another size
+// would grant awards it does not show.
+bool boxSize(const std::string& word, const char* what, std::string& why) {
+    std::optional<long long> n = wholeNumber(word);
+    if (n && (*n == 1 || *n == 3 || *n == 5)) return true;
+    return fail(why, std::string(what) + " takes 1, 3 or 5 awards, not '" + eng::excerpt(word, 40) + "'");
+}
+
 } // namespace
 
 bool checkStart(const ScriptArgs& a, std::string& why) {
@@ -122,9 +142,7 @@ bool checkStart(const ScriptArgs& a, std::string& why) {
 }
 
 bool checkOverride(const ScriptArgs& a, std::string& why) {
-    if (!cf::kDebugBuild)
-        return fail(why, "override needs a debug build (configure with -DCF_DEBUG_BUILD=ON); this build ignores "
-                         "the run controller's debug fields");
+    if (!debugOnly("override", why)) return false;
     const OverrideField* f = overrideField(a[0]);
     if (!f) return fail(why, "unknown override '" + eng::excerpt(a[0], 40) + "' (known: " + overrideNames() + ")");
     switch (f->kind) {
@@ -160,9 +178,13 @@ bool checkOverride(const ScriptArgs& a, std::string& why) {
                                      " separated by commas, not '" + item + "'");
         }
         return true;
+    case OverrideField::BoxSize:
+        return boxSize(a[1], f->name, why);
     }
     return true;
 }
+
+bool checkBox(const ScriptArgs& a, std::string& why) { return debugOnly("box", why) && boxSize(a[0], "box", why); }
 
 long long runStart(ScriptContext&, const ScriptArgs& a) {
     cf::GameManager* gm = runController();
@@ -235,6 +257,21 @@ long long runOverride(ScriptContext&, const ScriptArgs& a) {
         for (const std::string& item : splitList(v))
             gm->fireManagerLevels.push_back(static_cast<int32_t>(*wholeNumber(item)));
     }
+    return 0;
+}
+
+long long runBox(ScriptContext& context, const ScriptArgs& a) {
+    cf::GameManager* gm = runController();
+    const cf::PlayerInfo* run = cf::PlayerInfo::current();
+    if (!gm || !gm->curGameContent() || !run || !run->isInitialised()) {
+        eng::logError("script: box " + a[0] + ": no run in progress (start one first)");
+        context.refused = true;
+        return 0;
+    }
+    // As a boss's box picked up: the size holds for the boxes after it too,
+    // as `override boxAmount` does.
+    gm->boxAmount = static_cast<int32_t>(*wholeNumber(a[0]));
+    cf::EventManager::instance().triggerEvent(cf::GameEvent::OpenBoxUI);
     return 0;
 }
 

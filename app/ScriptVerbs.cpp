@@ -174,6 +174,7 @@ const ScriptVerb kVerbs[] = {
     {"keyup NAME", "let it go", knownKey, runKeyUp, /*draws=*/false, /*afterQueuedInput=*/true},
     {"override NAME VALUE", "before `start`, a debug override of the run (only\ncinderfallow-debug honours it)",
      checkOverride, runOverride},
+    {"box N", "in a run, open a treasure box of N awards (1, 3, 5)", checkBox, runBox},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/ScaleToFitWidth.h"
 #include "screens/BoxUI.h"
 #include "screens/BoxUIEffect.h"
 #include "screens/BoxUIGrid.h"
@@ -25,6 +26,9 @@ namespace {
 constexpr const char* kBoxGridPath = "UI/BoxUIGrid";
 constexpr const char* kBoxEffectPath = "UI/BoxUIEffect";
 constexpr float kCell = 150;
+constexpr float kCellStep = kCell + 14;  // centre to centre along the award row
+constexpr float kNameWidth = kCell + 10; // apart from the next cell's name
+constexpr float kRowWidth = 4 * kCellStep + kNameWidth;
 
 AnimationClip clip(const char* name, float duration) {
     AnimationClip c;
@@ -134,8 +138,10 @@ GameObject* buildGrid(eng::Scene& scene) {
     image(frame, "ui_cell_selected", Image::Type::Sliced).raycastTarget = false;
     RectTransform& icon = place(*root, "Icon", {0.5f, 0.5f}, {0, 0}, {kCell - 34, kCell - 34});
     cell->icon = &picture(icon);
-    RectTransform& name = place(*root, "Name", {0.5f, 0}, {0, -74}, {kCell + 24, 70});
+    // Two lines of name and the level; "Magnetic field generator" is set smaller.
+    RectTransform& name = place(*root, "Name", {0.5f, 0}, {0, -84}, {kNameWidth, 80});
     cell->nameText = &label(name, "", 22, kCream, UiAlignment::UpperCenter, true, 2);
+    cell->nameText->shrinkToFit = true;
     return root;
 }
 
@@ -184,9 +190,16 @@ void buildBoxScreen(GameObject& safe, const MenuLayout& layout) {
     screen->anim = box.gameObject().addComponent<eng::SkeletonAnimation>();
     screen->anim->skeletonData = &boxData();
 
+    // The award row, five cells across with their names: the cells live in
+    // it, so that it scales down as one where the screen (the safe area; the
+    // root reaches past it) is narrower than the row, as on the tallest phones.
+    RectTransform& awardArea = fill(root.gameObject(), "AwardArea", 40, 200, 40, 200);
+    RectTransform& row = place(awardArea.gameObject(), "Awards", {0.5f, 0.5f}, {0, 330}, {kRowWidth, kCell});
+    row.gameObject().addComponent<eng::ScaleToFitWidth>();
+    screen->gridContent = &row.gameObject();
     for (int i = 0; i < 5; ++i) {
-        RectTransform& pos = place(root.gameObject(), "Pos" + std::to_string(i), {0.5f, 0.5f},
-                                   {(i - 2) * (kCell + 14.0f), 330 - (i % 2) * 0.0f}, {0, 0});
+        RectTransform& pos =
+            place(row.gameObject(), "Pos" + std::to_string(i), {0.5f, 0.5f}, {(i - 2) * kCellStep, 0}, {0, 0});
         screen->posTranList.emplace_back(&pos.gameObject());
     }
 

@@ -231,7 +231,7 @@ void BoxUI::showGrid() {
 
 void BoxUI::createGG(const BaseWeaponInfo* info, size_t total, size_t index) {
     if (!gridTemplate) return;
-    eng::GameObject* object = scene().instantiate(gridTemplate, &transform());
+    eng::GameObject* object = scene().instantiate(gridTemplate, gridContent ? &gridContent->transform() : &transform());
     if (!object) return;
     auto* cell = object->getComponent<BoxUIGrid>();
     if (!cell) return;

@@ -52,6 +52,7 @@ public:
     eng::Ref<eng::Image> bgImg;
     std::vector<const eng::Sprite*> btnSpriteList;
     std::vector<eng::Ref<eng::GameObject>> posTranList;
+    eng::Ref<eng::GameObject> gridContent; // where the award cells live (else the screen itself)
     eng::Ref<eng::GameObject> effectContent;
     const eng::Template* effectTemplate = nullptr;
     eng::Ref<eng::Text> goldText;

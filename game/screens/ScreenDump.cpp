@@ -34,19 +34,23 @@ std::optional<eng::Rect> intersect(const eng::Rect& a, const eng::Rect& b) {
     return eng::Rect{x0, y0, x1 - x0, y1 - y0};
 }
 
-// The element's box on screen cut by every mask above it and by the screen
-// (or, with `byScreen` false, only by the masks); none when nothing of it shows.
-std::optional<eng::Rect> visibleRect(const eng::RectTransform& rt, bool byScreen = true) {
-    std::optional<eng::Rect> box = byScreen
-                                       ? intersect(rt.screenRect(), {0, 0, static_cast<float>(eng::Screen::width()),
-                                                                     static_cast<float>(eng::Screen::height())})
-                                       : std::optional<eng::Rect>(rt.screenRect());
+// `box` (screen pixels) cut by every mask above `rt`; none when nothing of it shows.
+std::optional<eng::Rect> maskedRect(std::optional<eng::Rect> box, const eng::RectTransform& rt) {
     for (const eng::Transform* t = rt.transform().parent(); t && box; t = t->parent()) {
         const eng::GameObject& o = t->gameObject();
         if (!o.getComponent<eng::RectMask>()) continue;
         if (const auto* mask = o.getComponent<eng::RectTransform>()) box = intersect(*box, mask->screenRect());
     }
     return box;
+}
+
+// The element's box on screen cut by every mask above it and by the screen
+// (or, with `byScreen` false, only by the masks); none when nothing of it shows.
+std::optional<eng::Rect> visibleRect(const eng::RectTransform& rt, bool byScreen = true) {
+    return maskedRect(byScreen ? intersect(rt.screenRect(), {0, 0, static_cast<float>(eng::Screen::width()),
+                                                             static_cast<float>(eng::Screen::height())})
+                               : std::optional<eng::Rect>(rt.screenRect()),
+                      rt);
 }
 
 Json rectJson(const eng::Rect& r) {
@@ -121,11 +125,18 @@ Json ScreenDump::capture() {
             if (text && text->isActiveAndEnabled() && !text->text.empty()) {
                 texts.push_back(text->text);
                 // Where its lines lie against its own box (unclipped: a text
-                // scrolled away still has to fit when it comes back).
-                if (text->color.a > 0.0f)
-                    textBoxes.push_back({{"text", text->text},
-                                         {"rect", rectJson(toReference(text->laidOutRect()))},
-                                         {"frame", rectJson(toReference(text->rectTransform().screenRect()))}});
+                // scrolled away still has to fit when it comes back), and
+                // `shown`, its lines cut by the masks only (none when scrolled
+                // out of view), for whether they reach past the screen.
+                if (text->color.a > 0.0f) {
+                    const eng::Rect lines = text->laidOutRect();
+                    Json box = {{"text", text->text},
+                                {"rect", rectJson(toReference(lines))},
+                                {"frame", rectJson(toReference(text->rectTransform().screenRect()))}};
+                    if (std::optional<eng::Rect> shown = maskedRect(lines, text->rectTransform()))
+                        box["shown"] = rectJson(toReference(*shown));
+                    textBoxes.push_back(std::move(box));
+                }
             }
             const auto* hud = o.getComponent<HudElement>();
             const auto* rt = o.getComponent<eng::RectTransform>();

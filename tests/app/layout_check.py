@@ -6,7 +6,8 @@
                                     writes them)
 
 Prints one line per fault and exits 1 when there is any:
-  - a text whose laid-out lines leave its own box ("textBoxes");
+  - a text whose laid-out lines leave its own box ("textBoxes"), or whose
+    lines, where its masks let them show, reach outside the safe area;
   - two controls, or two pieces of the run's display, or one of each, that
     overlap on one screen (pop-ups are screens of their own and may cover
     what lies under them; a control drawn wholly inside another control's
@@ -74,6 +75,9 @@ def faults(dump, where=""):
             past = _outside(t["rect"], frame, TEXT_SLACK)
             if past:
                 say(name, f'text "{_short(t["text"])}" leaves its box ({past})')
+            past = safe and "shown" in t and _outside(t["shown"], safe, TEXT_SLACK)
+            if past:
+                say(name, f'text "{_short(t["text"])}" lies outside the safe area ({past})')
         elements = screen.get("elements") or []
         # A mark or button drawn inside a control's cell is part of that cell.
         inside = {

@@ -6,8 +6,8 @@
 # (`--script -`, `dump -`, tests/app/play.py): loading, the offer to continue
 # a kept run, each menu tab, the settings and the reset's question,
 # maps, the first pick, the display with six weapons and six items, level-ups
-# (the magnetic field generator, the longest name, among the awards), the
-# pause with a held slot's detail, the leave question and the results.
+# (the magnetic field generator, the longest name, among the awards),
+# treasure boxes of 1, 3 and 5 awards, the pause with a held slot's detail, the leave question and the results.
 # A new screen joins the check with the taps that open it and a check("name").
 #   tests/app/layout_sizes.sh GAME DEBUG_GAME [OUTDIR] [SIZES]
 # With OUTDIR each screen is also drawn and kept there as SIZE-SCREEN.png.
@@ -70,7 +70,7 @@ for size in sizes.split(","):
     check("maps")
     game.send("override hp 100000", "override hpMax 100000", "override time 60",
               "override defaultWeapon MagneticFieldGenerator", "override defaultWeaponLevel 1",
-              f"override fireManagerTypes {WEAPONS}", "override fireManagerLevels 8,8,8,8,8",
+              f"override fireManagerTypes {WEAPONS}", "override fireManagerLevels 8,8,8,6,6",
               f"override weaponItemTypes {ITEMS}", "tap StartButton", "wait 0.3")
     state = check("first-pick")
     assert "FirstChooseUI" in names(state), f"{size}: {names(state)}"
@@ -109,6 +109,34 @@ for size in sizes.split(","):
         game.send("tap Award1", "wait 0.3")
     assert longest, f"{size}: the magnetic field generator was never offered"
     game.send("tap Award1", "wait 0.5")
+    # Treasure boxes of five, three and one awards (the debug verb `box N`),
+    # each through its landing, its awards and the close tap that grants them.
+    def levels(state):
+        run = state["run"]
+        return sum(w["level"] + w["superWeapon"] for w in run["weapons"]) + sum(i["level"] for i in run["items"])
+
+    def until_button(what, seconds):
+        for _ in range(int(seconds * 4)):
+            state = game.look()
+            button = Game.element(state, "BoxUI", "BoxButton")
+            if button and button["interactable"]:
+                return state
+            game.answer_popups(state)
+            game.send("wait 0.25")
+        raise AssertionError(f"{size}: {what}: {names(state)}")
+
+    for n in (5, 3, 1):  # the largest first, while the draw has five to give
+        game.send(f"box {n}")
+        state = check(f"box{n}-landed", until_button(f"the box of {n} never landed", 30))
+        before = levels(state)
+        game.send("tap BoxButton", "wait 6.2")  # it shakes open, then the awards come out one pair at a time
+        state = check(f"box{n}-awards")
+        captions = [t for t in Game.screen(state, "BoxUI")["texts"] if "\nLv." in t or t.endswith("\nEvolved")]
+        assert len(captions) == n, f"{size}: a box of {n} shows {captions} {state['run']}"
+        state = check(f"box{n}-take", until_button(f"the box of {n} never offered its awards", 20))
+        game.send("tap BoxButton", "wait 0.2")
+        state = game.look()
+        assert Game.screen(state, "BoxUI") is None and levels(state) == before + n, f"{size}: box {n}: {names(state)}"
     for _ in range(20):  # pause, once the levels that came meanwhile are taken
         state = game.look()
         if not game.answer_popups(state):

@@ -4,7 +4,7 @@
 # dump before it acts (it takes the first pick by the button the dump
 # names), and checks the ring of Monster20 and Boss2, a held finger walking
 # the hero and a held key steering it. The release program refuses
-# `override`; bad starts and overrides exit 2 with one line.
+# `override` and `box`; bad starts, overrides and boxes exit 2 with one line.
 set -euo pipefail
 GAME="$1"
 DEBUG_GAME="$2"
@@ -81,6 +81,10 @@ expect_refusal() {
   if ! grep -q "$what" <<<"$out"; then echo "expected '$what' for '$line', got: $(tail -n 1 <<<"$out")"; exit 1; fi
 }
 expect_refusal "$GAME" "override time 300" "needs a debug build"
+expect_refusal "$GAME" "box 3" "box needs a debug build"
+expect_refusal "$DEBUG_GAME" "box 3" "box 3: no run in progress"
+expect_refusal "$DEBUG_GAME" "box 4" "box takes 1, 3 or 5 awards, not '4'"
+expect_refusal "$DEBUG_GAME" "override boxAmount 2" "boxAmount takes 1, 3 or 5 awards, not '2'"
 expect_refusal "$DEBUG_GAME" "start Hero9 Grassland" "unknown hero 'Hero9'"
 expect_refusal "$DEBUG_GAME" "start Hero1 Moon" "unknown map 'Moon'"
 expect_refusal "$DEBUG_GAME" "override speed 3" "unknown override 'speed'"
