@@ -71,19 +71,12 @@ PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
     _world->SetContactFilter(_rules.get());
     _world->SetAllowSleeping(false);
     _world->SetContinuousPhysics(false);
-    // Bodies are driven by velocity and placement only: no force is ever
-    // applied, so there is none to clear after a step (clearing walks every
-    // body, the pools' switched-off ones too, twice a fixed step).
+    // Bodies are placed only: no force is ever applied, so there is none to
+    // clear after a step (clearing walks every body of the world).
     _world->SetAutoClearForces(false);
     b2BodyDef def;
     def.type = b2_staticBody;
     _pairSearchNudge = _world->CreateBody(&def);
-    b2BodyDef hub;
-    hub.type = b2_dynamicBody;
-    hub.gravityScale = 0.0f;
-    hub.fixedRotation = true;
-    hub.allowSleep = false;
-    _islandHub = _world->CreateBody(&hub);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -101,60 +94,17 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::fixedStep(float dt) {
     placeBodies(dt);
     refreshColliders();
-    if (dt > 0.0f) {
-        // Box2D moves the driven bodies by their velocities, so that its
-        // broad phase sees the motion and stretches their boxes along it
-        // (placing them instead would re-insert them far more often), and
-        // looks for new pairs at the end. It brings its contacts up to date
-        // at the start of that step, before the motion, where teleported and
-        // newly enabled bodies already stand; the zero step after it tests
-        // the overlaps at the new places. A pair that began (or ended) in the
-        // first test and ended (or began) again in the second only passed
-        // through a place between two steps: both notices are dropped, so
-        // the notices of a step are about where the bodies are after it.
-        // Sensors only: the solver has no contact to resolve.
-        size_t before = _pending.size();
-        _world->Step(dt, 1, 1);
-        size_t between = _pending.size();
-        for (uint32_t index : _bodies) {
-            BodyRecord& rb = _bodyRecords[index];
-            if (!rb.driven) continue;
-            rb.body->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
-            rb.driven = false;
-        }
-        _world->Step(0.0f, 1, 1);
-        dropPassingContacts(before, between);
-    } else {
-        // Nothing moves, and Box2D's pair search would only run after a body
-        // was placed: proxies touched by a changed mask or layer would wait.
-        // Placing the empty nudge body makes it run.
-        _pairSearchNudge->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
-        _world->Step(0.0f, 1, 1);
-    }
+    // Every body already stands where this step leaves it (placed above), so
+    // a step of zero length is all that is left: Box2D looks for new pairs
+    // among the boxes that moved and tests every contact at the new places.
+    // Sensors only, so there is nothing to solve; a step with a length would
+    // build islands (one per body, as sensors join none) and read the clock
+    // for each. Box2D's pair search runs only after a body was placed, so
+    // proxies touched by a changed mask or layer would wait for the next
+    // move: placing the empty nudge body makes it run every step.
+    _pairSearchNudge->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
+    _world->Step(0.0f, 1, 1);
     deliverNotices();
-}
-
-void PhysicsWorld::dropPassingContacts(size_t first, size_t second) {
-    if (first == second || second == _pending.size()) return;
-    // No game code runs inside a step, so slots name the colliders.
-    auto pairKey = [](const Notice& n) {
-        uint64_t a = n.a.id().slot, b = n.b.id().slot;
-        return a < b ? a << 32 | b : b << 32 | a;
-    };
-    _pairScratch.clear();
-    for (size_t i = first; i < second; ++i) _pairScratch.emplace_back(pairKey(_pending[i]), i);
-    std::sort(_pairScratch.begin(), _pairScratch.end());
-    for (size_t j = second; j < _pending.size(); ++j) {
-        uint64_t key = pairKey(_pending[j]);
-        auto it = std::lower_bound(_pairScratch.begin(), _pairScratch.end(), std::make_pair(key, size_t{0}));
-        for (; it != _pairScratch.end() && it->first == key; ++it) {
-            Notice& early = _pending[it->second];
-            if (!early.a || early.enter == _pending[j].enter) continue;
-            early = Notice{};
-            _pending[j] = Notice{};
-            break;
-        }
-    }
 }
 
 void PhysicsWorld::placeBodies(float dt) {
@@ -176,15 +126,9 @@ void PhysicsWorld::placeBodies(float dt) {
         }
         if (!teleported && to == rb.target) continue;
 
-        float angle = frame.rotation * kDegreesToRadians;
-        if (teleported) rb.body->SetTransform(toB2(from), angle);
-        Vec2 move = to - fromB2(rb.body->GetPosition());
-        if (dt > 0.0f && move.sqrLength() <= kLongestDrivenMove * kLongestDrivenMove) {
-            rb.body->SetLinearVelocity(toB2(move / dt));
-            rb.driven = true;
-        } else if (to != from) {
-            rb.body->SetTransform(toB2(to), angle); // a jump
-        }
+        // Placed where the step leaves it: a place it only passed through
+        // between two steps (a teleport followed by a move) touches nothing.
+        rb.body->SetTransform(toB2(to), frame.rotation * kDegreesToRadians);
         rb.target = to;
         rb.syncedRotation = frame.rotation;
         if (to == frame.position) {

@@ -18,7 +18,6 @@
 
 class b2Body;
 class b2Fixture;
-class b2Joint;
 class b2World;
 
 namespace eng {
@@ -143,10 +142,8 @@ private:
         // off leaves it (Box2D walks every body of its list, twice a step),
         // and its colliders keep their records without fixtures.
         b2Body* body = nullptr;
-        b2Joint* hubJoint = nullptr;        // to _islandHub while switched on
         uint32_t firstCollider = kNoRecord; // its colliders, through ColliderRecord::nextOnBody
         bool enabled = false;               // in the Box2D world and in the step list
-        bool driven = false;                // has a velocity in Box2D for this step
         bool hasQueuedMove = false;
         Vec2 queuedMove;
         size_t stepIndex = 0;        // slot in _bodies
@@ -201,9 +198,6 @@ private:
     void reportBrokenPlacement(const Component& component);
 
     void placeBodies(float dt);
-    // Drops the pairs of opposite notices between _pending[first, second)
-    // and _pending[second, end) that name the same two colliders.
-    void dropPassingContacts(size_t first, size_t second);
     void refreshColliders();
     void deliverNotices();
     void deliver(const Notice& notice, bool skipDestroying);
@@ -214,7 +208,6 @@ private:
     std::unique_ptr<ContactRules> _rules;
     std::unique_ptr<b2World> _world;
     b2Body* _pairSearchNudge = nullptr; // a static body without fixtures; see fixedStep
-    b2Body* _islandHub = nullptr;       // a still body every switched-on body is jointed to; see setBodyEnabled
     bool _queriesStartInColliders = false;
 
     std::vector<BodyRecord> _bodyRecords;
@@ -228,7 +221,6 @@ private:
     size_t _deliverCursor = 0;
     bool _isDelivering = false;
     std::vector<Collider2D*> _scratchColliders;
-    std::vector<std::pair<uint64_t, size_t>> _pairScratch; // (pair of colliders, notice index)
     // Lent to colliderDestroyed (a nested call gets fresh ones).
     std::vector<Ref<Collider2D>> _owedScratch;
     std::vector<ObjectId> _seenScratch;

@@ -252,26 +252,10 @@ void PhysicsWorld::setBodyEnabled(BodyRecord& rb, bool enabled) {
         body.SetEnabled(true);
         for (uint32_t c = rb.firstCollider; c != kNoRecord; c = _colliderRecords[c].nextOnBody)
             createFixture(_colliderRecords[c], body);
-        // Sensors make no islands, so Box2D would solve every body as an
-        // island of its own, and each island reads the clock six times for
-        // its profile: most of a crowded step. A joint without force to one
-        // hub body puts all of them in one island; it changes no velocity.
-        // Only switched-on bodies hold one: every step walks Box2D's whole
-        // list of joints, and the pools keep hundreds of bodies switched off.
-        b2FrictionJointDef joint;
-        joint.bodyA = _islandHub;
-        joint.bodyB = &body;
-        joint.maxForce = 0.0f;
-        joint.maxTorque = 0.0f;
-        joint.collideConnected = true; // nothing to filter
-        rb.hubJoint = _world->CreateJoint(&joint);
         rb.stepIndex = _bodies.size();
         _bodies.push_back(index);
         rb.enabled = true;
     } else {
-        rb.driven = false;
-        _world->DestroyJoint(rb.hubJoint);
-        rb.hubJoint = nullptr;
         // Out of the world: its contacts end (their exits are queued) and
         // its fixtures go with it; the colliders keep their records.
         _world->DestroyBody(rb.body);

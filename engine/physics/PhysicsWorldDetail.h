@@ -70,10 +70,6 @@ inline ColliderShape speck(ColliderShape::Kind kind) {
     return shape;
 }
 
-// Box2D moves a body by at most 2 units a step (b2_maxTranslation); a move
-// longer than this is a jump, placed rather than driven.
-constexpr float kLongestDrivenMove = 1.0f;
-
 // The nearest rigid body on the collider's object or above it.
 inline RigidBody2D* findBody(const Collider2D& collider, const RigidBody2D* exclude) {
     for (const Transform* t = &collider.transform(); t; t = t->parent())

@@ -27,9 +27,7 @@ enum class BodyType : int32_t {
 // Under the hood every kinematic body is a Box2D dynamic body without
 // gravity, with fixed rotation and sensor fixtures only, so that two moved
 // bodies still produce contacts (Box2D makes none between kinematic ones).
-// Box2D moves it by the velocity that reaches the step's target (so that
-// its broad phase sees the motion); only teleports and moves longer than a
-// unit per step are placed.
+// Each step places it at its target; Box2D never integrates it.
 class RigidBody2D : public Component {
 public:
     ~RigidBody2D() override;

@@ -49,10 +49,9 @@ TEST(PhysicsRigidBody2D, AMoveShowsInTheTransformOnlyAfterTheNextFixedStep) {
     EXPECT_NEAR(hit->point.x, 5.5f, 1e-4f);
 }
 
-// Box2D moves bodies by velocity from where the frame left them, so it sees
-// a body teleported or switched on at one place and then carried off by the
-// step. Notices are about where the step leaves things: a place a body only
-// passed through between two steps touches nothing.
+// A body teleported or switched on at one place and then carried off before
+// the step: notices are about where the step leaves things, so a place a
+// body only passed through between two steps touches nothing.
 TEST(PhysicsRigidBody2D, APlaceOnlyPassedThroughBetweenStepsTouchesNothing) {
     struct Case {
         const char* what;
