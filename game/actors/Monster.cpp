@@ -124,6 +124,10 @@ bool Monster::sweep() {
 }
 
 void Monster::updateFace(eng::Vec2 dir) {
+    // Well away from straight up or down the side of x decides, as the angle
+    // would (every monster asks each frame; atan2 is most of that).
+    if (dir.x > std::fabs(dir.y) * 1e-3f) return playRight();
+    if (-dir.x > std::fabs(dir.y) * 1e-3f) return playLeft();
     const float a = std::atan2(dir.y, dir.x) * 180.0f / std::numbers::pi_v<float>;
     if (a >= 0.0f && a < 90.0f)
         playRight();
@@ -140,7 +144,8 @@ void Monster::playRight() { playWalk("right", "right_walk"); }
 void Monster::playLeft() { playWalk("left", "left_walk"); }
 
 void Monster::playWalk(const char* side, const char* clip) {
-    if (faceDir != side && anim) {
+    if (faceDir == side) return;
+    if (anim) {
         anim->setToSetupPose();
         anim->clearTracks();
         anim->setAnimation(0, clip, true);

@@ -65,18 +65,19 @@ void MovingObject::setPhysicsEnable(bool v) {
     if (!v && rb2D) rb2D->setVelocity({});
 }
 
-// A probe line: cast against the walls near it alone (see Wall).
-std::optional<eng::RaycastHit2D> MovingObject::probe(eng::Vec2 from, eng::Vec2 to, uint32_t mask) const {
-    return Wall::lineCast(scene().system<eng::PhysicsWorld>(), from, to, mask);
-}
-
 bool MovingObject::move(float xDir, float yDir, std::optional<eng::RaycastHit2D>& hit) {
     const eng::Vec2 p = transform().position().xy();
     const eng::Vec2 requested = eng::Vec2{xDir, yDir}.normalized();
     eng::Vec2 d = requested;
     velocity = d;
     eng::Vec2 end = p + d * moveSpeed;
-    hit = probe(p, end, blockingLayer);
+    // In the open no probe of this length can reach a wall: one look-up
+    // instead of two casts for most of a crowd.
+    const bool open = Wall::nothingWithin(p, std::fabs(moveSpeed), blockingLayer | blockingLayer2);
+    auto probe = [&](eng::Vec2 to, uint32_t mask) {
+        return open ? std::nullopt : Wall::lineCast(scene().system<eng::PhysicsWorld>(), p, to, mask);
+    };
+    hit = probe(end, blockingLayer);
 
     const GameManager* gm = GameManager::instance();
     if (pause || (gm && gm->pause)) return false;
@@ -86,16 +87,16 @@ bool MovingObject::move(float xDir, float yDir, std::optional<eng::RaycastHit2D>
         d = eng::Vec2{0.0f, d.y}.normalized();
         velocity = d;
         end = p + d * moveSpeed;
-        hit = probe(p, end, blockingLayer);
+        hit = probe(end, blockingLayer);
         if (hit) {
             d = eng::Vec2{requested.x, 0.0f}.normalized();
             velocity = d;
             end = p + d * moveSpeed;
-            hit = probe(p, end, blockingLayer);
+            hit = probe(end, blockingLayer);
         }
     }
     const bool isPlayer = gameObject().compareTag(Tags::Player);
-    if (!hit && !isPlayer) hit = probe(p, end, blockingLayer2);
+    if (!hit && !isPlayer) hit = probe(end, blockingLayer2);
 
     auto step = [&] {
         if (!rb2D) return;

@@ -87,7 +87,6 @@ protected:
     bool move(float xDir, float yDir, std::optional<eng::RaycastHit2D>& hit);
 
 private:
-    std::optional<eng::RaycastHit2D> probe(eng::Vec2 from, eng::Vec2 to, uint32_t mask) const;
     void unableRepel() { repelling = false; }
     void gamePause(const Payload&);
     void gameResume(const Payload&);

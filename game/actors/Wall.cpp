@@ -127,6 +127,41 @@ void Wall::rebuild() {
             g.items.resize(g.start.back());
         }
     }
+    // A wall listed in none of the nine cells around one is about a cell's
+    // width away from all of it (half of it is taken, for the rounding of
+    // the cells' edges).
+    g.clearance.assign(static_cast<size_t>(g.cols * g.rows), 0.5f * kCell);
+    for (int cy = 0; cy < g.rows; ++cy)
+        for (int cx = 0; cx < g.cols; ++cx) {
+            const float left = g.x0 + static_cast<float>(cx) * kCell, bottom = g.y0 + static_cast<float>(cy) * kCell;
+            float& clear = g.clearance[static_cast<size_t>(cy * g.cols + cx)];
+            for (int ny = std::max(cy - 1, 0); ny <= std::min(cy + 1, g.rows - 1); ++ny)
+                for (int nx = std::max(cx - 1, 0); nx <= std::min(cx + 1, g.cols - 1); ++nx) {
+                    const size_t cell = static_cast<size_t>(ny * g.cols + nx);
+                    for (uint32_t k = g.start[cell]; k < g.start[cell + 1]; ++k) {
+                        const eng::Rect& box = walls[g.items[k]].box;
+                        const float dx = std::max({box.x - (left + kCell), left - box.xMax(), 0.0f});
+                        const float dy = std::max({box.y - (bottom + kCell), bottom - box.yMax(), 0.0f});
+                        clear = std::min(clear, std::sqrt(dx * dx + dy * dy));
+                    }
+                }
+        }
+}
+
+bool Wall::nothingWithin(eng::Vec2 point, float radius, uint32_t mask) {
+    if ((mask & ~indexedLayers()) != 0 || !std::isfinite(point.x) || !std::isfinite(point.y)) return false;
+    Grid& g = grid();
+    if (g.stale) rebuild();
+    if (g.cols == 0) return true;
+    // Outside the walls' bounds: every wall is at least that far.
+    const float outX = std::max(g.x0 - point.x, point.x - g.x1), outY = std::max(g.y0 - point.y, point.y - g.y1);
+    if (outX > 0.0f || outY > 0.0f) return std::max(outX, outY) > radius;
+    // Inside them; the grid's cells may stop short of the bounds where
+    // their number is capped, and there nothing is known.
+    const auto cx = static_cast<int>((point.x - g.x0) * (1.0f / kCell));
+    const auto cy = static_cast<int>((point.y - g.y0) * (1.0f / kCell));
+    if (cx >= g.cols || cy >= g.rows) return false;
+    return g.clearance[static_cast<size_t>(cy * g.cols + cx)] > radius;
 }
 
 std::optional<eng::RaycastHit2D> Wall::lineCast(const eng::PhysicsWorld& physics, eng::Vec2 from, eng::Vec2 to,

@@ -41,6 +41,12 @@ public:
     // point either may be named. Other masks go to the world.
     static std::optional<eng::RaycastHit2D> lineCast(const eng::PhysicsWorld& physics, eng::Vec2 from, eng::Vec2 to,
                                                      uint32_t mask);
+    // True when no wall on a layer in `mask` comes within `radius` of
+    // `point`, so that no probe line of that length from there can enter
+    // one: a crowd in the open skips its probes at the cost of one cell's
+    // look-up. False when unsure (near a wall, or `mask` holds layers
+    // beyond the index).
+    static bool nothingWithin(eng::Vec2 point, float radius, uint32_t mask);
 
 private:
     struct Entry {
@@ -59,6 +65,10 @@ private:
         int cols = 0, rows = 0;
         std::vector<uint32_t> start;
         std::vector<uint32_t> items;
+        // Per cell, a lower bound of the distance from any point of it to
+        // any wall's box, up to half a cell's width (walls further away are
+        // listed in no neighbouring cell).
+        std::vector<float> clearance;
         bool stale = true;
         uint32_t lookups = 0;
     };

@@ -8,6 +8,8 @@
 #include "engine/physics/RigidBody2D.h"
 #include "run/PropertyManager.h"
 
+#include <cmath>
+
 namespace cf::testworld {
 namespace {
 
@@ -111,6 +113,48 @@ TEST_F(MovingBodyTest, TheWallIndexAnswersProbesAsTheWorldDoes) {
         EXPECT_EQ(index->fraction, world->fraction) << c.why;
     }
     EXPECT_TRUE(Wall::lineCast(physics, {2.7f, 0.3f}, {2.85f, 0.3f}, PhysicsLayers::blocking)->object == &straight);
+}
+
+// A body in the open skips its probes: the index may say "nothing within"
+// only where no probe of that length, in any direction, meets a wall of the
+// mask (swept over the ground around two walls, one turned), and must say it
+// well away from them (or every probe would still be cast).
+TEST_F(MovingBodyTest, TheOpenIsOnlyWhereNoProbeCanReachAWall) {
+    wall({3, 0}, {0.4f, 6.0f});
+    eng::GameObject& turned = wall({-3, 2}, {0.5f, 3.0f}, PhysicsLayers::MonsterBlock);
+    turned.transform().setLocalRotation(30.0f);
+    frames(2);
+    const auto& physics = scene.system<eng::PhysicsWorld>();
+    const uint32_t masks[] = {PhysicsLayers::blocking, PhysicsLayers::blocking2,
+                              PhysicsLayers::blocking | PhysicsLayers::blocking2};
+    for (float x = -4.6f; x < 4.6f; x += 0.087f)
+        for (float y = -3.9f; y < 4.9f; y += 0.093f)
+            for (uint32_t mask : masks)
+                for (float radius : {0.1f, 0.6f}) {
+                    const eng::Vec2 p{x, y};
+                    if (!Wall::nothingWithin(p, radius, mask)) continue;
+                    for (int k = 0; k < 8; ++k) {
+                        const float a = static_cast<float>(k) * 0.785398f;
+                        const eng::Vec2 to = p + eng::Vec2{std::cos(a), std::sin(a)} * radius;
+                        EXPECT_FALSE(physics.lineCast(p, to, mask)) << "said open at (" << x << ", " << y << ")";
+                    }
+                }
+
+    struct Case {
+        const char* why;
+        eng::Vec2 point;
+        uint32_t mask;
+        bool open;
+    };
+    const Case cases[] = {
+        {"three units from every wall", {0.0f, -3.0f}, PhysicsLayers::blocking | PhysicsLayers::blocking2, true},
+        {"far from the walls on the second layer alone", {0.5f, 4.0f}, PhysicsLayers::blocking2, true},
+        {"beside the straight wall", {2.75f, 0.0f}, PhysicsLayers::blocking, false},
+        {"inside the straight wall", {3.0f, 1.0f}, PhysicsLayers::blocking, false},
+        {"a mask beyond the walls", {0.0f, -3.0f}, eng::LayerMask::of(PhysicsLayers::Monster), false},
+        {"not a number", {std::nanf(""), 0.0f}, PhysicsLayers::blocking, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Wall::nothingWithin(c.point, 0.1f, c.mask), c.open) << c.why;
 }
 
 // The hero's speed modifier scales the step: 5 units a second with shoes
