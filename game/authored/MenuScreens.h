@@ -24,8 +24,11 @@ inline constexpr const char* kAchievementGridPath = "UI/AchievementGrid";
 inline constexpr const char* kBookGridPath = "UI/BookGrid";
 
 // What differs between the two canvas families, in canvas units: short
-// screens (a tablet's canvas is about 1270 units tall) get a lower title,
-// detail panels and tab bar, so every list keeps room for two rows or more.
+// screens (a tablet's canvas is about 1270 units tall) get lower detail
+// panels and tab bar, so every list keeps room for two rows or more. The
+// header's controls take its whole height, and a 360 x 640 phone (the
+// smallest kept, 0.87 screen pixels a unit at 320 dpi) needs 100 units for
+// 44 points: so the short header is 100 units, no lower than the tall one.
 struct MenuLayout {
     float headerHeight;
     float tabBarHeight;
@@ -34,7 +37,7 @@ struct MenuLayout {
     float gap;
 };
 inline constexpr MenuLayout kTallPhoneLayout{96, 150, 104, 330, 20};
-inline constexpr MenuLayout kShortPhoneLayout{80, 136, 84, 250, 12};
+inline constexpr MenuLayout kShortPhoneLayout{100, 136, 84, 250, 12};
 
 // The screens, each built under `area` (the room between the header and the
 // tab bar).

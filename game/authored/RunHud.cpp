@@ -31,7 +31,7 @@ constexpr float kEdge = 16;      // from the screen's sides
 constexpr float kRowsTop = 60;
 constexpr float kCounterWidth = 190;
 constexpr float kCounterHeight = 56;
-constexpr float kPauseSize = 92;
+constexpr float kPauseSize = 100; // 44 points on a 360 x 640 phone, as the menu's header
 
 // A row of six slot frames, each with its (hidden) icon.
 std::vector<eng::Ref<Image>> slotRow(GameObject& parent, const char* name, float top) {
