@@ -131,6 +131,9 @@ std::unique_ptr<eng::Platform> openPlatform(const app::CommandLine& options, std
                                     : eng::PlatformKind::Headless;
     config.width = options.windowWidth;
     config.height = options.windowHeight;
+    // The game's layout is a portrait phone's: a wider window shows it in a
+    // 3:4 column (a tablet's shape), as the browser page does.
+    config.widestAspect = 0.75f;
     config.graphics = eng::GlBackend::hooks();
     return eng::Platform::create(config, error);
 }

@@ -8,7 +8,7 @@
 namespace eng {
 
 HeadlessPlatform::HeadlessPlatform(const PlatformConfig& config) {
-    Screen::set(config.width, config.height, Screen::desktopDpi(config.width, config.height));
+    Screen::setDesktopWindow(config.width, config.height, config.widestAspect);
 }
 
 void HeadlessPlatform::beginFrame() { Input::beginFrame(); }

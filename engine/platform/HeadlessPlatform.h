@@ -3,8 +3,9 @@
 
 namespace eng {
 
-// No window and no drawing: Screen reports the configured size at a phone's
-// density, input comes only from scripts.
+// No window and no drawing: Screen reports the configured window (or its
+// portrait column, as a window would) at the density its shape stands for;
+// input comes only from scripts.
 class HeadlessPlatform : public Platform {
 public:
     explicit HeadlessPlatform(const PlatformConfig& config);

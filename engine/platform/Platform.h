@@ -19,6 +19,10 @@ struct PlatformConfig {
     // The screen in pixels (a window asks for this size; portrait phone shape).
     int width = 450;
     int height = 975;
+    // The widest screen the game lays out for, as width over height (0.75:
+    // a portrait column centred in any wider window, the sides plain); 0
+    // takes the whole window whatever its shape.
+    float widestAspect = 0.0f;
     std::string title = "Cinderfallow";
     bool vsync = true;
     // Offscreen, presenting waits for nothing, so a software driver

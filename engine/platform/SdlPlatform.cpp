@@ -65,6 +65,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const PlatformConfig& config, s
 
 bool SdlPlatform::open(const PlatformConfig& config, std::string& error) {
     _kind = config.kind;
+    _widestAspect = config.widestAspect;
     bool window = _kind == PlatformKind::Window;
     if (!window) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (window && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && waylandUnreachable()) {
@@ -143,7 +144,7 @@ void SdlPlatform::refreshScreen() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_window, &w, &h);
     if (w <= 0 || h <= 0) SDL_GetWindowSize(_window, &w, &h);
-    Screen::set(std::max(w, 1), std::max(h, 1), Screen::desktopDpi(std::max(w, 1), std::max(h, 1)));
+    Screen::setDesktopWindow(w, h, _widestAspect);
 }
 
 void SdlPlatform::refreshPace() {
@@ -164,12 +165,20 @@ void SdlPlatform::refreshPace() {
 void SdlPlatform::pumpEvents() {
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(_window, &windowW, &windowH);
-    float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(windowW, 1));
-    float sy = static_cast<float>(Screen::height()) / static_cast<float>(std::max(windowH, 1));
-    // Window points, y down, to screen pixels, y up.
-    auto toScreen = [&](float x, float y) { return Vec2{x * sx, static_cast<float>(Screen::height()) - y * sy}; };
-    auto fingerToScreen = [&](float x, float y) {
-        return Vec2{x * static_cast<float>(Screen::width()), (1.0f - y) * static_cast<float>(Screen::height())};
+    const float drawableW = static_cast<float>(Screen::windowWidth());
+    const float drawableH = static_cast<float>(Screen::windowHeight());
+    const float left = static_cast<float>(Screen::left());
+    float sx = drawableW / static_cast<float>(std::max(windowW, 1));
+    float sy = drawableH / static_cast<float>(std::max(windowH, 1));
+    // Window points, y down, to screen pixels, y up, from the corner of the
+    // game's column (a point on a side panel lies off the screen).
+    auto toScreen = [&](float x, float y) { return Vec2{x * sx - left, drawableH - y * sy}; };
+    auto fingerToScreen = [&](float x, float y) { return Vec2{x * drawableW - left, (1.0f - y) * drawableH}; };
+    // A press on a side panel reaches nothing, as on the browser page, where
+    // only the canvas hears it; its moves and release then find no pointer.
+    auto onScreen = [](Vec2 p) {
+        return p.x >= 0 && p.x < static_cast<float>(Screen::width()) && p.y >= 0 &&
+               p.y < static_cast<float>(Screen::height());
     };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -205,15 +214,17 @@ void SdlPlatform::pumpEvents() {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                Input::mouseButton(e.type == SDL_MOUSEBUTTONDOWN,
-                                   toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                const Vec2 at = toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                if (e.type == SDL_MOUSEBUTTONUP || onScreen(at)) Input::mouseButton(e.type == SDL_MOUSEBUTTONDOWN, at);
+            }
             break;
         case SDL_MOUSEWHEEL:
             Input::scroll(e.wheel.preciseY);
             break;
         case SDL_FINGERDOWN:
-            Input::touchDown(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y));
+            if (const Vec2 at = fingerToScreen(e.tfinger.x, e.tfinger.y); onScreen(at))
+                Input::touchDown(e.tfinger.fingerId, at);
             break;
         case SDL_FINGERMOTION:
             Input::touchMove(e.tfinger.fingerId, fingerToScreen(e.tfinger.x, e.tfinger.y));

@@ -31,6 +31,7 @@ private:
     void refreshPace();
 
     PlatformKind _kind = PlatformKind::HeadlessRendered;
+    float _widestAspect = 0.0f;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     GraphicsHooks _graphics;

@@ -11,11 +11,15 @@ class Batcher;
 class Texture;
 
 // What one frame is drawn into: the camera's view of the world (world
-// units), the screen size in pixels and the colour behind everything.
+// units), the screen size in pixels and the colour behind everything; the
+// screen stands `left` pixels into a window of windowWidth x height pixels
+// (wider only for a desktop window's column: the sides are cleared black).
 struct FrameView {
     Rect world;
     int width = 0;
     int height = 0;
+    int left = 0;
+    int windowWidth = 0;
     Color clearColor = Color::black();
 };
 

@@ -90,6 +90,8 @@ void RenderSystem::render() {
     view.world = camera ? camera->viewRect() : defaultView();
     view.width = Screen::width();
     view.height = Screen::height();
+    view.left = Screen::left();
+    view.windowWidth = Screen::windowWidth();
     view.clearColor = camera ? camera->backgroundColor : Color::black();
     backend->drawFrame(_batcher, view);
 }

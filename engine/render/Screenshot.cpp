@@ -24,7 +24,8 @@ bool Screenshot::capture(const std::string& path, std::string* error) {
     RenderBackend* backend = RenderBackend::current();
     if (!backend) return fail(error, "screenshot: nothing is rendered in this mode (use --render or a window)");
     std::vector<uint8_t> pixels;
-    int w = Screen::width(), h = Screen::height();
+    // The whole window, as the player sees it (a wide window's sides too).
+    int w = Screen::windowWidth(), h = Screen::windowHeight();
     if (!backend->readPixels(0, 0, w, h, pixels)) return fail(error, "screenshot: cannot read the frame back");
     return writePng(path, w, h, pixels, error);
 }

@@ -167,6 +167,12 @@ Json ScreenDump::display() {
             {"height", eng::Screen::height()},
             {"dpi", eng::Screen::dpi()},
             {"safeArea", rectJson(toReference(eng::Screen::safeArea()))},
+            // The window around the screen in pixels: wider for a desktop
+            // window's portrait column, which starts `left` pixels in.
+            {"window",
+             {{"width", eng::Screen::windowWidth()},
+              {"height", eng::Screen::windowHeight()},
+              {"left", eng::Screen::left()}}},
             {"referencePerPoint",
              {{"x", pixelsPerPoint * reference.width / screen.width},
               {"y", pixelsPerPoint * reference.height / screen.height}}}};

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every screen a player reaches, at each phone and tablet size, checked by
+# Every screen a player reaches, at each phone and tablet size (and a window
+# held sideways, which shows the portrait column), checked by
 # tests/app/layout_check.py: texts inside their boxes, controls and the run's
 # display apart from each other and inside the safe area, controls of at
 # least 44 x 44 points. One run of the debug program per size, driven live
@@ -15,7 +16,7 @@
 set -euo pipefail
 DEBUG_GAME="$2"
 OUT="${3:-}"
-SIZES="${4:-360x640,390x844,750x1624,1080x2400,768x1024,1024x1366}"
+SIZES="${4:-360x640,390x844,750x1624,1080x2400,768x1024,1024x1366,844x390}"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 [ -n "$OUT" ] && mkdir -p "$OUT"

@@ -451,12 +451,22 @@ void GlBackend::pointAttributes(MaterialFamily family, uint32_t enabled, uint32_
 
 void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
     _drawCalls = 0;
-    glViewport(0, 0, view.width, view.height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    const bool column = view.windowWidth > view.width;
+    if (column) {
+        // The window's sides, then the column alone gets the scene's colour.
+        glViewport(0, 0, view.windowWidth, view.height);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(view.left, 0, view.width, view.height);
+    }
+    glViewport(view.left, 0, view.width, view.height);
     glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (column) glDisable(GL_SCISSOR_TEST);
     if (frame.batches().empty() || (frame.vertices().empty() && frame.plainVertices().empty())) return;
 
     glEnable(GL_BLEND);
@@ -501,8 +511,8 @@ void GlBackend::drawFrame(const Batcher& frame, const FrameView& view) {
         }
         if (b.clipped) {
             if (!clipped) glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(b.clip.x), static_cast<GLint>(b.clip.y), static_cast<GLsizei>(b.clip.width),
-                      static_cast<GLsizei>(b.clip.height));
+            glScissor(view.left + static_cast<GLint>(b.clip.x), static_cast<GLint>(b.clip.y),
+                      static_cast<GLsizei>(b.clip.width), static_cast<GLsizei>(b.clip.height));
         } else if (clipped) {
             glDisable(GL_SCISSOR_TEST);
         }
