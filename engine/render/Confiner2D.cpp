@@ -66,6 +66,24 @@ void Confiner2D::setPolygon(std::vector<Vec2> points) {
     _shape = hull.size() >= 3 ? std::move(hull) : std::vector<Vec2>{};
 }
 
+Rect Confiner2D::openPart(Vec2 center, Vec2 half, float pixelsPerUnit) const {
+    const ScreenInsets& in = screenInsets;
+    const float k = pixelsPerUnit > 0.0f ? 1.0f / pixelsPerUnit : 0.0f;
+    // Insets wider than the view leave an empty open part at their meeting line.
+    const float x0 = center.x - half.x + in.left * k, x1 = center.x + half.x - in.right * k;
+    const float y0 = center.y - half.y + in.bottom * k, y1 = center.y + half.y - in.top * k;
+    const float xm = x0 <= x1 ? x0 : (x0 + x1) * 0.5f, ym = y0 <= y1 ? y0 : (y0 + y1) * 0.5f;
+    return {xm, ym, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Vec2 Confiner2D::confineView(Vec2 desired, Vec2 half, float pixelsPerUnit) const {
+    if (pixelsPerUnit <= 0.0f || screenInsets == ScreenInsets{}) return confine(desired, half);
+    // Confine the open part, then put the camera back around it.
+    const Rect open = openPart(desired, half, pixelsPerUnit);
+    const Vec2 shift = open.center() - desired;
+    return confine(open.center(), {open.width * 0.5f, open.height * 0.5f}) - shift;
+}
+
 Vec2 Confiner2D::confine(Vec2 desired, Vec2 half) const {
     if (!hasShape()) return desired;
     float minX = std::numeric_limits<float>::max(), minY = minX, maxX = -minX, maxY = -minX;

@@ -26,7 +26,7 @@ void Player::onStart() {
     const HeroId hero = gm ? gm->heroId : HeroId::Hero1;
     _playerInfo.setHeroVitals(this);
     _playerInfo.init(map, hero);
-    if (gm) gm->setCameraFollow(&gameObject());
+    if (gm) gm->setCameraFollow(&gameObject(), drawnBox);
     init();
 }
 

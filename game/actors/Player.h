@@ -1,6 +1,7 @@
 #pragma once
 #include "actors/MovingObject.h"
 #include "content/HeroId.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "run/HeroVitals.h"
 #include "run/PlayerInfo.h"
@@ -24,6 +25,9 @@ public:
     // animation manager weapons call playAttack on.
     eng::Ref<eng::GameObject> firePointTran;
     eng::Ref<eng::GameObject> DamageOriginPosTran;
+    // What the hero draws around its feet (body, shadow, health bar), world
+    // units: the camera keeps it clear of the run's display.
+    eng::Rect drawnBox{-0.5f, -0.3f, 1.0f, 1.6f};
     PlayerAnimationManager* playerAnimationManager = nullptr;
     PlayerHpManager* hpManager = nullptr;
 

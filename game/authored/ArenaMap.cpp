@@ -27,10 +27,14 @@ namespace {
 
 // The arena: a square of ground 48 units across, walled in by a band 1.5
 // units thick. The camera's outline is the walls' outer edge, so the view
-// stops with the wall band at the screen's edge.
+// stops with the wall band at the screen's edge, or, at the top, at the
+// lower edge of the run's display: what shows behind the display there is
+// the top wall's masonry going on upwards (drawn only; it blocks nothing).
 constexpr float kInner = 24.0f;
 constexpr float kWall = 1.5f;
 constexpr float kOuter = kInner + kWall;
+// Enough for a display covering 60 % of a 10-unit-high view.
+constexpr float kTopWallDrawnAbove = 6.0f;
 
 const char* lookOf(MapId id) {
     switch (id) {
@@ -49,8 +53,9 @@ const char* lookOf(MapId id) {
     }
 }
 
+// `drawnAbove`: world units of the wall's look above its blocking box.
 void addWall(eng::Scene& scene, eng::Transform& parent, const std::string& name, eng::Vec2 centre, eng::Vec2 size,
-             const std::string& sprite, float tileScale) {
+             const std::string& sprite, float tileScale, float drawnAbove = 0.0f) {
     eng::GameObject* wall = scene.createObject(name, &parent);
     wall->setTag(std::string(Tags::Wall));
     wall->setLayer(PhysicsLayers::Wall);
@@ -61,7 +66,7 @@ void addWall(eng::Scene& scene, eng::Transform& parent, const std::string& name,
     box->setCollisionMask(PhysicsLayers::wallMask);
     auto* tiles = wall->addComponent<TiledSprite>();
     tiles->sprite = eng::SpriteAtlas::get(sprite);
-    tiles->area = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
+    tiles->area = {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y + drawnAbove};
     tiles->tileScale = tileScale;
     tiles->sortingLayer = SortingLayers::MapDecor;
     tiles->sortingOrder = 10;
@@ -133,7 +138,7 @@ eng::GameObject* buildArena(eng::Scene& scene) {
     eng::GameObject* walls = scene.createObject("walls", &root->transform());
     const std::string wallSprite = "wall_" + look;
     const float mid = kInner + kWall * 0.5f;
-    addWall(scene, walls->transform(), "top", {0, mid}, {2 * kOuter, kWall}, wallSprite, 1.0f);
+    addWall(scene, walls->transform(), "top", {0, mid}, {2 * kOuter, kWall}, wallSprite, 1.0f, kTopWallDrawnAbove);
     addWall(scene, walls->transform(), "bottom", {0, -mid}, {2 * kOuter, kWall}, wallSprite, 1.0f);
     addWall(scene, walls->transform(), "left", {-mid, 0}, {kWall, 2 * kInner}, wallSprite, 1.0f);
     addWall(scene, walls->transform(), "right", {mid, 0}, {kWall, 2 * kInner}, wallSprite, 1.0f);

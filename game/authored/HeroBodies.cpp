@@ -19,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "world/CollectManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace cf {
@@ -84,6 +85,10 @@ eng::GameObject* buildHero(eng::Scene& scene, const std::string& name, const cha
     player->DamageOriginPosTran = damageOrigin;
     player->playerAnimationManager = anim;
     player->hpManager = hp;
+    // The picture over the feet, the health bar (1.05 wide) and the shadow
+    // under them, with a hair of room for the walk's sway.
+    const float halfWidth = std::max(size.width * 0.5f, 0.525f) + 0.05f;
+    player->drawnBox = {-halfWidth, -0.3f, 2 * halfWidth, size.height + 0.4f};
     attachWeaponSlots(*root);
     body.anim->setAnimation(0, "standby", true);
     return root;

@@ -100,10 +100,11 @@ void GameManager::clickPauseBtn() {
     setPause(true);
 }
 
-void GameManager::setCameraFollow(eng::GameObject* target) {
+void GameManager::setCameraFollow(eng::GameObject* target, const eng::Rect& drawnBox) {
     if (!followCamera) return;
     if (auto* follow = followCamera->getComponent<eng::FollowCamera>()) {
         follow->target = target;
+        follow->targetBox = drawnBox;
         follow->snap();
     }
 }

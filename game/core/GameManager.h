@@ -5,6 +5,7 @@
 #include "content/WeaponItemType.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 
@@ -66,7 +67,8 @@ public:
     void clickPauseBtn();
     void setMapId(MapId id) { mapId = id; }
     void setHeroId(HeroId id) { heroId = id; }
-    void setCameraFollow(eng::GameObject* target);
+    // `drawnBox`: what the target draws around its position (world units).
+    void setCameraFollow(eng::GameObject* target, const eng::Rect& drawnBox = {});
     // The map's bounds (a box collider in world space) for the follow
     // camera's confiner.
     void setBoundingShape(eng::BoxCollider2D* collider);

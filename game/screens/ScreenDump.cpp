@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -20,12 +21,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Screen pixels to reference pixels, the inverse of the scripts' mapping.
-eng::Rect toReference(const eng::Rect& r) {
-    float sx = eng::kReferenceScreen.x / static_cast<float>(eng::Screen::width());
-    float sy = eng::kReferenceScreen.y / static_cast<float>(eng::Screen::height());
-    return {r.x * sx, r.y * sy, r.width * sx, r.height * sy};
-}
+eng::Rect toReference(const eng::Rect& r) { return ScreenDump::referenceRect(r); }
 
 std::optional<eng::Rect> intersect(const eng::Rect& a, const eng::Rect& b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -155,6 +151,21 @@ Json ScreenDump::capture() {
                            {"elements", std::move(elements)}});
     });
     return screens;
+}
+
+// The inverse of the scripts' mapping.
+eng::Rect ScreenDump::referenceRect(const eng::Rect& r) {
+    float sx = eng::kReferenceScreen.x / static_cast<float>(eng::Screen::width());
+    float sy = eng::kReferenceScreen.y / static_cast<float>(eng::Screen::height());
+    return {r.x * sx, r.y * sy, r.width * sx, r.height * sy};
+}
+
+std::optional<eng::Rect> ScreenDump::referenceRectOfWorld(const eng::Rect& world) {
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera) return std::nullopt;
+    const eng::Vec2 a = camera->worldToScreen(eng::Vec2{world.x, world.y});
+    const eng::Vec2 b = camera->worldToScreen(eng::Vec2{world.xMax(), world.yMax()});
+    return referenceRect({a.x, a.y, b.x - a.x, b.y - a.y});
 }
 
 Json ScreenDump::display() {

@@ -28,6 +28,12 @@ public:
     // (1/163 inch) along each axis.
     static nlohmann::json display();
 
+    // Screen pixels to the dump's reference pixels.
+    static eng::Rect referenceRect(const eng::Rect& screenPixels);
+    // What the main camera shows of a world-space box, in reference pixels
+    // (not cut by the screen's edges); none without a camera.
+    static std::optional<eng::Rect> referenceRectOfWorld(const eng::Rect& world);
+
     struct Element {
         const eng::GameObject* object = nullptr;
         eng::Rect rect; // reference pixels, clipped

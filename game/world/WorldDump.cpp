@@ -8,6 +8,8 @@
 #include "core/GameManager.h"
 #include "core/LevelTimeManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/DrawnBounds.h"
+#include "screens/ScreenDump.h"
 #include "world/ExpEntity.h"
 #include "world/MapItemManager.h"
 #include "world/MapPickItem.h"
@@ -60,6 +62,11 @@ nlohmann::json heroJson(const Player& hero) {
     const PlayerAnimationManager* anim = hero.getAnimManager();
     j["facing"] = anim ? faceName(anim->getFaceDirection()) : "";
     j["status"] = anim ? statusName(anim->actionStatus) : "";
+    // Where the hero is drawn (body, shadow, health bar), in the screens'
+    // reference pixels, so that a check can hold it against the display.
+    if (std::optional<eng::Rect> drawn = eng::drawnWorldBounds(hero.gameObject()))
+        if (std::optional<eng::Rect> shown = ScreenDump::referenceRectOfWorld(*drawn))
+            j["screenRect"] = {{"x", shown->x}, {"y", shown->y}, {"w", shown->width}, {"h", shown->height}};
     return j;
 }
 

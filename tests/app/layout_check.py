@@ -14,7 +14,8 @@ Prints one line per fault and exits 1 when there is any:
     cell is part of that cell);
   - a control or a piece of the display outside the safe area;
   - a control smaller than 44 x 44 points at the screen's density (scroll
-    bars aside: their lists scroll by dragging the list itself).
+    bars aside: their lists scroll by dragging the list itself);
+  - the hero drawn under a piece or a control of the run's display.
 The checks read only the dump, so a test of the native game and one of the
 browser build can share them: `import layout_check; layout_check.faults(d)`.
 """
@@ -102,6 +103,28 @@ def faults(dump, where=""):
                 w, h = box["w"] / per_point["x"], box["h"] / per_point["y"]
                 if w < MIN_POINTS - 0.5 or h < MIN_POINTS - 0.5:
                     say(name, f'control {e["name"]} is {w:.0f} x {h:.0f} points, under {MIN_POINTS:.0f} x {MIN_POINTS:.0f}')
+    found += [f"{where}{line}" for line in hero_faults(dump)]
+    return found
+
+
+def hero_faults(dump):
+    """Where the hero (its body, shadow and health bar as drawn: the dump's
+    `world.hero.screenRect`) lies under the run's display, one line each."""
+    hero = ((dump.get("world") or {}).get("hero")) or {}
+    drawn = hero.get("screenRect")
+    if not drawn:
+        return []
+    found = []
+    for screen in dump.get("screens") or []:
+        elements = screen.get("elements") or []
+        if not any(e.get("kind") == "hud" for e in elements):
+            continue
+        for e in elements:
+            if _overlap(drawn, e["rect"]):
+                found.append(
+                    f'{screen["name"]}: the hero at ({hero["x"]:.2f}, {hero["y"]:.2f}) is drawn under '
+                    f'{e.get("kind", "control")} {e["name"]}'
+                )
     return found
 
 

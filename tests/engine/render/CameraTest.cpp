@@ -124,6 +124,54 @@ TEST_F(CameraTest, ConfinerKeepsTheWholeViewInsideABox) {
     EXPECT_NEAR(camera->center().y, 1.0f, 1e-4f);
 }
 
+TEST_F(CameraTest, CoveredScreenEdgesKeepTheTargetInTheOpenPartAndThatPartInside) {
+    // 100 x 200 pixels at 20 per unit: a 5 x 10 view inside a 20 x 40 box.
+    // The target draws 1 x 2 units over its feet.
+    eng::Screen::set(100, 200, 163.0f);
+    eng::Camera* camera = makeCamera({0, 0});
+    auto* follow = camera->gameObject().addComponent<eng::FollowCamera>();
+    auto* confiner = camera->gameObject().addComponent<eng::Confiner2D>();
+    confiner->setBox({-10, -20, 20, 40});
+    follow->targetBox = {-0.5f, 0, 1, 2};
+    auto* hero = scene.createObject("hero");
+    follow->target = hero;
+    struct Case {
+        const char* where;
+        eng::ScreenInsets covered; // pixels
+        eng::Vec2 hero, camera;
+    };
+    const Case cases[] = {
+        {"room enough: on the target", {.left = 20, .top = 40}, {1, 1}, {1, 1}},
+        // The open part ends at the camera's centre: up by the box's height.
+        {"the top half covered: moved only until the box is clear", {.top = 100}, {0, 0}, {0, 2}},
+        {"the top edge: the open part's top on it, the covered band past it", {.top = 40}, {2, 18}, {2, 17}},
+        {"the bottom edge: the view's bottom on it", {.top = 40}, {2, -19.5f}, {2, -15}},
+        {"the left edge: the open part's left on it", {.left = 20}, {-9, 0}, {-8.5f, 0}},
+        {"the right edge: the view's right on it", {.left = 20}, {9.4f, 0}, {7.5f, 0}},
+    };
+    for (const Case& c : cases) {
+        confiner->screenInsets = c.covered;
+        hero->transform().setPosition(c.hero);
+        scene.tick(frameTime);
+        EXPECT_NEAR(camera->center().x, c.camera.x, 1e-4f) << c.where;
+        EXPECT_NEAR(camera->center().y, c.camera.y, 1e-4f) << c.where;
+        // What the target draws is on the open part of the screen.
+        eng::Vec2 low = camera->worldToScreen(c.hero + eng::Vec2{-0.5f, 0});
+        eng::Vec2 high = camera->worldToScreen(c.hero + eng::Vec2{0.5f, 2});
+        EXPECT_GE(low.x, c.covered.left - 1e-3f) << c.where;
+        EXPECT_LE(high.y, 200 - c.covered.top + 1e-3f) << c.where;
+    }
+    // Covered edges taller than the screen leave no open part: a line, still
+    // placed inside the box.
+    confiner->screenInsets = {.bottom = 150, .top = 150};
+    follow->targetBox = {};
+    hero->transform().setPosition({0, 30});
+    scene.tick(frameTime);
+    EXPECT_NEAR(camera->center().y, 20.0f, 1e-4f);
+    // Without pixels to measure by, the insets are not applied.
+    EXPECT_EQ(confiner->confineView({3, 4}, {1, 1}, 0.0f), confiner->confine({3, 4}, {1, 1}));
+}
+
 bool insideConvex(const std::vector<eng::Vec2>& poly, eng::Vec2 p) {
     for (size_t i = 0; i < poly.size(); ++i) {
         eng::Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
