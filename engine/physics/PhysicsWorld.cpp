@@ -108,6 +108,9 @@ void PhysicsWorld::fixedStep(float dt) {
 }
 
 void PhysicsWorld::placeBodies(float dt) {
+    // Most bodies share a parent (a pool's or a registry's object): its
+    // inverse is worked out once per parent matrix met in a row.
+    Affine2D parentWorld, parentInverse = parentWorld.inverse();
     for (uint32_t index : _bodies) {
         BodyRecord& rb = _bodyRecords[index];
         Transform& transform = rb.owner->transform();
@@ -138,7 +141,11 @@ void PhysicsWorld::placeBodies(float dt) {
         // The transform follows its body; its own depth is kept.
         Vec3 local = transform.localPosition();
         if (transform.parent()) {
-            Vec2 inParent = frame.parentWorld.inverse().apply(to);
+            if (frame.parentWorld != parentWorld) {
+                parentWorld = frame.parentWorld;
+                parentInverse = parentWorld.inverse();
+            }
+            Vec2 inParent = parentInverse.apply(to);
             transform.setLocalPosition({inParent.x, inParent.y, local.z});
             rb.syncedPosition = frame.parentWorld.apply(inParent);
         } else {

@@ -48,8 +48,13 @@ struct BodyFrame {
 
 inline BodyFrame frameOf(const Transform& t) {
     BodyFrame frame;
-    if (Transform* parent = t.parent()) frame.parentWorld = parent->localToWorld();
-    Affine2D world = frame.parentWorld * t.localMatrix();
+    Affine2D world;
+    if (Transform* parent = t.parent()) {
+        frame.parentWorld = parent->localToWorld();
+        world = t.localToWorld(); // the parent's world times the local matrix, kept by the transform
+    } else {
+        world = frame.parentWorld * t.localMatrix();
+    }
     frame.position = {world.tx, world.ty};
     frame.rotation = t.rotation();
     frame.linear = {world.a, world.b, world.c, world.d, 0.0f, 0.0f};
