@@ -232,7 +232,7 @@ void registerBullets() {
     using Push = HitRule::Push;
     registerStraightBullet("Bullet/AK47", "AK47", "weapon_ak47", {0.32f, 0.12f}, 2.0f, "Bullet/ShadowEmber",
                            {.push = Push::FromBullet, .pushScale = 0.5f, .breaksMapItems = true});
-    registerStraightBullet("Bullet/M1911", "M1911", "weapon_pistol", {0.18f, 0.18f}, 1.5f, nullptr,
+    registerStraightBullet("Bullet/M1911", "M1911", "weapon_pistol", {0.18f, 0.18f}, 1.5f, "Bullet/ShadowEmber",
                            {.push = Push::FromHero, .breaksMapItems = true});
     registerStraightBullet("Bullet/Type70Bazooka", "Type70Bazooka", "weapon_rocket", {0.55f, 0.25f}, 12.0f,
                            "Bullet/ShadowSmoke",

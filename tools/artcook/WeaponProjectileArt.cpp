@@ -1,10 +1,11 @@
 // Weapon bodies that fly or circle: AK-47 tracers, pistol slugs, rockets,
 // grenades, the dropped intercoms, the magnetic orbiters and the trail
 // puffs. Each comes in three tiers, chosen by the weapon's level (1-3, 4-7,
-// 8): a higher tier is larger, hotter in colour and carries a glow, so a
-// level-8 weapon reads as stronger at a glance. Bullet art points along -x
-// (the game turns it by the flight angle plus 180 degrees). Pictures stay
-// small and partly see-through at their edges so a crowd stays readable.
+// 8): a higher tier is larger, hotter in colour and carries a stronger
+// glow, so a level-8 weapon reads as stronger at a glance. Bullet art points
+// along -x (the game turns it by the flight angle plus 180 degrees).
+// Pictures stay partly see-through at their edges so a crowd stays
+// readable; the small shots have a white-hot core so they still show in it.
 
 #include "ArtStyle.h"
 #include "Trinkets.h"
@@ -30,33 +31,39 @@ constexpr Tier kTiers[] = {
 
 std::string tiered(const char* stem, const Tier& t) { return std::string(stem) + "_" + std::to_string(t.n); }
 
-// A tracer: a bright capsule with a fading tail towards +x.
-void drawTracer(Canvas& c, const Tier& t, double w, double h) {
-    double cy = h / 2, len = w * 0.78 * t.size / 1.3, thick = h * 0.32 * t.size / 1.3;
-    double x0 = w * 0.12;
-    Shape tail = shape::polygon({{x0 + thick * 0.5, cy - thick * 0.45},
-                                 {x0 + len, cy - thick * 0.12},
-                                 {x0 + len, cy + thick * 0.12},
-                                 {x0 + thick * 0.5, cy + thick * 0.45}});
-    if (t.glow > 0) c.glow(shape::capsule({x0, cy}, {x0 + len * 0.6, cy}, thick), t.hot.withAlpha(t.glow), 4, 2);
-    c.fill(tail, t.hot.withAlpha(0.55));
-    Shape head = shape::capsule({x0, cy}, {x0 + thick * 1.6, cy}, thick);
-    c.outline(head, palette::ink.withAlpha(0.9), 1.5);
-    c.fillVertical(head, palette::goldLight, palette::goldDeep);
-    c.fill(shape::capsule({x0 + thick * 0.3, cy - thick * 0.15}, {x0 + thick * 1.2, cy - thick * 0.15}, thick * 0.3),
-           palette::white.withAlpha(0.8));
+// How much of its canvas a tier's shot fills. The small shots stay large
+// enough at every tier to read on a phone in a crowd: a level-1 tracer's
+// core is still 5 screen pixels thick at 360x640.
+double shotScale(const Tier& t) { return 0.85 + 0.075 * (t.n - 1); }
+
+// A tracer: a white-hot head with a dark rim (it reads on grass and on
+// snow alike) inside the tier's glow, and a streak fading towards +x. The
+// head sits on the pivot, inside the hit box (0.32 x 0.12 units).
+void drawTracer(Canvas& c, const Tier& t, double w, double h, double pivotX) {
+    const double k = shotScale(t), cy = h / 2;
+    const double thick = 12 * k, headLen = 28 * k;
+    const double x0 = pivotX - headLen * 0.45, x1 = x0 + headLen;
+    Shape streak = shape::polygon({{x0 + thick * 0.6, cy - thick * 0.42},
+                                   {w - 2, cy - thick * 0.1},
+                                   {w - 2, cy + thick * 0.1},
+                                   {x0 + thick * 0.6, cy + thick * 0.42}});
+    c.glow(shape::capsule({x0, cy}, {x1, cy}, thick), t.hot.withAlpha(0.65 + t.glow * 0.35), 4 + 2 * k, 2);
+    c.fillRadial(streak, x1, cy, w - x1, t.hot.withAlpha(0.9), t.hot.withAlpha(0.0));
+    Shape head = shape::capsule({x0, cy}, {x1, cy}, thick);
+    c.outline(head, palette::ink.withAlpha(0.7), 1.5);
+    c.fillRadial(head, x0 + thick * 0.6, cy, headLen, palette::white, t.hot);
+    c.fill(shape::capsule({x0 + thick * 0.3, cy}, {x1 - thick * 0.6, cy}, thick * 0.45), palette::white);
 }
 
-// A round pistol slug with a hot rim.
+// A round pistol slug: a white-hot core, a rim of the tier's colour and a
+// dark edge, inside the tier's glow. The core fills the hit box (0.18 units).
 void drawSlug(Canvas& c, const Tier& t, double s) {
-    double cx = s / 2, cy = s / 2, r = s * 0.22 * t.size;
-    if (t.glow > 0) c.glow(shape::circle(cx, cy, r), t.hot.withAlpha(t.glow), 4, 2);
-    Shape slug = shape::ellipse(cx, cy, r * 1.15, r * 0.9);
-    c.draw(slug, Look{.fill = t.n == 3 ? palette::flame : Color::hex(0xc9c2b8),
-                      .outlineWidth = 2,
-                      .lightWidth = r * 0.35,
-                      .lightAmount = 0.5});
-    c.fill(shape::ellipse(cx - r * 0.35, cy - r * 0.3, r * 0.35, r * 0.22), palette::white.withAlpha(0.75));
+    const double k = shotScale(t), cx = s / 2, cy = s / 2, r = 10 * k;
+    c.glow(shape::circle(cx, cy, r), t.hot.withAlpha(0.55 + t.glow * 0.4), 4 + 2 * k, 2);
+    Shape slug = shape::circle(cx, cy, r);
+    c.outline(slug, palette::ink.withAlpha(0.75), 1.5);
+    c.fillRadial(slug, cx - r * 0.2, cy - r * 0.2, r * 1.1, palette::white, t.hot);
+    c.fill(shape::circle(cx - r * 0.1, cy - r * 0.1, r * 0.55), palette::white);
 }
 
 // A rocket pointing along -x: nose cone, body, fins and a flame at +x.
@@ -146,8 +153,9 @@ void drawMagnet(Canvas& c, const Tier& t, double s) {
 
 void drawProjectiles(SpriteBook& book) {
     for (const Tier& t : kTiers) {
-        book.add(worldSprite(tiered("weapon_ak47", t), 44, 16, 8, 8), [&t](Canvas& c) { drawTracer(c, t, 44, 16); });
-        book.add(worldSprite(tiered("weapon_pistol", t), 28, 28, 14, 14), [&t](Canvas& c) { drawSlug(c, t, 28); });
+        book.add(worldSprite(tiered("weapon_ak47", t), 80, 28, 20, 14),
+                 [&t](Canvas& c) { drawTracer(c, t, 80, 28, 20); });
+        book.add(worldSprite(tiered("weapon_pistol", t), 40, 40, 20, 20), [&t](Canvas& c) { drawSlug(c, t, 40); });
         book.add(worldSprite(tiered("weapon_rocket", t), 96, 40, 30, 20),
                  [&t](Canvas& c) { drawRocket(c, t, 96, 40); });
         book.add(worldSprite(tiered("weapon_grenade", t), 52, 52, 26, 29), [&t](Canvas& c) { drawGrenade(c, t, 52); });

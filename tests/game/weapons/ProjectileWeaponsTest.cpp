@@ -5,6 +5,7 @@
 
 #include "weapons/AK47FM.h"
 #include "weapons/M1911FM.h"
+#include "weapons/ShadowManager.h"
 #include "weapons/Type70BazookaFM.h"
 #include "weapons/WeaponTargets.h"
 
@@ -220,6 +221,37 @@ TEST_F(Projectiles, StraightShotsStopAtAWallAndSpareWhatStandsBehindIt) {
         tickSeconds(0.6f); // the wall at 1.3 units, the monster at 2.3
         EXPECT_TRUE(b->inPool()) << c.why << ": back in its pool before its lifetime ends";
         EXPECT_EQ(lost(behind), 0) << c.why;
+    }
+}
+
+TEST_F(Projectiles, SmallShotsLeaveATrailAndKeepTheirHitBoxes) {
+    // The hit boxes as they were before the shots were drawn larger: their
+    // look may grow, what they hit may not.
+    struct Case {
+        const char* why;
+        FireManagerType type;
+        eng::Vec2 hitBox;
+    } cases[] = {{"AK-47 bullet", FireManagerType::AK47, {0.32f, 0.12f}},
+                 {"pistol bullet", FireManagerType::M1911, {0.18f, 0.18f}},
+                 {"bazooka rocket", FireManagerType::Type70Bazooka, {0.55f, 0.25f}}};
+    for (const Case& c : cases) {
+        holdWeapon(c.type, 1);
+        auto* fm = behaviour<FireManager>(c.type);
+        ASSERT_NE(fm, nullptr) << c.why;
+        Bullet* b = fm->createBullet({1, 0});
+        ASSERT_NE(b, nullptr) << c.why;
+        const auto* box = dynamic_cast<const eng::BoxCollider2D*>(b->box2D.get());
+        ASSERT_NE(box, nullptr) << c.why;
+        EXPECT_EQ(box->size(), c.hitBox) << c.why;
+        EXPECT_EQ(box->offset(), (eng::Vec2{0, 0})) << c.why;
+        // Its own trail, puffs dropped as it flies.
+        const auto* trail = b->gameObject().getComponentInChildren<ShadowManager>();
+        ASSERT_NE(trail, nullptr) << c.why << " leaves no trail";
+        b->moveSpeed = 5.0f;
+        b->moveTo({1, 0});
+        tickSeconds(0.3f);
+        EXPECT_GT(trail->createdCount(), 0) << c.why;
+        b->destroySelf();
     }
 }
 
