@@ -16,11 +16,18 @@ using cf::FireManagerType;
 using cf::WeaponItemType;
 
 // What one more level of a weapon is worth (the knife's second level adds
-// the slash on the other side).
+// the slash on the other side). The knife, the coil and the field only hit
+// what stands within two units of the hero, so a build of them alone is
+// walked away from what it should kill: from the middle of the run on, the
+// slow rings and the bosses with thousands of health. The intercoms drop
+// their zones on monsters anywhere on the inner screen and the rifle fires
+// through the crowd ahead: they are the reach such a build lacks.
 float weaponValue(FireManagerType type, int level) {
     switch (type) {
     case FireManagerType::DamascusKnife:
         return level == 2 ? 14.0f : 7.0f;
+    case FireManagerType::Intercoms:
+        return 9.0f;
     case FireManagerType::TeslaCoil:
         return 8.0f;
     case FireManagerType::MagneticFieldGenerator:
@@ -29,10 +36,8 @@ float weaponValue(FireManagerType type, int level) {
         return 7.0f;
     case FireManagerType::LightningRod:
         return 7.0f;
-    case FireManagerType::Intercoms:
-        return 6.0f;
     case FireManagerType::AK47:
-        return 5.0f;
+        return 7.0f;
     case FireManagerType::Type70Bazooka:
         return 4.5f;
     case FireManagerType::HandGrenade:

@@ -67,6 +67,11 @@ constexpr float kRoam = 8.0f;
 constexpr float kHomePull = 5.0f;
 // Targets further than this are not fetched.
 constexpr float kReach = 10.0f;
+// A ring monster's worth as a target (a treasure box is 12), and how far
+// beside it the hero stands: its box and the hero's stay 0.6 apart while
+// the slash, the coil from its second level and the field's orbit reach it.
+constexpr float kRingPrey = 12.0f;
+constexpr float kBesideRing = 1.1f;
 // A harmless monster (armour covers its touch) still counts this much: it
 // hides what walks behind it.
 constexpr float kHarmless = 0.03f;
@@ -269,6 +274,10 @@ bool PilotSteering::findTarget(eng::Vec2 hero, eng::Vec2& target) const {
         }
     };
     const float hurtShare = std::min(_hpMissing / 30.0f, 1.0f);
+    // Where the hero stands to hit `at` with the knife: level with it, `gap`
+    // units to the side it comes from (the slash reaches 0.75 to 1.45 of
+    // the knife's range out, 0.35 up).
+    auto besideFor = [&](eng::Vec2 at, float gap) { return at + eng::Vec2{hero.x < at.x ? -gap : gap, -0.3f}; };
     if (const cf::MapItemManager* items = cf::MapItemManager::instance()) {
         if (items->pickItemContent) {
             _picks.clear();
@@ -297,13 +306,18 @@ bool PilotSteering::findTarget(eng::Vec2 hero, eng::Vec2& target) const {
             }
         }
         // A firepit is broken from beside it, where the knife slashes.
-        for (const cf::MapItem* pit : items->list) {
-            if (pit->destroyed) continue;
-            const eng::Vec2 at = flat(pit->transform().position());
-            const float side = hero.x < at.x ? -0.8f : 0.8f;
-            consider(at + eng::Vec2{side, -0.3f}, 2.0f + 2.0f * hurtShare);
-        }
+        for (const cf::MapItem* pit : items->list)
+            if (!pit->destroyed) consider(besideFor(flat(pit->transform().position()), 0.8f), 2.0f + 2.0f * hurtShare);
     }
+    // A ring monster walks a twentieth of the hero's pace and stays for the
+    // rest of the run: the rings pile up into a crowd that fills the
+    // registry's cap, and then nothing else spawns. So once out of the ring
+    // the hero cuts them down from beside them, where the knife, the coil
+    // and the field reach without a touch.
+    if (const cf::MonsterManager* registry = cf::MonsterManager::instance())
+        for (const cf::Monster* m : registry->list)
+            if (ringKind(m->id) && !(m->hpManager && m->hpManager->isDead()))
+                consider(besideFor(flat(m->transform().position()), kBesideRing), kRingPrey);
     for (const cf::ExpEntity* gem : cf::ExpEntity::list()) {
         if (gem->flight.startMove || gem->flight.moveToTarget) continue;
         consider(flat(gem->transform().position()), 1.0f + 0.1f * static_cast<float>(gem->amount()));

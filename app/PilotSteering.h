@@ -15,8 +15,9 @@ namespace app {
 // take past the hero's armour, so a crowd of harmless ring monsters counts
 // for less than one boss. Sweepers keep their line, chasers close in at
 // their own pace. Walls and obstacles cut a heading short, a target (a
-// treasure box, healing when hurt, a gem, a firepit) pulls, and inside a
-// ring the way out where it is thinnest pulls harder. While the knife
+// treasure box, healing when hurt, a gem, a firepit, the side of a ring
+// monster) pulls, and inside a ring the way out where it is thinnest pulls
+// harder. While the knife
 // still slashes one side only, the heading turns the hero to the side its
 // next slash would hit most.
 //
