@@ -20,8 +20,8 @@ using cf::WeaponItemType;
 // what stands within two units of the hero, so a build of them alone is
 // walked away from what it should kill: from the middle of the run on, the
 // slow rings and the bosses with thousands of health. The intercoms drop
-// their zones on monsters anywhere on the inner screen and the rifle fires
-// through the crowd ahead: they are the reach such a build lacks.
+// their zones on monsters anywhere on the inner screen: the reach such a
+// build lacks.
 float weaponValue(FireManagerType type, int level) {
     switch (type) {
     case FireManagerType::DamascusKnife:
@@ -37,7 +37,7 @@ float weaponValue(FireManagerType type, int level) {
     case FireManagerType::LightningRod:
         return 7.0f;
     case FireManagerType::AK47:
-        return 7.0f;
+        return 5.0f; // it fires along the stick: away from what chases
     case FireManagerType::Type70Bazooka:
         return 4.5f;
     case FireManagerType::HandGrenade:

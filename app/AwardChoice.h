@@ -9,9 +9,9 @@ namespace app {
 // name among the screen's texts and by its label ("NEW" or the level it
 // leads to), and scored by what it does for staying alive: another level
 // of a held weapon, armour, health, regeneration, speed and pick-up range
-// before a weapon or item that is not held yet once a few are held, a
-// weapon that reaches across the screen before one that only hits beside
-// the hero, and the doomsday item last. Returns the award control to tap, the reroll
+// before a weapon or item that is not held yet once a few are held, the
+// intercoms (they reach across the screen) before the weapons that only
+// hit beside the hero, and the doomsday item last. Returns the award control to tap, the reroll
 // when every row is poor and it is still there, or null when the screen
 // shows no award row.
 const nlohmann::json* chooseAward(const nlohmann::json& upgradeScreen, int weaponsHeld);
