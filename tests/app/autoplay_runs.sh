@@ -62,6 +62,41 @@ Hero1|Grassland|11
 Hero2|Library|12
 CASES
 
+# The ring monsters walk a twentieth of the hero's pace and stay for the
+# rest of the run, counted against the registry's cap of 120 monsters: a
+# pilot that keeps away from their crowd, with weapons that only hit beside
+# the hero, stops the spawns, and from minute 15 on its kills and level
+# stand still (a few dozen kills in five minutes where a run that keeps the
+# spawns coming makes about 900). hero | seed, each played to 20:00.
+stalls=() pids=()
+while IFS='|' read -r hero seed; do
+  [ -z "$hero" ] && continue
+  stall="$WORK/stall.$hero.$seed"
+  stalls+=("$stall")
+  "$GAME" --headless --autoplay --hero "$hero" --seed "$seed" --run-seconds 1200 --data-dir "$stall.data" \
+    --summary "$stall" 2> "$stall.log" &
+  pids+=($!)
+done <<CASES
+Hero1|3
+Hero1|9
+Hero2|12
+CASES
+for i in "${!pids[@]}"; do
+  wait "${pids[$i]}" || { echo "autoplay to 20:00 failed: ${stalls[$i]}"; tail -20 "${stalls[$i]}.log"; exit 1; }
+done
+python3 - "${stalls[@]}" <<'PY'
+import json, sys
+for path in sys.argv[1:]:
+    s = json.load(open(path))
+    timeline = s["timeline"]
+    assert s["cause"] == "time" and len(timeline) == 21, (path, s["cause"], len(timeline))
+    at15, at20 = timeline[15], timeline[20]
+    gained = {key: at20[key] - at15[key] for key in ("kills", "level")}
+    assert gained["kills"] >= 300 and gained["level"] >= 3, \
+        (s["hero"], s["seed"], "stood still from minute 15", gained, at20["monstersAlive"], at20["weapons"])
+    print(s["hero"], "seed", s["seed"], "minutes 15 to 20:", gained["kills"], "kills,", gained["level"], "levels")
+PY
+
 # A frail hero (the debug program's override) dies: the summary names the
 # minute and the monster kind of the last touch. The novice plays its seed
 # the same way twice, and not as the skilled pilot does (who lives through
