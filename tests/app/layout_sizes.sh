@@ -8,28 +8,37 @@
 # a kept run, each menu tab, the settings and the reset's question,
 # maps, the first pick, the display with six weapons and six items, level-ups
 # (the magnetic field generator, the longest name, among the awards),
-# treasure boxes of 1, 3 and 5 awards, the pause with a held slot's detail, the leave question and the results.
+# treasure boxes of 5, 3 and 1 awards, the pause with a held slot's detail,
+# the leave question and the results.
 # A new screen joins the check with the taps that open it and a check("name").
-#   tests/app/layout_sizes.sh GAME DEBUG_GAME [OUTDIR] [SIZES]
+#   tests/app/layout_sizes.sh GAME DEBUG_GAME [OUTDIR] [SIZES] [SCREENS]
 # With OUTDIR each screen is also drawn and kept there as SIZE-SCREEN.png.
-# SIZES (comma-separated WxH) replaces the default list.
+# SIZES (comma-separated WxH) replaces the default list. SCREENS (names as
+# in the files, comma-separated) keeps only those and skips the menu's tour
+# and the run's end where it names none of theirs (scripts/screens).
 set -euo pipefail
 DEBUG_GAME="$2"
 OUT="${3:-}"
 SIZES="${4:-360x640,390x844,750x1624,1080x2400,768x1024,1024x1366,844x390}"
+SCREENS="${5:-}"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 [ -n "$OUT" ] && mkdir -p "$OUT"
 
-PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" python3 - "$DEBUG_GAME" "$WORK" "$OUT" "$SIZES" <<'PY'
+PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")" python3 - "$DEBUG_GAME" "$WORK" "$OUT" "$SIZES" "$SCREENS" <<'PY'
 import sys
 import layout_check
 from play import Game
 
-binary, work, out, sizes = sys.argv[1:5]
+binary, work, out, sizes, screens = sys.argv[1:6]
+faults = []
+
+
+def wanted(*labels):
+    return not screens or any(label in screens.split(",") for label in labels)
+
 WEAPONS = "AK47,M1911,TeslaCoil,LightningRod,Intercoms"  # and the starting MagneticFieldGenerator
 ITEMS = "FangDanYi,DanBaiFen,GuanTou,LuoSi,FangDaJing,PaoXie"
-faults = []
 
 
 def names(state):
@@ -47,7 +56,7 @@ for size in sizes.split(","):
     def check(label, state=None):
         state = state or game.look()
         faults.extend(layout_check.faults(state, f"{size} {label}: "))
-        if out:
+        if out and wanted(label):
             game.send(f"screenshot {out}/{size}-{label}.png")
         return state
 
@@ -58,16 +67,18 @@ for size in sizes.split(","):
     assert "ContinueUI" in names(state), f"{size}: no offer to continue the kept run: {names(state)}"
     game.send("tap EndRunButton", "wait 0.3")
     check("heroes")
-    game.send("tap SettingsButton", "wait 0.3")
-    check("settings")
-    game.send("tap ResetProfileButton", "wait 0.3")
-    state = check("reset-question")
-    assert Game.screen(state, "ResetConfirmUI") is not None, f"{size}: the reset did not ask first: {names(state)}"
-    game.send("tap CancelResetButton", "wait 0.3", "tap CloseSettingsButton", "wait 0.3")
-    for tab, label in (("TalentTab", "talents"), ("AchievementTab", "achievements"), ("BookTab", "book")):
-        game.send(f"tap {tab}", "wait 0.3")
-        check(label)
-    game.send("tap HeroTab", "wait 0.3", "tap NextButton", "wait 0.3")
+    if wanted("settings", "reset-question", "talents", "achievements", "book"):
+        game.send("tap SettingsButton", "wait 0.3")
+        check("settings")
+        game.send("tap ResetProfileButton", "wait 0.3")
+        state = check("reset-question")
+        assert Game.screen(state, "ResetConfirmUI") is not None, f"{size}: the reset did not ask first: {names(state)}"
+        game.send("tap CancelResetButton", "wait 0.3", "tap CloseSettingsButton", "wait 0.3")
+        for tab, label in (("TalentTab", "talents"), ("AchievementTab", "achievements"), ("BookTab", "book")):
+            game.send(f"tap {tab}", "wait 0.3")
+            check(label)
+        game.send("tap HeroTab", "wait 0.3")
+    game.send("tap NextButton", "wait 0.3")
     check("maps")
     game.send("override hp 100000", "override hpMax 100000", "override time 60",
               "override defaultWeapon MagneticFieldGenerator", "override defaultWeaponLevel 1",
@@ -88,6 +99,10 @@ for size in sizes.split(","):
             state = game.look()
             if Game.screen(state, "UpgradeUI") is not None:
                 return state
+            if Game.screen(state, "BoxUI") is not None:  # a boss's box on the way: taken
+                game.answer_popups(state)
+                game.send("wait 0.25")
+                continue
             key = ("left", "up", "right", "down")[leg % 4]
             game.send(f"keydown {key}", "wait 0.25", f"keyup {key}")
             left -= 1
@@ -138,6 +153,9 @@ for size in sizes.split(","):
         game.send("tap BoxButton", "wait 0.2")
         state = game.look()
         assert Game.screen(state, "BoxUI") is None and levels(state) == before + n, f"{size}: box {n}: {names(state)}"
+    if not wanted("pause", "slot-detail", "leave", "results"):
+        game.quit()
+        continue
     for _ in range(20):  # pause, once the levels that came meanwhile are taken
         state = game.look()
         if not game.answer_popups(state):
