@@ -56,6 +56,12 @@ public:
     // and the game's bar goes on from there. 0 on the desktop.
     static float launchShown() { return _launchShown; }
     static void setLaunchShown(float fraction) { _launchShown = fraction > 0 ? (fraction < 1 ? fraction : 1) : 0; }
+    // The platform asks the player to turn the screen upright: a touch
+    // screen held sideways whose portrait column would be too small for a
+    // finger (the browser page judges it). The game covers itself with a
+    // prompt meanwhile; the platform takes the focus away, so a run pauses.
+    static bool turnAsked() { return _turnAsked; }
+    static void setTurnAsked(bool asked) { _turnAsked = asked; }
     static void set(int width, int height, float dpi, Rect safeArea) {
         _width = width;
         _height = height;
@@ -79,6 +85,7 @@ private:
     static inline int _windowHeight = 975;
     static inline int _left = 0;
     static inline float _launchShown = 0.0f;
+    static inline bool _turnAsked = false;
 };
 
 } // namespace eng

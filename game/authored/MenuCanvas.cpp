@@ -370,10 +370,12 @@ void registerMenuScreens() {
     registerCollectionScreens();
     registerMenuCanvases();
     registerLoadingScreen();
+    registerTurnScreen();
     eng::Resources::add(kMenuScenePath, [](eng::Scene& scene) {
         GameObject* root = scene.createObject("Menu");
         scene.instantiate(eng::Resources::load(kSpriteManagerPath), &root->transform());
         scene.instantiate(eng::Resources::load(kLoadingCanvasPath), &root->transform());
+        scene.instantiate(eng::Resources::load(kTurnCanvasPath), &root->transform());
         return root;
     });
 }

@@ -12,6 +12,7 @@ namespace cf {
 // registry and the loading screen (which makes the menu canvases).
 inline constexpr const char* kMenuScenePath = "Scene/Menu";
 inline constexpr const char* kLoadingCanvasPath = "UI/LoadingCanvas";
+inline constexpr const char* kTurnCanvasPath = "UI/TurnCanvas";
 inline constexpr const char* kSpriteManagerPath = "UI/SpriteManager";
 inline constexpr const char* kShortPhoneCanvas1Path = "UI/ShortPhoneCanvas1";
 inline constexpr const char* kShortPhoneCanvas2Path = "UI/ShortPhoneCanvas2";
@@ -59,6 +60,7 @@ void registerMenuCanvases();
 void registerHeroScreens();
 void registerCollectionScreens();
 void registerLoadingScreen();
+void registerTurnScreen();
 void registerMenuSprites();
 
 // Everything above.

@@ -21,6 +21,10 @@ void LoadingUI::awake() {
 
 void LoadingUI::update(float dt) {
     time += dt;
+    // A phone held sideways is asked to turn upright first: the menus are
+    // made for the shape they will be played in, so the bar holds short of
+    // half-way until then.
+    if (!phoneCanvasesMade && eng::Screen::turnAsked()) time = std::min(time, 0.49f * duration);
     float p = time / duration;
     eng::GameObject* b = bar.get();
     float barX = 0.0f;

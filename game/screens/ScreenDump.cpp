@@ -87,6 +87,15 @@ void walkScreen(const eng::GameObject& o, bool isRoot, const std::function<void(
     for (const eng::Transform* child : o.transform().children()) walkScreen(child->gameObject(), false, visit);
 }
 
+// A canvas switched off (under the prompt to turn the phone) draws nothing
+// and takes no tap: its screens are not seen.
+bool onShownCanvas(const eng::GameObject& o) {
+    for (const eng::Transform* t = &o.transform(); t; t = t->parent())
+        if (const auto* canvas = t->gameObject().getComponent<eng::Canvas>(); canvas && !canvas->enabled())
+            return false;
+    return true;
+}
+
 void forEachScreen(const std::function<void(const eng::GameObject&)>& visit) {
     eng::Scene* scene = eng::Scene::active();
     if (!scene) return;
@@ -94,7 +103,7 @@ void forEachScreen(const std::function<void(const eng::GameObject&)>& visit) {
         std::vector<ScreenRoot*> screens;
         root->getComponentsInChildren<ScreenRoot>(screens);
         for (const ScreenRoot* s : screens)
-            if (s->isActiveAndEnabled()) visit(s->gameObject());
+            if (s->isActiveAndEnabled() && onShownCanvas(s->gameObject())) visit(s->gameObject());
     }
 }
 

@@ -4,8 +4,9 @@
 // what makes it an app: the manifest and the service worker, a reload with
 // the network off that still plays, the first visit's and the second's
 // download and the first menu frame on throttled networks, and the menu and
-// a run on other shapes (a small phone, a phone held sideways, a tablet),
-// whose screenshots it leaves in OUT_DIR.
+// a run on other shapes (a small phone, a phone held sideways, which the
+// game asks to turn upright, a tablet both ways), whose screenshots it
+// leaves in OUT_DIR.
 //
 // Usage: node tests/web/browser-test.mjs BUILD_DIR OUT_DIR
 // Chromium is Debian's (CHROMIUM overrides the path); WebGL runs on
@@ -25,12 +26,14 @@ const playSeconds = 20;
 // Bytes a new player's browser may download (headers included).
 const firstVisitBudget = 3.5e6;
 // The other shapes a player holds (CSS pixels, all touch screens at 2x).
+// A phone held sideways leaves the portrait column too small for a finger:
+// the game asks to turn it upright (`asksToTurn`) and is tried turning
+// both ways; a tablet held sideways keeps the column.
 const shapes = [
-  // The small phone's gear and pause buttons, and every control of the
-  // sideways phone's narrow column, are under 44 points there: known.
-  { name: 'small phone', width: 360, height: 640, layoutKnownShort: true },
-  { name: 'phone held sideways', width: 844, height: 390, layoutKnownShort: true },
+  { name: 'small phone', width: 360, height: 640 },
+  { name: 'phone held sideways', width: 844, height: 390, asksToTurn: true },
   { name: 'tablet', width: 768, height: 1024 },
+  { name: 'tablet held sideways', width: 1024, height: 768 },
 ];
 // First visits on slow networks, as Chromium's DevTools throttle them.
 const networks = [
@@ -364,23 +367,15 @@ async function newPhone(browser, viewport, label) {
   return { context, page, cdp };
 }
 
-// The canvas keeps the portrait shape, centred, inside the page; the side
-// panel's words stay beside it.
+// The canvas keeps the portrait shape, centred, inside the page.
 async function checkCanvasShape(page, viewport, label) {
   const box = await measureCanvas(page);
-  const turn = await page.evaluate(() => {
-    const e = document.getElementById('turn');
-    if (!e || getComputedStyle(e).display === 'none') return null;
-    const r = e.querySelector('span').getBoundingClientRect();
-    return { left: r.left, right: r.right };
-  });
   const eps = 1;
   if (box.left < -eps || box.top < -eps || box.left + box.width > viewport.width + eps || box.top + box.height > viewport.height + eps)
     fail(`${label}: the canvas (${JSON.stringify(box)}) leaves the page`);
   if (box.width > box.height * 0.75 + eps) fail(`${label}: the canvas is ${box.width}x${box.height}, wider than 3:4`);
   if (Math.abs(box.left + box.width / 2 - viewport.width / 2) > eps) fail(`${label}: the canvas is not centred`);
   if (box.width < viewport.width - eps && box.height < viewport.height - eps) fail(`${label}: the canvas fills neither side`);
-  if (turn && turn.right > box.left + eps) fail(`${label}: the side panel's words reach over the canvas`);
   const pixels = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
   if (Math.abs(pixels[0] - box.width * phone.deviceScaleFactor) > 1 || Math.abs(pixels[1] - box.height * phone.deviceScaleFactor) > 1)
     fail(`${label}: the canvas has ${pixels[0]}x${pixels[1]} pixels for ${box.width}x${box.height} CSS pixels at 2x`);
@@ -388,20 +383,72 @@ async function checkCanvasShape(page, viewport, label) {
 
 // The native layout check (tests/app/layout_check.py) on what the page
 // shows: texts inside their boxes, controls and the run's display apart,
-// inside the safe area, at least 44 x 44 points.
+// inside the safe area, at least 44 x 44 points. Any finding fails.
 const layoutCheck = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'app', 'layout_check.py');
-// A shape whose layout is known to fall short (`known`) has its findings
-// written to the report's "layout" part instead of failing the test, until
-// its layout is mended; every other shape fails on any finding.
-async function checkLayout(page, label, known = false) {
+async function checkLayout(page, label) {
   const state = await dump(page);
   const run = spawnSync('python3', [layoutCheck, '-'], { input: JSON.stringify(state) + '\n', encoding: 'utf8' });
   const found = run.status === 0 ? [] : (run.stdout || run.stderr || `exit ${run.status}`).trim().split('\n');
   report.layout = report.layout || {};
   report.layout[label] = found;
-  if (found.length && !known) fail(`${label}: the layout check finds ${found.join('; ')}`);
-  else if (found.length) note(`${label}: the layout check finds (known, not yet mended) ${found.join('; ')}`);
+  if (found.length) fail(`${label}: the layout check finds ${found.join('; ')}`);
   return state;
+}
+
+const screenNames = (state) => (state.screens || []).map((x) => x.name);
+
+// Turns the page to `viewport` and waits until the game shows the prompt to
+// turn the phone (`prompt`) or stops showing it; returns the dump then.
+async function turnTo(page, viewport, prompt) {
+  await page.setViewportSize(viewport);
+  const deadline = Date.now() + 10000;
+  let state;
+  do {
+    await page.waitForTimeout(200);
+    state = await dump(page);
+  } while (screenNames(state).includes('TurnUI') !== prompt && Date.now() < deadline);
+  await measureCanvas(page);
+  return state;
+}
+
+// A phone held sideways: opened so, the game's prompt alone covers it
+// (nothing under it to see or tap); turned upright the menu is there and a
+// run begins; turned sideways in the run, the prompt again and the run
+// paused; upright again, the run waits on its pause screen until resumed.
+async function checkTurnPrompt(other, shape, viewport, label) {
+  const upright = { width: shape.height, height: shape.width };
+  const only = (state, when) => {
+    const names = screenNames(state);
+    if (names.length !== 1 || names[0] !== 'TurnUI') fail(`${label} ${when}: the game shows ${names.join(', ') || 'nothing'}, not only its prompt to turn upright`);
+  };
+  await waitForGame(other.page);
+  let state = await turnTo(other.page, viewport, true);
+  await checkCanvasShape(other.page, viewport, label);
+  only(state, 'opened');
+  await checkLayout(other.page, `${label} menu`);
+  await other.page.screenshot({ path: path.join(outDir, `web-menu-${shape.width}x${shape.height}.png`) });
+
+  state = await turnTo(other.page, upright, false);
+  await waitForMenu(other.page);
+  const how = await playBriefly(other.cdp, other.page, 3);
+  if (!inRun(await dump(other.page))) fail(`${label}: no run began upright (${how})`);
+  state = await turnTo(other.page, viewport, true);
+  only(state, 'in a run');
+  if (!(state.world && state.world.paused)) fail(`${label}: the run goes on under the prompt to turn upright`);
+  await checkLayout(other.page, `${label} run`);
+  await other.page.screenshot({ path: path.join(outDir, `web-run-${shape.width}x${shape.height}.png`) });
+
+  state = await turnTo(other.page, upright, false);
+  if (!screenNames(state).includes('PauseUI') || !(state.world && state.world.paused))
+    fail(`${label}: turned upright, the run is not waiting on its pause screen (${screenNames(state).join(', ')})`);
+  const resume = controlFor(state, ['resume'], []);
+  if (!resume) fail(`${label}: the pause screen offers no resume`);
+  else {
+    await tapControl(other.cdp, other.page, resume);
+    await other.page.waitForTimeout(600);
+    if ((await dump(other.page)).world?.paused) fail(`${label}: resuming after the turn left the run paused`);
+  }
+  note(`${label}: the prompt to turn upright covered the menu and a run, which waited paused (${how})`);
 }
 
 // Into a run and a few seconds of it: pop-ups answered, a finger on the stick.
@@ -671,14 +718,19 @@ async function main() {
       const label = `${shape.name} ${shape.width}x${shape.height}`;
       const other = await newPhone(browser, viewport, label);
       await other.page.goto(server.url);
-      await waitForMenu(other.page);
-      await checkCanvasShape(other.page, viewport, label);
-      await checkLayout(other.page, `${label} menu`, shape.layoutKnownShort);
-      await other.page.screenshot({ path: path.join(outDir, `web-menu-${shape.width}x${shape.height}.png`) });
-      const how = await playBriefly(other.cdp, other.page, 4);
-      if (!inRun(await checkLayout(other.page, `${label} run`, shape.layoutKnownShort))) fail(`${label}: no run began (${how})`);
-      await other.page.screenshot({ path: path.join(outDir, `web-run-${shape.width}x${shape.height}.png`) });
-      note(`${label}: menu and run screenshots (${how})`);
+      if (shape.asksToTurn) {
+        await checkTurnPrompt(other, shape, viewport, label);
+      } else {
+        await waitForMenu(other.page);
+        await checkCanvasShape(other.page, viewport, label);
+        const menu = await checkLayout(other.page, `${label} menu`);
+        if (screenNames(menu).includes('TurnUI')) fail(`${label}: the game asks to turn a screen it fits`);
+        await other.page.screenshot({ path: path.join(outDir, `web-menu-${shape.width}x${shape.height}.png`) });
+        const how = await playBriefly(other.cdp, other.page, 4);
+        if (!inRun(await checkLayout(other.page, `${label} run`))) fail(`${label}: no run began (${how})`);
+        await other.page.screenshot({ path: path.join(outDir, `web-run-${shape.width}x${shape.height}.png`) });
+        note(`${label}: menu and run screenshots (${how})`);
+      }
       await other.context.close();
       canvasBox = { left: 0, top: 0, ...phone.viewport };
     }

@@ -31,6 +31,12 @@ EM_JS(double, cf_canvas_corner, (int axis), {
     return axis ? rect.top : rect.left;
 });
 
+// Whether the page asks the player to turn the phone upright (index.html).
+EM_JS(int, cf_turn_asked, (), {
+    var asked = Module['cfTurnAsked'];
+    return asked && asked() ? 1 : 0;
+});
+
 // How far the page's own loading screen got (index.html), 0..1.
 EM_JS(double, cf_launch_shown, (), {
     var shown = Module['cfLoadingShown'];
@@ -216,6 +222,10 @@ void WebPlatform::refreshScreen() {
     _cssLeft = cf_canvas_corner(0);
     _cssTop = cf_canvas_corner(1);
     _pixelRatio = ratio > 0 ? ratio : 1.0;
+    if (bool turn = cf_turn_asked() != 0; turn != Screen::turnAsked()) {
+        Screen::setTurnAsked(turn);
+        refreshFocus();
+    }
     int w = std::max(1, static_cast<int>(std::lround(_cssWidth * _pixelRatio)));
     int h = std::max(1, static_cast<int>(std::lround(_cssHeight * _pixelRatio)));
     if (w != Screen::width() || h != Screen::height() || !_screenSet) {
@@ -274,8 +284,16 @@ void WebPlatform::onKey(int type, const void* event) {
 void WebPlatform::onVisibility(bool hidden) {
     // A hidden page is a phone app sent to the background: the game pauses,
     // and the save reaches IndexedDB before the browser may drop the page.
-    Input::focusEvent(!hidden);
+    _hidden = hidden;
+    refreshFocus();
     if (hidden) WebSaveFolder::flush();
+}
+
+void WebPlatform::refreshFocus() {
+    // A phone held sideways while the game asks to turn it is not played
+    // either: the run pauses as for a hidden page, and stays paused (its
+    // pause screen) once the phone is upright again.
+    Input::focusEvent(!_hidden && !Screen::turnAsked());
 }
 
 void WebPlatform::onContextLost() {

@@ -38,6 +38,8 @@ private:
     WebPlatform() = default;
     bool open(const PlatformConfig& config, std::string& error);
     void refreshScreen();
+    // The game has the focus while the page shows and no turn is asked.
+    void refreshFocus();
     // CSS pixels from the canvas's top-left corner to screen pixels, y up.
     Vec2 toScreen(double cssX, double cssY) const;
 
@@ -52,6 +54,7 @@ private:
     double _cssTop = 0.0;
     double _pixelRatio = 1.0;
     bool _screenSet = false;
+    bool _hidden = false;
 };
 
 } // namespace eng
