@@ -179,7 +179,7 @@ TEST_F(LoadingTest, TheScreensShapeChoosesTheCanvasFamilyOnce) {
         for (eng::Canvas* canvas : canvases) names.push_back(canvas->gameObject().name());
         std::string second = std::string(c.canvas).replace(std::string(c.canvas).size() - 1, 1, "2");
         std::sort(names.begin(), names.end());
-        std::vector<std::string> expected{"LoadingCanvas", c.canvas, second};
+        std::vector<std::string> expected{"LoadingCanvas", "TurnCanvas", c.canvas, second};
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(names, expected) << c.why;
     }
