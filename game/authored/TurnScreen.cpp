@@ -41,7 +41,7 @@ GameObject* buildTurnCanvas(eng::Scene& scene) {
     heading.wrap = false;
     heading.shrinkToFit = true;
     RectTransform& line = place(root.gameObject(), "Line", {0.5f, 0.62f}, {0, -150}, {800, 140});
-    label(line, "The game is played upright. It waits for you, paused.", 44, kCreamShade, UiAlignment::MiddleCenter,
+    label(line, "The game is played upright, and waits for you meanwhile.", 44, kCreamShade, UiAlignment::MiddleCenter,
           false, 2);
 
     auto* prompt = canvas->addComponent<TurnPrompt>();
