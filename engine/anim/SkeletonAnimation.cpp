@@ -75,10 +75,25 @@ Skeleton& SkeletonAnimation::skeleton() {
 void SkeletonAnimation::pose() {
     if (!_poseOwed) return;
     _poseOwed = false;
-    for (int i = 0; i < _owed.count; ++i) {
-        const PoseStep& step = _owed.steps[static_cast<size_t>(i)];
+    const Pose owed = _owedKept ? _owed : currentPose();
+    _owedKept = false;
+    for (int i = 0; i < owed.count; ++i) {
+        const PoseStep& step = owed.steps[static_cast<size_t>(i)];
         _skeleton.apply(*step.clip, step.time);
     }
+}
+
+void SkeletonAnimation::keepOwedPose() {
+    if (!_poseOwed || _owedKept) return;
+    _owed = currentPose();
+    _owedKept = true;
+}
+
+bool SkeletonAnimation::heard() const {
+    if (onEvent || onComplete) return true;
+    for (const Entry& e : _entries)
+        if (e.live && e.onComplete) return true;
+    return false;
 }
 
 bool SkeletonAnimation::ensureBound() {
@@ -161,6 +176,7 @@ TrackEntry SkeletonAnimation::setAnimation(int track, std::string_view name, boo
     const AnimationClip* clip = clipFor(track, name);
     if (!clip) return {};
     if (_tracks.size() <= static_cast<size_t>(track)) _tracks.resize(static_cast<size_t>(track) + 1, -1);
+    keepOwedPose();
     freeChain(_tracks[static_cast<size_t>(track)]);
     int slot = newEntry(*clip, loop);
     _tracks[static_cast<size_t>(track)] = slot;
@@ -171,6 +187,7 @@ TrackEntry SkeletonAnimation::addAnimation(int track, std::string_view name, boo
     const AnimationClip* clip = clipFor(track, name);
     if (!clip) return {};
     if (_tracks.size() <= static_cast<size_t>(track)) _tracks.resize(static_cast<size_t>(track) + 1, -1);
+    keepOwedPose();
     int slot = newEntry(*clip, loop);
     int& current = _tracks[static_cast<size_t>(track)];
     if (current < 0) {
@@ -197,6 +214,7 @@ TrackEntry SkeletonAnimation::addAnimation(int track, std::string_view name, boo
 void SkeletonAnimation::setToSetupPose() {
     if (!ensureBound()) return;
     _poseOwed = false; // the setup pose overwrites every value it would have written
+    _owedKept = false;
     _skeleton.setToSetupPose();
 }
 
@@ -207,11 +225,13 @@ void SkeletonAnimation::clearTrack(int track) {
         return;
     }
     if (static_cast<size_t>(track) >= _tracks.size()) return;
+    keepOwedPose();
     freeChain(_tracks[static_cast<size_t>(track)]);
     _tracks[static_cast<size_t>(track)] = -1;
 }
 
 void SkeletonAnimation::clearTracks() {
+    keepOwedPose();
     for (int& current : _tracks) {
         freeChain(current);
         current = -1;
@@ -227,19 +247,45 @@ const std::string& SkeletonAnimation::currentName(int track) const {
 void SkeletonAnimation::advance(float dt) {
     if (!ensureBound()) return;
     float scaled = dt * std::max(timeScale, 0.0f);
-    for (size_t track = 0; track < _tracks.size(); ++track) advanceTrack(static_cast<int>(track), scaled);
-    Pose now = currentPose();
+    // Only a queued or waiting entry can change which clips play inside
+    // advanceTrack; the owed pose is kept before such a frame, as before a
+    // play or a clear. Otherwise the clips stay and it is dropped below.
+    if (_poseOwed && !_owedKept && mayHandOver()) keepOwedPose();
+    // Nobody listening: no notice is worth gathering.
+    const bool listened = heard();
+    for (size_t track = 0; track < _tracks.size(); ++track) advanceTrack(static_cast<int>(track), scaled, listened);
     // A pose of the same clips writes every value the owed one would have,
     // so that one may be dropped; other clips leave some values as the owed
-    // pose set them, so it is written first.
-    if (_poseOwed && (_owed.swapsSprites || !sameClips(_owed, now))) pose();
-    _owed = now;
+    // pose set them, so it is written first. An owed pose not kept has the
+    // clips playing now and swaps no pictures (those are posed at once).
+    if (_owedKept) {
+        if (_owed.swapsSprites || !sameClips(_owed, currentPose())) pose();
+        _owedKept = false;
+    }
     _poseOwed = true;
-    if (now.swapsSprites || _skeleton.hasScreenParts()) pose();
+    if (_skeleton.hasScreenParts() || swapsSprites()) pose();
     deliverNotices();
 }
 
-void SkeletonAnimation::advanceTrack(int track, float dt) {
+bool SkeletonAnimation::mayHandOver() const {
+    for (int slot : _tracks) {
+        if (slot < 0) continue;
+        const Entry& e = _entries[static_cast<size_t>(slot)];
+        if (e.next >= 0 || e.wait > 0.0f) return true;
+    }
+    return false;
+}
+
+bool SkeletonAnimation::swapsSprites() const {
+    for (int slot : _tracks) {
+        if (slot < 0) continue;
+        const Entry& e = _entries[static_cast<size_t>(slot)];
+        if (e.wait <= 0.0f && e.clip->swapsSprites) return true;
+    }
+    return false;
+}
+
+void SkeletonAnimation::advanceTrack(int track, float dt, bool listened) {
     int slot = _tracks[static_cast<size_t>(track)];
     if (slot < 0) return;
     Entry& first = _entries[static_cast<size_t>(slot)];
@@ -256,13 +302,15 @@ void SkeletonAnimation::advanceTrack(int track, float dt) {
         float end = e.time + dt;
         int next = e.next;
         if (next < 0 || end < _entries[static_cast<size_t>(next)].start - kTimeSlack) {
-            noteProgress(track, slot, e.time, end);
+            if (listened) noteProgress(track, slot, e.time, end);
+            e.fresh = false;
             e.time = end;
             keepLoopTimeSmall(e);
             return;
         }
         float handover = std::max(_entries[static_cast<size_t>(next)].start, e.time);
-        noteProgress(track, slot, e.time, handover);
+        if (listened) noteProgress(track, slot, e.time, handover);
+        e.fresh = false;
         e.time = handover;
         e.next = -1;
         _retired.push_back(slot); // freed after this frame's notices

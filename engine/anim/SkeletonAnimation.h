@@ -31,6 +31,8 @@ struct AnimationClip;
 // go to onEvent(track, name) when play passes their time (every loop).
 // Notices are delivered after the frame's pose is worked out, so callbacks
 // may set, queue and clear animations freely.
+// While no callback is set (neither of the two above nor an entry's),
+// notices would reach nobody and are not gathered.
 //
 // Posing is lazy: time, events and completions advance every frame, but
 // the parts' transforms, colours and pictures are written only when
@@ -114,7 +116,8 @@ private:
     const AnimationClip* clipFor(int track, std::string_view name);
     int newEntry(const AnimationClip& clip, bool loop);
     void freeChain(int first);
-    void advanceTrack(int track, float dt);
+    // `listened`: somebody hears notices (see heard()); else none are gathered.
+    void advanceTrack(int track, float dt, bool listened);
     void noteProgress(int track, int entry, float from, float to);
     void keepLoopTimeSmall(Entry& entry);
     // One track's share of a pose: `clip` at `time` seconds into it.
@@ -128,6 +131,14 @@ private:
         bool swapsSprites = false;
     };
     Pose currentPose() const;
+    // Before the clips change outside advance: the owed pose is the one of
+    // the clips playing until then, so it is kept as it stands.
+    void keepOwedPose();
+    bool mayHandOver() const;
+    bool swapsSprites() const; // of the clips playing now
+    // Whether any callback would hear a notice: without one, notices change
+    // nothing and are not gathered.
+    bool heard() const;
     static bool sameClips(const Pose& a, const Pose& b);
     void deliverNotices();
     Entry* entryOf(int slot, uint32_t generation);
@@ -139,8 +150,12 @@ private:
     std::vector<int> _freeEntries;
     std::vector<int> _retired; // replaced during a frame; freed after the notices
     std::vector<Notice> _notices;
-    Pose _owed; // the last advance's pose, not written yet when _poseOwed
+    // When _poseOwed, the parts lack the last advance's pose: the clips
+    // playing now at their times, unless something changed the clips since
+    // (then _owedKept and _owed holds it).
+    Pose _owed;
     bool _poseOwed = false;
+    bool _owedKept = false;
     size_t _systemSlot = SIZE_MAX;
 };
 

@@ -503,6 +503,15 @@ TEST(SkeletonLazyPose, PosingOnlyWhenAskedLeavesWhatPosingEveryFrameLeaves) {
               };
           },
           frames(8)}},
+        {"a loop with a clip queued after it hands over on an undrawn frame",
+         {play(0, "loop", true), [](Copy& c) { c.anim->addAnimation(0, "once", false); }, frames(9)}},
+        {"a pose asked for between undrawn frames, then another clip",
+         {play(0, "loop", true), frames(2), [](Copy& c) { c.anim->pose(); }, frames(2), play(0, "once", false),
+          frames(1)}},
+        {"clips played and cleared between frames, several times over",
+         {play(0, "once", false), frames(2), play(1, "attack", true), play(0, "loop", true),
+          [](Copy& c) { c.anim->clearTrack(1); }, frames(1), play(1, "attack", false), frames(1),
+          [](Copy& c) { c.anim->clearTracks(); }, frames(2)}},
         {"picture swaps depend on the time and are posed every frame",
          {play(0, "swap", true), frames(8), play(0, "once", false), frames(3)}},
         {"a skeleton that goes inactive keeps the pose it had",
@@ -537,6 +546,47 @@ TEST(SkeletonLazyPose, PosingOnlyWhenAskedLeavesWhatPosingEveryFrameLeaves) {
         EXPECT_EQ(lazy.head->transform().localPosition(), eager.head->transform().localPosition());
         EXPECT_EQ(lazy.bodyGraphic->tint(), eager.bodyGraphic->tint());
         EXPECT_EQ(lazy.headSprite->sprite, eager.headSprite->sprite);
+    }
+}
+
+// Notices are gathered only while somebody listens; a listener set later,
+// whichever kind, hears what follows at the very times one listening from
+// the start hears it.
+TEST(SkeletonListeners, AListenerSetLaterHearsWhatFollowsAtItsTime) {
+    struct Listener : HeroRig {
+        eng::TrackEntry playing = anim->setAnimation(0, "stomp", true);
+        std::vector<std::string> heard;
+        const float* now = nullptr;
+        void note(const std::string& what) { heard.push_back(what + "@" + std::to_string(*now)); }
+    };
+    using Listen = std::function<void(Listener&)>;
+    struct Case {
+        const char* why;
+        Listen listen;
+    };
+    const Case cases[] = {
+        {"events", [](Listener& l) { l.anim->onEvent = [&l](int, const std::string& e) { l.note(e); }; }},
+        {"completions",
+         [](Listener& l) { l.anim->onComplete = [&l](int, const std::string& e) { l.note("done " + e); }; }},
+        {"an entry's own callback", [](Listener& l) { l.playing.onComplete([&l] { l.note("entry"); }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        float now = 0.0f;
+        Listener early, late;
+        early.now = late.now = &now;
+        c.listen(early);
+        for (int frame = 0; frame < 24; ++frame) {
+            if (frame == 7) {
+                early.heard.clear(); // only what follows counts
+                c.listen(late);
+            }
+            now += kStep;
+            early.scene.tick(kStep);
+            late.scene.tick(kStep);
+        }
+        EXPECT_FALSE(late.heard.empty());
+        EXPECT_EQ(late.heard, early.heard);
     }
 }
 
