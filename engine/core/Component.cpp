@@ -16,6 +16,7 @@ bool Component::isActiveAndEnabled() const { return _enabled && gameObject().act
 void Component::setEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    scene().refreshWalkable(*this);
     if (!_gameObject->activeInHierarchy()) return;
     if (enabled) {
         scene().wake(*_gameObject);

@@ -35,7 +35,10 @@ void GameObject::refreshActiveInHierarchy() {
     // Children depend only on this object's state: if it holds, so do they.
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
-    for (auto& c : _components) c->_objectActive = now;
+    for (auto& c : _components) {
+        c->_objectActive = now;
+        _scene->refreshWalkable(*c);
+    }
     if (now) {
         _scene->wake(*this);
     } else {

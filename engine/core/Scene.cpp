@@ -159,11 +159,23 @@ void Scene::refreshChildren(GameObject& object) {
     _refreshStack.resize(begin);
 }
 
+bool Scene::walkable(const Component& c) { return c._started && c._enabled && c._objectActive; }
+
 void Scene::registerComponent(Component* component) {
     for (size_t hook = 0; hook < Component::kFrameHookCount; ++hook) {
         if (!(component->_frameHooks & (1u << hook))) continue;
         component->_hookSlots[hook] = static_cast<uint32_t>(_hookLists[hook].size());
         _hookLists[hook].push_back(component);
+        _hookWalkable[hook].push_back(walkable(*component) ? 1 : 0);
+    }
+}
+
+void Scene::refreshWalkable(const Component& component) {
+    for (size_t hook = 0; hook < Component::kFrameHookCount; ++hook) {
+        if (!(component._frameHooks & (1u << hook))) continue;
+        const uint32_t slot = component._hookSlots[hook];
+        if (slot < _hookLists[hook].size() && _hookLists[hook][slot] == &component)
+            _hookWalkable[hook][slot] = walkable(component) ? 1 : 0;
     }
 }
 
@@ -174,6 +186,7 @@ void Scene::unregisterComponent(Component* component) {
         uint32_t slot = component->_hookSlots[hook];
         if (slot < list.size() && list[slot] == component) {
             list[slot] = nullptr;
+            _hookWalkable[hook][slot] = 0;
             _hookListsDirty = true;
         }
     }
@@ -182,8 +195,12 @@ void Scene::unregisterComponent(Component* component) {
 void Scene::compactHookLists() {
     for (size_t hook = 0; hook < Component::kFrameHookCount; ++hook) {
         bool dirty = _hookListsDirty;
-        compactSlots(_hookLists[hook], dirty,
-                     [hook](Component& c, size_t slot) { c._hookSlots[hook] = static_cast<uint32_t>(slot); });
+        std::vector<uint8_t>& walkFlags = _hookWalkable[hook];
+        compactSlots(_hookLists[hook], dirty, [hook, &walkFlags](Component& c, size_t slot) {
+            c._hookSlots[hook] = static_cast<uint32_t>(slot);
+            walkFlags[slot] = walkable(c) ? 1 : 0; // slots below this one are settled already
+        });
+        walkFlags.resize(_hookLists[hook].size());
     }
     _hookListsDirty = false;
 }
@@ -196,11 +213,12 @@ template <class Hook>
 void Scene::forEachLiveComponent(size_t frameHook, Hook hook) {
     // Components added meanwhile sit past `count` and wait for the next phase.
     std::vector<Component*>& list = _hookLists[frameHook];
+    const std::vector<uint8_t>& walkFlags = _hookWalkable[frameHook];
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        if (!walkFlags[i]) continue;
         Component* c = list[i];
-        if (c && c->_started && c->_enabled && c->_objectActive)
-            hook(*c); // isActiveAndEnabled, from the component alone
+        if (c && walkable(*c)) hook(*c); // isActiveAndEnabled, from the component alone
     }
 }
 
@@ -211,6 +229,7 @@ void Scene::runStarts() {
         Component* c = _pendingStart[i].get();
         if (!c || c->_started || !c->isActiveAndEnabled() || c->_destroying || c->gameObject().destroying()) continue;
         c->_started = true;
+        refreshWalkable(*c);
         c->start();
     }
     // Components switched off before their start leave the list; wake puts

@@ -117,6 +117,10 @@ private:
     GameObject* build(const Template* tmpl, Transform* parent, const Vec3* position);
     void registerComponent(Component* component);
     void unregisterComponent(Component* component);
+    // After a component's start, enabled or owner-active flag changed: its
+    // entries in _hookWalkable follow.
+    void refreshWalkable(const Component& component);
+    static bool walkable(const Component& component); // the walk calls its hooks
     // Awake and enable, or queue them while a template is being built.
     void wake(GameObject& object);
     // Refreshes the activation of the object's children after its own changed.
@@ -141,6 +145,10 @@ private:
     bool _objectsDirty = false;
     // Components per per-frame hook, in creation order; null once removed.
     std::array<std::vector<Component*>, 3> _hookLists;
+    // Beside each hook list, per entry: 1 when the walk calls it (started,
+    // enabled, its object active), so that the walk passes the many idle
+    // pooled components without reading them.
+    std::array<std::vector<uint8_t>, 3> _hookWalkable;
     bool _hookListsDirty = false;
     std::vector<Ref<Component>> _pendingStart;
     // Destroy queues and the batches being worked off; swapped, never freed,

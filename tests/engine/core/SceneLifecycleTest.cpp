@@ -351,6 +351,55 @@ TEST(SceneLifecycle, EveryWayOfOverridingAFrameHookGetsCalled) {
     EXPECT_EQ(overloaded->fixeds, 4);
 }
 
+// Every frame hook reaches exactly the components that are active and
+// enabled, whatever order the switches came in: each of a parent's and its
+// child's components and objects switched off and on in a long seeded
+// order, one switch a frame, pooled-object style.
+TEST(SceneLifecycle, FrameHooksReachExactlyTheActiveAndEnabledComponentsAfterAnyOrderOfSwitches) {
+    class Counter : public eng::Component {
+    public:
+        int updates = 0, lates = 0, fixeds = 0;
+        void update(float) override { ++updates; }
+        void lateUpdate(float) override { ++lates; }
+        void fixedUpdate(float) override { ++fixeds; }
+    };
+    eng::Scene scene;
+    eng::GameObject* parent = scene.createObject("parent");
+    eng::GameObject* child = scene.createObject("child", &parent->transform());
+    Counter* counters[] = {parent->addComponent<Counter>(), parent->addComponent<Counter>(),
+                           child->addComponent<Counter>(), child->addComponent<Counter>()};
+    uint32_t state = 12345;
+    auto next = [&state](uint32_t n) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 16) % n;
+    };
+    for (int frame = 0; frame < 400; ++frame) {
+        switch (next(4)) {
+        case 0:
+            parent->setActive(!parent->activeSelf());
+            break;
+        case 1:
+            child->setActive(!child->activeSelf());
+            break;
+        default: {
+            Counter* c = counters[next(4)];
+            c->setEnabled(!c->enabled());
+        }
+        }
+        int before[4][3];
+        for (int i = 0; i < 4; ++i)
+            before[i][0] = counters[i]->updates, before[i][1] = counters[i]->lates, before[i][2] = counters[i]->fixeds;
+        scene.tick(1.0f / 50.0f); // one fixed step per frame
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE("frame " + std::to_string(frame) + ", component " + std::to_string(i));
+            const int expected = counters[i]->isActiveAndEnabled() ? 1 : 0;
+            EXPECT_EQ(counters[i]->updates - before[i][0], expected);
+            EXPECT_EQ(counters[i]->lates - before[i][1], expected);
+            EXPECT_EQ(counters[i]->fixeds - before[i][2], expected);
+        }
+    }
+}
+
 TEST(Ref, ToAComponentOfADestroyedObjectReadsNullAndKeepsItsIdentityWhenConverted) {
     eng::Scene scene;
     auto* a = scene.createObject("a")->addComponent<Reader>();
