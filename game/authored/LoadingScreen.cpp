@@ -8,10 +8,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
 #include "screens/LoadingUI.h"
-#include "screens/ScreenRoot.h"
 
 namespace cf {
 namespace {
@@ -79,14 +77,8 @@ GameObject* buildRunner(GameObject& parent) {
 }
 
 GameObject* buildLoadingCanvas(eng::Scene& scene) {
-    GameObject* canvas = scene.createObject("LoadingCanvas");
-    canvas->addComponent<eng::Canvas>()->sortOrder = kLoadingCanvasOrder;
-    RectTransform::of(*canvas);
-    RectTransform& root = fill(*canvas, "LoadingUI");
-    root.gameObject().addComponent<ScreenRoot>();
-    image(root, "ui_white", Image::Type::Simple, kCharcoalDeep); // also keeps taps off the menu below
-    RectTransform& glow = fill(root.gameObject(), "Backdrop");
-    picture(glow, "menu_backdrop", false);
+    RectTransform& root = coveringScreen(scene, "LoadingCanvas", kLoadingCanvasOrder, "LoadingUI");
+    GameObject* canvas = &root.transform().parent()->gameObject();
 
     RectTransform& emblem = place(root.gameObject(), "Emblem", {0.5f, 0.62f}, {0, 170}, {200, 200});
     picture(emblem, "menu_flame");

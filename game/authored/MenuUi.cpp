@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectMask.h"
@@ -29,6 +30,18 @@ RectTransform& place(GameObject& parent, const std::string& name, Vec2 anchor, V
     rt.setSizeDelta(size);
     rt.setAnchoredPosition(offset);
     return rt;
+}
+
+RectTransform& coveringScreen(eng::Scene& scene, const char* canvasName, int order, const char* screenName) {
+    GameObject* canvas = scene.createObject(canvasName);
+    canvas->addComponent<eng::Canvas>()->sortOrder = order;
+    RectTransform::of(*canvas);
+    RectTransform& root = fill(*canvas, screenName);
+    root.gameObject().addComponent<ScreenRoot>();
+    image(root, "ui_white", Image::Type::Simple, kCharcoalDeep);
+    RectTransform& glow = fill(root.gameObject(), "Backdrop");
+    picture(glow, "menu_backdrop", false);
+    return root;
 }
 
 RectTransform& fill(GameObject& parent, const std::string& name, float left, float bottom, float right, float top) {

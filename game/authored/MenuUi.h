@@ -38,6 +38,12 @@ inline constexpr eng::Color kRed = eng::Color::hex(0xff7a6e);
 
 const eng::Sprite* art(const std::string& name);
 
+// A canvas of its own (`order` among the canvases) holding one screen that
+// covers it whole: the charcoal ground, which also keeps taps off what lies
+// below, and the menu's backdrop glow. Returns the screen's root; the
+// canvas is its parent.
+eng::RectTransform& coveringScreen(eng::Scene& scene, const char* canvasName, int order, const char* screenName);
+
 // A child with both anchors and the pivot at `anchor` of the parent.
 eng::RectTransform& place(eng::GameObject& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 offset,
                           eng::Vec2 size);

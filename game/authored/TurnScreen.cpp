@@ -5,8 +5,6 @@
 #include "authored/MenuUi.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
-#include "screens/ScreenRoot.h"
 #include "screens/TurnPrompt.h"
 
 namespace cf {
@@ -21,14 +19,8 @@ using namespace menuUi;
 constexpr int kTurnCanvasOrder = 200; // above the loading screen
 
 GameObject* buildTurnCanvas(eng::Scene& scene) {
-    GameObject* canvas = scene.createObject("TurnCanvas");
-    canvas->addComponent<eng::Canvas>()->sortOrder = kTurnCanvasOrder;
-    RectTransform::of(*canvas);
-    RectTransform& root = fill(*canvas, "TurnUI");
-    root.gameObject().addComponent<ScreenRoot>();
-    image(root, "ui_white", Image::Type::Simple, kCharcoalDeep); // also keeps taps off what lies below
-    RectTransform& glow = fill(root.gameObject(), "Backdrop");
-    picture(glow, "menu_backdrop", false);
+    RectTransform& root = coveringScreen(scene, "TurnCanvas", kTurnCanvasOrder, "TurnUI");
+    GameObject* canvas = &root.transform().parent()->gameObject();
 
     // A phone standing upright, the flame on its screen.
     RectTransform& phone = place(root.gameObject(), "Phone", {0.5f, 0.62f}, {0, 190}, {170, 290});

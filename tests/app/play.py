@@ -101,3 +101,18 @@ class Game:
         self.send("quit")
         self.proc.stdin.close()
         return self.proc.wait(timeout=timeout)
+
+
+class WindowGame(Game):
+    """The same live script and dumps, in a real window (on an X display such
+    as Xvfb) instead of headless; the game's log goes to DATA_DIR.log."""
+
+    def __init__(self, binary, data_dir, seed=5, extra=()):
+        args = [binary, *extra, "--seed", str(seed), "--data-dir", data_dir, "--script", "-"]
+        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=open(data_dir + ".log", "w"), text=True)
+
+
+def xdo(*args):
+    """Runs xdotool (X makes the events, not a script verb); returns its output."""
+    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True, text=True).stdout

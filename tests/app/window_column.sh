@@ -99,27 +99,16 @@ for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "window_column: $tool is missing: run scripts/setup"; exit 1; }
 done
 cat > "$WORK/window.py" <<'PY'
-import subprocess, sys
+import sys
 sys.path.insert(0, sys.argv[3])
-from play import Game
-
-
-class WindowGame(Game):
-    def __init__(self, binary, data_dir):
-        args = [binary, "--window", "844x390", "--seed", "5", "--data-dir", data_dir, "--script", "-"]
-        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=open(data_dir + ".log", "w"), text=True)
-
-
-def xdo(*args):
-    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True, text=True).stdout
+from play import Game, WindowGame, xdo
 
 
 def names(state):
     return [s["name"] for s in state["screens"]]
 
 
-game = WindowGame(sys.argv[1], sys.argv[2])
+game = WindowGame(sys.argv[1], sys.argv[2], extra=("--window", "844x390"))
 game.send("wait 4.5")
 state = game.look()
 if "ContinueUI" in names(state):

@@ -14,19 +14,9 @@ for tool in xvfb-run xdotool; do
 done
 
 cat > "$WORK/inside.py" <<'PY'
-import subprocess, sys
+import sys
 sys.path.insert(0, sys.argv[3])
-from play import Game
-
-class WindowGame(Game):
-    """The same live script and dumps, in a window instead of headless."""
-    def __init__(self, binary, data_dir):
-        args = [binary, "--seed", "5", "--data-dir", data_dir, "--script", "-"]
-        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=open(data_dir + ".log", "w"), text=True)
-
-def xdo(*args):
-    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True, text=True).stdout
+from play import WindowGame, xdo
 
 def names(state):
     return [s["name"] for s in state["screens"]]
