@@ -131,25 +131,25 @@ for size in sizes.split(","):
         run = state["run"]
         return sum(w["level"] + w["superWeapon"] for w in run["weapons"]) + sum(i["level"] for i in run["items"])
 
-    def until_button(what, seconds):
-        for _ in range(int(seconds * 4)):
+    def until_button(what, seconds, step):
+        for _ in range(int(seconds / step)):
             state = game.look()
             button = Game.element(state, "BoxUI", "BoxButton")
             if button and button["interactable"]:
                 return state
             game.answer_popups(state)
-            game.send("wait 0.25")
+            game.send(f"wait {step}")
         raise AssertionError(f"{size}: {what}: {names(state)}")
 
     for n in (5, 3, 1):  # the largest first, while the draw has five to give
         game.send(f"box {n}")
-        state = check(f"box{n}-landed", until_button(f"the box of {n} never landed", 30))
+        state = check(f"box{n}-landed", until_button(f"the box of {n} never landed", 30, 0.25))
         before = levels(state)
         game.send("tap BoxButton", "wait 6.2")  # it shakes open, then the awards come out one pair at a time
         state = check(f"box{n}-awards")
         captions = [t for t in Game.screen(state, "BoxUI")["texts"] if "\nLv." in t or t.endswith("\nEvolved")]
         assert len(captions) == n, f"{size}: a box of {n} shows {captions} {state['run']}"
-        state = check(f"box{n}-take", until_button(f"the box of {n} never offered its awards", 20))
+        state = check(f"box{n}-take", until_button(f"the box of {n} never offered its awards", 20, 1))
         game.send("tap BoxButton", "wait 0.2")
         state = game.look()
         assert Game.screen(state, "BoxUI") is None and levels(state) == before + n, f"{size}: box {n}: {names(state)}"
