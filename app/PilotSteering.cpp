@@ -26,6 +26,7 @@
 #include "world/MonsterManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -378,7 +379,7 @@ void PilotSteering::splitThreats() {
         c.speed[i] = t.speed;
         c.weight[i] = t.weight;
     }
-    _hurts.resize(_threats.size());
+    _hurts.resize(_threats.size() * std::size(kSteps));
 }
 
 // The sum, over the look-ahead moments, of how near each threat would come
@@ -386,13 +387,15 @@ void PilotSteering::splitThreats() {
 // are worked out at a time, by the very operations of weighedHurt in the
 // same order (both sides of each test worked out, the one that applies
 // kept), so every hurt comes out to the bit; the hurts are then added in
-// the threats' order, as one at a time would.
+// the threats' order, as one at a time would. The moments' sums are
+// separate chains of additions, so they are added side by side: each
+// still in the threats' order, but not each waiting for the one before.
 float PilotSteering::danger(eng::Vec2 hero, eng::Vec2 dir, float travel) const {
     [[maybe_unused]] const ThreatColumns& c = _columns; // read by the SSE2 path only
+    constexpr size_t kMoments = std::size(kSteps);
     const size_t n = _threats.size();
-    float* hurts = _hurts.data();
-    float cost = 0;
-    for (size_t k = 0; k < std::size(kSteps); ++k) {
+    for (size_t k = 0; k < kMoments; ++k) {
+        float* hurts = _hurts.data() + k * n; // this moment's row
         const float t = kSteps[k];
         const eng::Vec2 h = hero + dir * std::min(_heroSpeed * t, travel);
         size_t i = 0;
@@ -433,10 +436,13 @@ float PilotSteering::danger(eng::Vec2 hero, eng::Vec2 dir, float travel) const {
         }
 #endif
         for (; i < n; ++i) hurts[i] = weighedHurt(_threats[i], h, t);
-        float sum = 0;
-        for (size_t j = 0; j < n; ++j) sum += hurts[j];
-        cost += kStepWeight[k] * sum;
     }
+    std::array<float, kMoments> sums{};
+    const float* hurts = _hurts.data();
+    for (size_t j = 0; j < n; ++j)
+        for (size_t k = 0; k < kMoments; ++k) sums[k] += hurts[k * n + j];
+    float cost = 0;
+    for (size_t k = 0; k < kMoments; ++k) cost += kStepWeight[k] * sums[k];
     return cost;
 }
 

@@ -70,7 +70,7 @@ private:
     struct ThreatColumns {
         std::vector<float> atX, atY, offsetX, offsetY, reachX, reachY, sweepX, sweepY, sweeps, speed, weight;
     } _columns;
-    mutable std::vector<float> _hurts; // danger()'s scratch: each threat's weighed hurt at one moment
+    mutable std::vector<float> _hurts; // danger()'s scratch: each threat's weighed hurt, a row per moment
     mutable std::vector<cf::MapPickItem*> _picks;
     Ring _ring;
     float _heroSpeed = 1.0f;
