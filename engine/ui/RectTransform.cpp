@@ -27,7 +27,12 @@ RectTransform& RectTransform::of(GameObject& object) {
 
 RectTransform* RectTransform::parentRect() const {
     Transform* parent = transform().parent();
-    return parent ? parent->gameObject().getComponent<RectTransform>() : nullptr;
+    if (!parent) return nullptr;
+    if (RectTransform* known = _knownParentRect.get(); known && &known->gameObject() == &parent->gameObject())
+        return known;
+    RectTransform* found = parent->gameObject().getComponent<RectTransform>();
+    _knownParentRect = found;
+    return found;
 }
 
 Canvas* RectTransform::canvas() const {
@@ -38,7 +43,8 @@ Canvas* RectTransform::canvas() const {
 }
 
 Vec2 RectTransform::size() const {
-    Vec2 parentSize = parentRect() ? parentRect()->size() : Vec2{};
+    const RectTransform* parent = parentRect();
+    Vec2 parentSize = parent ? parent->size() : Vec2{};
     return {parentSize.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
             parentSize.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
 }
@@ -49,7 +55,8 @@ void RectTransform::setSize(Vec2 size) {
 }
 
 void RectTransform::setSizeAxis(int axis, float size) {
-    Vec2 parentSize = parentRect() ? parentRect()->size() : Vec2{};
+    const RectTransform* parent = parentRect();
+    Vec2 parentSize = parent ? parent->size() : Vec2{};
     if (axis == 0)
         _sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
     else

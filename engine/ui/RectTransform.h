@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
 
 namespace eng {
@@ -93,6 +94,11 @@ private:
     mutable Vec2 _appliedOffset;
     mutable ObjectId _syncedParent;
     mutable Vec2 _syncedLocal;
+    // The last parentRect() found, asked for many times a frame by sizes
+    // and anchors: still the answer while it lives on the parent's object
+    // (it stays that object's first RectTransform; components are only
+    // ever added after it).
+    mutable Ref<RectTransform> _knownParentRect;
 };
 
 } // namespace eng

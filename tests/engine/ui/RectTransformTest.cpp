@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -159,6 +160,53 @@ TEST_F(RectTransformTest, ReparentingKeepsLocalValuesOrTheWorldPositionAsAsked) 
     badge->transform().setParent(&canvasObject->transform(), true);
     ui().layout();
     expectRect(badgeRt.screenRect(), before);
+}
+
+// A stretched child's size is its parent's: asked once, then the parent
+// changes under it, it must follow whichever parent and RectTransform it
+// has now.
+TEST_F(RectTransformTest, AStretchedChildFollowsTheParentItHasNow) {
+    struct Case {
+        const char* why;
+        std::function<eng::GameObject*(RectTransformTest&, eng::RectTransform& child)> change; // the new parent
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {"moved under another panel",
+         [](RectTransformTest& t, eng::RectTransform& child) {
+             auto& other = t.element("other", {375, 812}, {200, 100});
+             child.transform().setParent(&other.transform(), false);
+             return &other.gameObject();
+         },
+         {200, 100}},
+        {"the parent's RectTransform destroyed and another one added",
+         [](RectTransformTest& t, eng::RectTransform& child) {
+             eng::GameObject& parent = child.parentRect()->gameObject();
+             t.scene.destroy(child.parentRect());
+             t.scene.tick(0.0f);
+             eng::RectTransform::of(parent).setSizeDelta({80, 60});
+             return &parent;
+         },
+         {80, 60}},
+        {"moved under an object with no RectTransform",
+         [](RectTransformTest& t, eng::RectTransform& child) {
+             eng::GameObject* plain = t.scene.createObject("plain");
+             child.transform().setParent(&plain->transform(), false);
+             return plain;
+         },
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto& panel = element(std::string("panel for ") + c.why, {375, 812}, {600, 400});
+        eng::GameObject* child = scene.createObject("child", &panel.transform());
+        auto& childRt = eng::RectTransform::of(*child);
+        childRt.stretchToParent(0, 0, 0, 0);
+        ASSERT_EQ(childRt.size(), (Vec2{600, 400}));
+        eng::GameObject* parent = c.change(*this, childRt);
+        EXPECT_EQ(childRt.parentRect(), parent->getComponent<eng::RectTransform>());
+        EXPECT_EQ(childRt.size(), c.expected);
+    }
 }
 
 TEST_F(RectTransformTest, SafeAreaInsetsItsElementByTheScreensFreeArea) {
