@@ -268,7 +268,12 @@ bool PilotSteering::findTarget(eng::Vec2 hero, eng::Vec2& target) const {
         if (_ring.count > 0 && (eng::Vec2::distance(at, _ring.centre) < _ring.radius + 0.5f) !=
                                    (eng::Vec2::distance(hero, _ring.centre) < _ring.radius + 0.5f))
             return;
-        const float score = value / (d + 1.5f) / (1.0f + 0.15f * dangerNear(at));
+        // The danger near it only divides by one or more: a target whose
+        // nearness alone does not beat the best cannot win, and its danger
+        // is not worked out.
+        const float near = value / (d + 1.5f);
+        if (near <= best) return;
+        const float score = near / (1.0f + 0.15f * dangerNear(at));
         if (score > best) {
             best = score;
             target = at;
