@@ -107,6 +107,19 @@ void PhysicsWorld::fixedStep(float dt) {
     deliverNotices();
 }
 
+void PhysicsWorld::leadProxies(b2Fixture& fixture, const b2Transform& placed, b2Vec2 displacement) {
+    // The world lends its broad phase for reading only; the world itself is ours to change.
+    auto& broadPhase = const_cast<b2BroadPhase&>(_world->GetContactManager().m_broadPhase);
+    const b2Shape& shape = *fixture.GetShape();
+    for (int32 child = 0; child < shape.GetChildCount(); ++child) {
+        b2AABB box;
+        shape.ComputeAABB(&box, placed, child);
+        // GetAABB is the first field of the child's proxy record.
+        const auto* proxy = reinterpret_cast<const b2FixtureProxy*>(&fixture.GetAABB(child));
+        broadPhase.MoveProxy(proxy->proxyId, box, displacement);
+    }
+}
+
 void PhysicsWorld::placeBodies(float dt) {
     // Most bodies share a parent (a pool's or a registry's object): its
     // inverse is worked out once per parent matrix met in a row.
@@ -129,9 +142,25 @@ void PhysicsWorld::placeBodies(float dt) {
         }
         if (!teleported && to == rb.target) continue;
 
+        const float angle = frame.rotation * kDegreesToRadians;
+        const Vec2 displacement = to - fromB2(rb.body->GetPosition());
+        if (std::fabs(displacement.x) < b2_aabbExtension && std::fabs(displacement.y) < b2_aabbExtension) {
+            // Box2D's tree keeps a fat box round each proxy, grown along
+            // the motion only when Box2D integrates a velocity; SetTransform
+            // gives it none, so a crowd walking a few hundredths a step
+            // would leave its fat boxes (a re-insertion and a pair search
+            // each) several times as often. Moving the proxies first by this
+            // step's displacement grows them ahead; SetTransform then finds
+            // them fitting and leaves them. Past b2_aabbExtension a step it
+            // would shrink such a box back at once, so longer moves are left
+            // to it.
+            const b2Transform placed(toB2(to), b2Rot(angle));
+            for (uint32_t c = rb.firstCollider; c != kNoRecord; c = _colliderRecords[c].nextOnBody)
+                if (b2Fixture* fixture = _colliderRecords[c].fixture) leadProxies(*fixture, placed, toB2(displacement));
+        }
         // Placed where the step leaves it: a place it only passed through
         // between two steps (a teleport followed by a move) touches nothing.
-        rb.body->SetTransform(toB2(to), frame.rotation * kDegreesToRadians);
+        rb.body->SetTransform(toB2(to), angle);
         rb.target = to;
         rb.syncedRotation = frame.rotation;
         if (to == frame.position) {

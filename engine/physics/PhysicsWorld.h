@@ -18,6 +18,8 @@
 
 class b2Body;
 class b2Fixture;
+struct b2Transform;
+struct b2Vec2;
 class b2World;
 
 namespace eng {
@@ -198,6 +200,9 @@ private:
     void reportBrokenPlacement(const Component& component);
 
     void placeBodies(float dt);
+    // Moves the fixture's proxies in Box2D's tree to where `placed` puts
+    // them, their fat boxes grown along `displacement` (see placeBodies).
+    void leadProxies(b2Fixture& fixture, const b2Transform& placed, b2Vec2 displacement);
     void refreshColliders();
     void deliverNotices();
     void deliver(const Notice& notice, bool skipDestroying);

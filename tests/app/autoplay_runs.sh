@@ -77,7 +77,7 @@ while IFS='|' read -r hero seed; do
     --summary "$stall" 2> "$stall.log" &
   pids+=($!)
 done <<CASES
-Hero1|3
+Hero1|5
 Hero1|9
 Hero2|12
 CASES
