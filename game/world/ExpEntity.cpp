@@ -52,6 +52,8 @@ void ExpEntity::fixedUpdate(float dt) {
     const GameManager* gm = GameManager::instance();
     Player* hero = Player::instance();
     if ((gm && gm->pause) || _collected || !rb2D || !hero) return;
+    // Most gems lie still until the magnet or the hero's reach calls them.
+    if (!flight.startMove && !flight.moveToTarget) return;
     if (!flight.step(*rb2D, transform().position(), hero->transform().position(), dt)) return;
     _collected = true;
     scene().destroy(&gameObject());
@@ -63,14 +65,15 @@ void ExpEntity::fixedUpdate(float dt) {
 
 void ExpEntity::update(float dt) {
     time += dt;
-    if (_collected) return;
+    // Only a gem left for a minute is taken back when far off screen.
+    if (_collected || time < 60.0f) return;
     const eng::Camera* camera = eng::Camera::main();
     if (!camera) return;
     const eng::Vec2 s = camera->worldToScreen(transform().position().xy());
     const float w = static_cast<float>(eng::Screen::width());
     const float h = static_cast<float>(eng::Screen::height());
     const bool farOff = s.x <= -50 || s.y < -50 || s.x > w + 50 || s.y >= h + 50;
-    if (farOff && time >= 60.0f) forceRemove();
+    if (farOff) forceRemove();
 }
 
 void ExpEntity::forceRemove() {
