@@ -367,9 +367,17 @@ float PilotSteering::wallReach(eng::Vec2 from, eng::Vec2 dir, float look) const 
 
 void PilotSteering::splitThreats() {
     ThreatColumns& c = _columns;
+    size_t rows = _threats.size();
+#if defined(__SSE2__)
+    // Filled up to a whole four with threats that weigh nothing: each adds
+    // exactly +0 to a sum of positive hurts, which leaves it as it was, and
+    // danger() needs no one-at-a-time remainder.
+    rows = (rows + 3) / 4 * 4;
+#endif
     for (std::vector<float>* column : {&c.atX, &c.atY, &c.offsetX, &c.offsetY, &c.reachX, &c.reachY, &c.sweepX,
                                        &c.sweepY, &c.sweeps, &c.speed, &c.weight})
-        column->resize(_threats.size());
+        column->assign(rows, 0.0f);
+    for (size_t i = _threats.size(); i < rows; ++i) c.atX[i] = c.atY[i] = 1e6f; // far off, standing still
     for (size_t i = 0; i < _threats.size(); ++i) {
         const Threat& t = _threats[i];
         c.atX[i] = t.at.x;
@@ -384,7 +392,7 @@ void PilotSteering::splitThreats() {
         c.speed[i] = t.speed;
         c.weight[i] = t.weight;
     }
-    _hurts.resize(_threats.size() * std::size(kSteps));
+    _hurts.resize(rows * std::size(kSteps));
 }
 
 // The sum, over the look-ahead moments, of how near each threat would come
@@ -396,9 +404,9 @@ void PilotSteering::splitThreats() {
 // separate chains of additions, so they are added side by side: each
 // still in the threats' order, but not each waiting for the one before.
 float PilotSteering::danger(eng::Vec2 hero, eng::Vec2 dir, float travel) const {
-    [[maybe_unused]] const ThreatColumns& c = _columns; // read by the SSE2 path only
+    const ThreatColumns& c = _columns;
     constexpr size_t kMoments = std::size(kSteps);
-    const size_t n = _threats.size();
+    const size_t n = c.atX.size(); // the threats, and under SSE2 the weightless ones after them
     for (size_t k = 0; k < kMoments; ++k) {
         float* hurts = _hurts.data() + k * n; // this moment's row
         const float t = kSteps[k];
