@@ -7,8 +7,6 @@ namespace eng {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject().transform(); }
-
 Scene& Component::scene() const { return gameObject().scene(); }
 
 bool Component::isActiveAndEnabled() const { return _enabled && gameObject().activeInHierarchy(); }

@@ -36,7 +36,12 @@ public:
         ENG_ASSERT(_gameObject, "component used before it was added to a game object");
         return *_gameObject;
     }
-    Transform& transform() const;
+    // The owner's transform, kept beside the owner: components ask for it
+    // many times a frame.
+    Transform& transform() const {
+        ENG_ASSERT(_transform, "component used before it was added to a game object");
+        return *_transform;
+    }
     Scene& scene() const;
 
     bool enabled() const { return _enabled; }
@@ -85,6 +90,7 @@ private:
     static constexpr uint8_t frameHooksOf();
 
     GameObject* _gameObject = nullptr;
+    Transform* _transform = nullptr; // the owner's, which lives as long as it
     bool _enabled = true;
     // The owner's activeInHierarchy, kept by the owner: the frame's walk of
     // the hook lists (pooled objects' components included) reads this

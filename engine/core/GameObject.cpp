@@ -60,6 +60,7 @@ void GameObject::refreshActiveInHierarchy() {
 void GameObject::attachComponent(std::unique_ptr<Component> component, uint8_t frameHooks) {
     Component* raw = component.get();
     raw->_gameObject = this;
+    raw->_transform = &_transform;
     raw->_frameHooks = frameHooks;
     raw->_objectActive = _activeInHierarchy;
     // Most objects carry a few components: one allocation instead of three.
