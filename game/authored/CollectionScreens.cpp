@@ -111,7 +111,7 @@ void buildTalentScreen(GameObject& area, const MenuLayout& layout) {
 
     float panelH = layout.panelHeight;
     RectTransform& panel = detailPanel(column.gameObject(), layout.ribbonHeight + layout.gap, panelH);
-    float buttonH = panelH > 300 ? 100 : 88;
+    const float buttonH = 100; // 44 points on a 360 x 640 phone
     float side = panelH - buttonH - 66;
     screen->chooseIcon = &picture(panelPicture(panel, side));
     float textX = 26 + side + 22;

@@ -212,9 +212,10 @@ void buildSettingsScreen(GameObject& safe, const MenuLayout& layout) {
     root.gameObject().addComponent<ScreenRoot>();
     auto* screen = root.gameObject().addComponent<SettingsUI>();
     image(root, "ui_white", Image::Type::Simple, eng::Color::black().withAlpha(0.75f));
-    // Rows tall enough for buttons of 44 points on the tallest phones (84 units).
-    constexpr float kRow = 108, kTop = 120, kButton = kRow - 24;
-    RectTransform& panel = place(root.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {680, kTop + 8 * kRow + 170});
+    // Rows tall enough for buttons of 44 points on a 360 x 640 phone (100
+    // units); eight of them and the ribbon still fit a tablet's 1274 units.
+    constexpr float kRow = 118, kTop = 100, kButton = kRow - 18;
+    RectTransform& panel = place(root.gameObject(), "Panel", {0.5f, 0.5f}, {0, 0}, {680, kTop + 8 * kRow + 146});
     image(panel, "ui_panel_dark", Image::Type::Sliced);
     ribbon(panel.gameObject(), "SETTINGS", -46, layout.ribbonHeight);
     auto row = [&](int i, const char* name, const char* caption) -> RectTransform& {
@@ -238,9 +239,10 @@ void buildSettingsScreen(GameObject& safe, const MenuLayout& layout) {
     auto volume = [&](int i, const char* name, const char* caption, const char* down, const char* up,
                       void (SettingsUI::*less)(), void (SettingsUI::*more)(), eng::Ref<eng::Text>& value) {
         RectTransform& line = row(i, name, caption);
-        RectTransform& minus = place(line.gameObject(), down, {1, 0.5f}, {-180, 0}, {kButton, kButton});
+        // From the right: plus, the value, minus, 8 units apart.
+        RectTransform& minus = place(line.gameObject(), down, {1, 0.5f}, {-104 - kButton, 0}, {kButton, kButton});
         button(minus, "grey", "-", 36).onClick.addListener(screen, less);
-        RectTransform& shown = place(line.gameObject(), "Value", {1, 0.5f}, {-96, 0}, {80, kButton});
+        RectTransform& shown = place(line.gameObject(), "Value", {1, 0.5f}, {-16 - kButton, 0}, {80, kButton});
         value = &label(shown, "", 28, kFlame, UiAlignment::MiddleCenter, true, 2);
         value->wrap = false;
         value->shrinkToFit = true;
@@ -342,7 +344,7 @@ void buildFirstChooseScreen(GameObject& safe, const MenuLayout& layout) {
 
     RectTransform& take = place(panel.gameObject(), "TakeButton", {0.5f, 0}, {0, 40}, {320, 116});
     button(take, "orange", "TAKE", 46).onClick.addListener(screen, &FirstChooseUI::clickGet);
-    RectTransform& close = place(panel.gameObject(), "CloseButton", {1, 1}, {18, 18}, {96, 96});
+    RectTransform& close = place(panel.gameObject(), "CloseButton", {1, 1}, {18, 18}, {100, 100});
     Image& closeFace = image(close, "ui_button_round");
     cellButton(close, closeFace).onClick.addListener(screen, &FirstChooseUI::clickClose);
     RectTransform& cross = place(close.gameObject(), "Cross", {0.5f, 0.5f}, {0, 3}, {44, 44});

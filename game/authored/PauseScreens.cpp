@@ -31,7 +31,7 @@ constexpr const char* kPauseWeaponGridPath = "UI/PauseWeaponGrid";
 constexpr const char* kFailUIWeaponGridPath = "UI/FailUIWeaponGrid";
 constexpr const char* kFailUIAchievementGridPath = "UI/FailUIAchievementGrid";
 constexpr Vec2 kPropertyRow{300, 64};
-constexpr Vec2 kWeaponCell{92, 108};
+constexpr Vec2 kWeaponCell{100, 116}; // a slot of 44 points on a 360 x 640 phone
 constexpr Vec2 kAchievementCell{96, 96};
 
 GameObject* buildPropertyRow(eng::Scene& scene) {
@@ -88,10 +88,12 @@ menuUi::ScrollList listSection(GameObject& panel, const char* name, const char* 
                                Vec2 cell, int columns) {
     RectTransform& line = band(panel, std::string(name) + "Caption", top, 46, 40);
     label(line, caption, 30, kCream, UiAlignment::MiddleLeft, true, 2.5f);
-    RectTransform& room = band(panel, name, top + 50, height, 30);
+    // Six held cells of 100 units across a 700-unit panel: 6 x 100, five
+    // gaps of 6 and the grid's padding of 8 take 646 of the view's 648.
+    RectTransform& room = band(panel, name, top + 50, height, 18);
     image(room, "ui_panel_light", Image::Type::Sliced, kCharcoal).raycastTarget = false;
     RectTransform& view = fill(room.gameObject(), "View", 8, 8, 8, 8);
-    return scrollGrid(view, cell, {8, 8}, columns);
+    return scrollGrid(view, cell, {6, 8}, columns);
 }
 
 } // namespace
@@ -129,7 +131,7 @@ void buildPauseScreen(GameObject& safe, const MenuLayout& layout) {
     screen->weaponContent = held.content;
     screen->scrollRect = held.scroll;
 
-    RectTransform& gear = place(panel.gameObject(), "SettingsButton", {1, 1}, {-22, -22}, {84, 84});
+    RectTransform& gear = place(panel.gameObject(), "SettingsButton", {1, 1}, {-14, -14}, {100, 100});
     settingsButton(gear, 54);
     // Over the statistics: the tapped slot's name, level and what it does now.
     RectTransform& detail = place(panel.gameObject(), "SlotDetail", {0.5f, 1}, {0, -160}, {640, statsH});
