@@ -411,6 +411,21 @@ async function turnTo(page, viewport, prompt) {
   return state;
 }
 
+// Opens a screen by the control whose words hold `opener`, checks its
+// layout, and leaves it by the control whose words hold `leaver`.
+async function checkScreenOver(other, label, screen, opener, leaver) {
+  const open = controlFor(await dump(other.page), [opener], []);
+  if (!open) return fail(`${label}: no ${opener} control to open ${screen}`);
+  await tapControl(other.cdp, other.page, open);
+  await other.page.waitForTimeout(600);
+  const state = await checkLayout(other.page, `${label} ${screen}`);
+  if (!screenNames(state).includes(screen)) return fail(`${label}: tapping ${open.name} opened no ${screen}`);
+  const leave = controlFor(state, [leaver], []);
+  if (!leave) return fail(`${label}: ${screen} offers no ${leaver}`);
+  await tapControl(other.cdp, other.page, leave);
+  await other.page.waitForTimeout(600);
+}
+
 // A phone held sideways: opened so, the game's prompt alone covers it
 // (nothing under it to see or tap); turned upright the menu is there and a
 // run begins; turned sideways in the run, the prompt again and the run
@@ -726,9 +741,12 @@ async function main() {
         const menu = await checkLayout(other.page, `${label} menu`);
         if (screenNames(menu).includes('TurnUI')) fail(`${label}: the game asks to turn a screen it fits`);
         await other.page.screenshot({ path: path.join(outDir, `web-menu-${shape.width}x${shape.height}.png`) });
+        // The screens with the most controls in a row, at this density too.
+        await checkScreenOver(other, label, 'SettingsUI', 'settings', 'done');
         const how = await playBriefly(other.cdp, other.page, 4);
         if (!inRun(await checkLayout(other.page, `${label} run`))) fail(`${label}: no run began (${how})`);
         await other.page.screenshot({ path: path.join(outDir, `web-run-${shape.width}x${shape.height}.png`) });
+        if (!controlFor(await dump(other.page), accept, notAccept)) await checkScreenOver(other, label, 'PauseUI', 'pause', 'resume');
         note(`${label}: menu and run screenshots (${how})`);
       }
       await other.context.close();
