@@ -20,7 +20,7 @@ T* enabledComponent(GameObject& object) {
 
 void LayoutPass::run(Transform& root) {
     fit(root);
-    arrange(root);
+    arrange(root, nullptr);
 }
 
 void LayoutPass::fit(Transform& node) {
@@ -30,14 +30,24 @@ void LayoutPass::fit(Transform& node) {
     if (auto* fitter = enabledComponent<ContentSizeFitter>(object)) fitter->fit();
 }
 
-void LayoutPass::arrange(Transform& node) {
+void LayoutPass::arrange(Transform& node, const ParentBox* parent) {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return;
     if (auto* safe = enabledComponent<SafeArea>(object)) safe->apply();
-    if (auto* rt = object.getComponent<RectTransform>()) rt->syncAnchors();
+    const RectTransform* rt = object.getComponent<RectTransform>();
+    if (rt) {
+        if (parent)
+            rt->syncAnchorsIn(parent->rect, parent->size);
+        else
+            rt->syncAnchors();
+    }
     if (auto* fit = enabledComponent<ScaleToFitWidth>(object)) fit->apply();
     if (auto* group = enabledComponent<LayoutGroup>(object)) group->arrange();
-    for (Transform* child : node.children()) arrange(*child);
+    // This element's box is settled now: what ran above changes its own
+    // anchors and scale, or its children, never its parent's box.
+    ParentBox box{rt, {}};
+    if (rt) box.size = parent ? rt->sizeIn(parent->size) : rt->size();
+    for (Transform* child : node.children()) arrange(*child, &box);
 }
 
 } // namespace eng

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Vec2.h"
+
 namespace eng {
 
+class RectTransform;
 class Transform;
 
 // One layout of a branch of the interface: first the content size fitters,
@@ -13,8 +16,15 @@ public:
     static void run(Transform& root);
 
 private:
+    // The parent's RectTransform (null when it has none) and its size, for
+    // the children: sizes are worked out once per element, top-down.
+    struct ParentBox {
+        const RectTransform* rect;
+        Vec2 size;
+    };
     static void fit(Transform& node);
-    static void arrange(Transform& node);
+    // `parent` is null for the pass's root, which asks its own parents.
+    static void arrange(Transform& node, const ParentBox* parent);
 };
 
 } // namespace eng

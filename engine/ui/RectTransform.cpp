@@ -44,7 +44,10 @@ Canvas* RectTransform::canvas() const {
 
 Vec2 RectTransform::size() const {
     const RectTransform* parent = parentRect();
-    Vec2 parentSize = parent ? parent->size() : Vec2{};
+    return sizeIn(parent ? parent->size() : Vec2{});
+}
+
+Vec2 RectTransform::sizeIn(Vec2 parentSize) const {
     return {parentSize.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
             parentSize.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
 }
@@ -71,23 +74,30 @@ void RectTransform::stretchToParent(float left, float bottom, float right, float
     setAnchoredPosition({left * (1 - _pivot.x) - right * _pivot.x, bottom * (1 - _pivot.y) - top * _pivot.y});
 }
 
-Rect RectTransform::rect() const {
-    Vec2 s = size();
-    return {-_pivot.x * s.x, -_pivot.y * s.y, s.x, s.y};
-}
+Rect RectTransform::rect() const { return rectOfSize(size()); }
+
+Rect RectTransform::rectOfSize(Vec2 s) const { return {-_pivot.x * s.x, -_pivot.y * s.y, s.x, s.y}; }
 
 Vec2 RectTransform::freshAnchorOffset() const {
     RectTransform* parent = parentRect();
-    if (!parent) return {};
-    Rect box = parent->rect();
+    return parent ? anchorOffsetIn(*parent, parent->size()) : Vec2{};
+}
+
+Vec2 RectTransform::anchorOffsetIn(const RectTransform& parent, Vec2 parentSize) const {
+    Rect box = parent.rectOfSize(parentSize);
     Vec2 anchorPoint{_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x,
                      _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y};
     return {box.x + box.width * anchorPoint.x, box.y + box.height * anchorPoint.y};
 }
 
-void RectTransform::syncAnchors() const {
+void RectTransform::syncAnchors() const { syncAnchorsTo(freshAnchorOffset()); }
+
+void RectTransform::syncAnchorsIn(const RectTransform* parent, Vec2 parentSize) const {
+    syncAnchorsTo(parent ? anchorOffsetIn(*parent, parentSize) : Vec2{});
+}
+
+void RectTransform::syncAnchorsTo(Vec2 fresh) const {
     Transform& t = transform();
-    Vec2 fresh = freshAnchorOffset();
     ObjectId parent = parentIdOf(t);
     Vec3 local = t.localPosition();
     if (_synced) {

@@ -51,6 +51,9 @@ public:
 
     // Width and height of the box, in this element's local units.
     Vec2 size() const;
+    // The same, for a parent of the given size (size() asks the parent,
+    // and it its own parent, up to the root).
+    Vec2 sizeIn(Vec2 parentSize) const;
     // Sets sizeDelta so that the box has this size under the current anchors.
     void setSize(Vec2 size);
     void setSizeAxis(int axis, float size);
@@ -79,9 +82,15 @@ public:
     // last call (the layout pass calls it top-down every frame; reads above
     // call it for this element and its parents).
     void syncAnchors() const;
+    // The same, with the parent's RectTransform (parentRect(), or null) and
+    // its size already known: the layout pass works sizes out top-down.
+    void syncAnchorsIn(const RectTransform* parent, Vec2 parentSize) const;
 
 private:
     Vec2 freshAnchorOffset() const;
+    Vec2 anchorOffsetIn(const RectTransform& parent, Vec2 parentSize) const;
+    Rect rectOfSize(Vec2 size) const;
+    void syncAnchorsTo(Vec2 fresh) const;
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};

@@ -222,4 +222,38 @@ TEST_F(RectTransformTest, SafeAreaInsetsItsElementByTheScreensFreeArea) {
     expectRect(bar.canvasRect(), {0, 1624 - 88 - 100, 750, 100});
 }
 
+// What the layout pass leaves is what drawing reads (the transforms), so one
+// pass must leave every element where its anchors say, exactly as reading
+// its box (which brings the chain above it up to date) would put it.
+TEST_F(RectTransformTest, OneLayoutPassLeavesEveryElementWhereReadingItsBoxWould) {
+    eng::Screen::set(750, 1624, 326.0f, Rect{0, 68, 750, 1624 - 68 - 88});
+    eng::GameObject* safe = scene.createObject("safe", &canvasObject->transform());
+    safe->addComponent<eng::SafeArea>();
+    auto& bar = element("top bar", {}, {0, 100}, safe);
+    bar.setAnchors({0, 1}, {1, 1});
+    bar.setPivot({0.5f, 1});
+    auto& badge = element("badge", {}, {40, 40}, &bar.gameObject());
+    badge.setAnchors({1, 1}, {1, 1});
+    badge.setAnchoredPosition({-5, -5});
+    auto& panel = element("panel", {375, 812}, {600, 400});
+    eng::GameObject* inner = scene.createObject("inner", &panel.transform());
+    auto& innerRt = eng::RectTransform::of(*inner);
+    innerRt.stretchToParent(10, 20, 30, 40);
+    auto& corner = element("corner", {3, 4}, {10, 10}, inner);
+    corner.setAnchors({1, 0}, {1, 0});
+    const eng::RectTransform* all[] = {&bar, &badge, &panel, &innerRt, &corner};
+    ui().layout();
+    for (Vec2 panelSize : {Vec2{800, 500}, Vec2{300, 200}}) {
+        panel.setSizeDelta(panelSize);
+        eng::Screen::set(750, 1624, 326.0f, Rect{20, 40, 700, 1500});
+        ui().layout();
+        for (const eng::RectTransform* rt : all) {
+            SCOPED_TRACE(rt->gameObject().name());
+            const eng::Vec3 placed = rt->transform().localPosition();
+            rt->canvasRect();
+            EXPECT_EQ(rt->transform().localPosition(), placed);
+        }
+    }
+}
+
 } // namespace
