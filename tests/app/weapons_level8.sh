@@ -28,6 +28,8 @@ for weapon in DamascusKnife TeslaCoil LightningRod MagneticFieldGenerator M1911 
     echo "override fireManagerTypes $weapon"
     echo "override fireManagerLevels 7"
     echo "override time 600"
+    # No level-up screen over the crowd in the twelve seconds.
+    echo "override level 100"
     echo "override hpMax 100000"
     echo "override hp 100000"
     echo "wait 4.5"
