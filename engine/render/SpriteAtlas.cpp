@@ -32,16 +32,27 @@ Sprite whiteSprite(std::string name) {
     return s;
 }
 
+// Only the header is read now; the texels when something first draws or
+// reads them.
 std::unique_ptr<Texture> loadPng(const std::filesystem::path& file) {
     int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load(file.string().c_str(), &w, &h, &channels, 4);
-    if (!pixels) {
+    if (!stbi_info(file.string().c_str(), &w, &h, &channels)) {
         logError("SpriteAtlas: cannot read " + file.string() + ": " + stbi_failure_reason());
         return nullptr;
     }
-    auto texture = Texture::fromStraightRgba(file.filename().string(), w, h, pixels);
-    stbi_image_free(pixels);
-    return texture;
+    return Texture::deferred(file.filename().string(), w, h, [file, w, h](std::vector<uint8_t>& straight) {
+        int readW = 0, readH = 0, readChannels = 0;
+        stbi_uc* pixels = stbi_load(file.string().c_str(), &readW, &readH, &readChannels, 4);
+        const bool whole = pixels && readW == w && readH == h;
+        if (whole) straight.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
+        if (!whole) {
+            logError("SpriteAtlas: cannot read " + file.string() + ": " +
+                     (pixels ? "its size changed since it was opened" : stbi_failure_reason()));
+            logError("SpriteAtlas: atlas page \"" + file.filename().string() + "\" is missing; its sprites draw white");
+        }
+        stbi_image_free(pixels);
+        return whole;
+    });
 }
 
 #ifdef CF_HAVE_WEBP

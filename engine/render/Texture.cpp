@@ -16,6 +16,21 @@ uint64_t nextVersion() {
     return ++counter;
 }
 
+// Straight alpha in, premultiplied out, `count` RGBA texels.
+void premultiply(const uint8_t* rgba, size_t count, uint8_t* premultiplied) {
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* in = rgba + i * 4;
+        uint8_t* out = premultiplied + i * 4;
+        unsigned a = in[3];
+        // Premultiplied so that filtering never pulls in the colour of
+        // transparent texels (no dark fringes around sprites).
+        out[0] = static_cast<uint8_t>((in[0] * a + 127) / 255);
+        out[1] = static_cast<uint8_t>((in[1] * a + 127) / 255);
+        out[2] = static_cast<uint8_t>((in[2] * a + 127) / 255);
+        out[3] = static_cast<uint8_t>(a);
+    }
+}
+
 } // namespace
 
 Texture::Texture(std::string name, int width, int height)
@@ -27,19 +42,30 @@ Texture::Texture(std::string name, int width, int height)
 std::unique_ptr<Texture> Texture::fromStraightRgba(std::string name, int width, int height, const uint8_t* rgba) {
     auto texture = std::make_unique<Texture>(std::move(name), width, height);
     if (width <= 0 || height <= 0 || !rgba) return texture;
-    size_t count = static_cast<size_t>(texture->_width) * texture->_height;
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t* in = rgba + i * 4;
-        uint8_t* out = texture->_pixels.data() + i * 4;
-        unsigned a = in[3];
-        // Premultiplied so that filtering never pulls in the colour of
-        // transparent texels (no dark fringes around sprites).
-        out[0] = static_cast<uint8_t>((in[0] * a + 127) / 255);
-        out[1] = static_cast<uint8_t>((in[1] * a + 127) / 255);
-        out[2] = static_cast<uint8_t>((in[2] * a + 127) / 255);
-        out[3] = static_cast<uint8_t>(a);
-    }
+    premultiply(rgba, static_cast<size_t>(texture->_width) * texture->_height, texture->_pixels.data());
     return texture;
+}
+
+Texture::Texture(Deferred, std::string name, int width, int height, PixelSource source)
+    : _name(std::move(name)), _width(std::max(width, 1)), _height(std::max(height, 1)), _source(std::move(source)),
+      _unread(true), _version(nextVersion()) {
+    _dirtyEnd = _height;
+}
+
+std::unique_ptr<Texture> Texture::deferred(std::string name, int width, int height, PixelSource source) {
+    if (!source) return std::make_unique<Texture>(std::move(name), width, height);
+    return std::unique_ptr<Texture>(new Texture(Deferred{}, std::move(name), width, height, std::move(source)));
+}
+
+void Texture::readSource() const {
+    std::call_once(_read, [this] {
+        const size_t count = static_cast<size_t>(_width) * _height;
+        std::vector<uint8_t> straight;
+        _pixels.assign(count * 4, 255);
+        if (_source(straight) && straight.size() == count * 4) premultiply(straight.data(), count, _pixels.data());
+        _source = nullptr;
+        _unread.store(false, std::memory_order_release);
+    });
 }
 
 Texture::~Texture() {

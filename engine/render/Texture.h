@@ -1,6 +1,9 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,16 @@ public:
     Texture(std::string name, int width, int height);
     // Takes straight-alpha RGBA rows (top row first) and premultiplies them.
     static std::unique_ptr<Texture> fromStraightRgba(std::string name, int width, int height, const uint8_t* rgba);
+
+    // Fills `straight` with width x height straight-alpha RGBA texels, top
+    // row first; false when the pixels cannot be had.
+    using PixelSource = std::function<bool(std::vector<uint8_t>& straight)>;
+    // A texture of a known size whose pixels are read from `source` only
+    // when first asked for (pixels(), row(), an upload): a headless run
+    // that never draws needs an atlas page's size, never its texels. A
+    // source that fails leaves the texture opaque white, the way a missing
+    // page draws.
+    static std::unique_ptr<Texture> deferred(std::string name, int width, int height, PixelSource source);
     ~Texture();
     // Fixed in memory: the backend keeps track of the textures it uploaded.
     Texture(const Texture&) = delete;
@@ -23,10 +36,16 @@ public:
     const std::string& name() const { return _name; }
     int width() const { return _width; }
     int height() const { return _height; }
-    const std::vector<uint8_t>& pixels() const { return _pixels; }
+    const std::vector<uint8_t>& pixels() const {
+        if (_unread.load(std::memory_order_acquire)) readSource();
+        return _pixels;
+    }
 
     // Writes premultiplied RGBA pixels and marks the rows for re-upload.
-    uint8_t* row(int y) { return _pixels.data() + static_cast<size_t>(y) * _width * 4; }
+    uint8_t* row(int y) {
+        if (_unread.load(std::memory_order_acquire)) readSource();
+        return _pixels.data() + static_cast<size_t>(y) * _width * 4;
+    }
     void markDirtyRows(int firstRow, int rowCount);
 
     // Changes whenever the pixels may have changed (markDirtyRows), and is
@@ -46,10 +65,19 @@ public:
     void setGpuHandle(uint32_t handle) const { _gpuHandle = handle; }
 
 private:
+    struct Deferred {};
+    Texture(Deferred, std::string name, int width, int height, PixelSource source);
+    void readSource() const;
+
     std::string _name;
     int _width;
     int _height;
-    std::vector<uint8_t> _pixels;
+    // Empty until a deferred texture's source has been read.
+    mutable std::vector<uint8_t> _pixels;
+    // A deferred texture's source, read once; _unread until then.
+    mutable PixelSource _source;
+    mutable std::atomic<bool> _unread{false};
+    mutable std::once_flag _read;
     uint64_t _version;
     // GPU-side state: a cache of the pixels, so it changes on const textures.
     mutable int _dirtyBegin = 0;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "support/TempDir.h"
 
@@ -111,6 +112,46 @@ TEST(SpriteAtlas, AMissingPageDrawsItsSpritesWhite) {
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->texture->width(), 1);
     EXPECT_EQ(red->worldSize(), (eng::Vec2{1, 1})); // still its own size
+}
+
+// A page is opened by its header and its texels read when first asked for:
+// a page whose header is sound but whose data is damaged (cut short, or
+// replaced after the atlas was loaded) keeps its size and draws white, and
+// says so once, when first read.
+TEST(SpriteAtlas, APageWhoseTexelsCannotBeReadDrawsWhiteWhenFirstRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> damage; // applied to the page file after load()
+        bool cutBeforeLoad;
+    };
+    auto cutShort = [](const fs::path& page) {
+        std::string bytes = *eng::FileIO::readAllText(page);
+        eng::FileIO::writeAllTextAtomic(page, bytes.substr(0, 40)); // the header and part of a chunk
+    };
+    auto resized = [](const fs::path& page) {
+        const uint8_t pixels[2 * 2 * 4] = {};
+        stbi_write_png(page.string().c_str(), 2, 2, 4, pixels, 8);
+    };
+    for (const Case& c : {Case{"cut short", cutShort, true}, Case{"cut after loading", cutShort, false},
+                          Case{"another size after loading", resized, false}}) {
+        AtlasFolder folder(goodManifest);
+        const fs::path page = folder.dir / "atlas0.png";
+        if (c.cutBeforeLoad) c.damage(page);
+        eng::SpriteAtlas atlas;
+        ASSERT_TRUE(atlas.load(folder.dir)) << c.what;
+        if (!c.cutBeforeLoad) c.damage(page);
+        const eng::Sprite* red = atlas.find("red");
+        ASSERT_NE(red, nullptr) << c.what;
+        EXPECT_EQ(red->texture->width(), 4) << c.what;
+        EXPECT_EQ(red->texture->height(), 2) << c.what;
+        eng::LogCapture log;
+        const std::vector<uint8_t> px = red->texture->pixels();
+        EXPECT_EQ(px, std::vector<uint8_t>(4 * 2 * 4, 255)) << c.what;
+        EXPECT_EQ(log.count("cannot read " + page.string()), 1u) << c.what;
+        EXPECT_EQ(log.count("atlas page \"atlas0.png\" is missing; its sprites draw white"), 1u) << c.what;
+        red->texture->pixels();
+        EXPECT_EQ(log.count("cannot read"), 1u) << c.what << ": read once";
+    }
 }
 
 // The web build ships its pages as lossless WebP: the same page read from
