@@ -12,10 +12,15 @@ namespace {
 
 ObjectId parentIdOf(const Transform& t) { return t.parent() ? t.parent()->gameObject().id() : ObjectId{}; }
 
-// Brings this element and every RectTransform above it up to date, root first.
-void syncChain(const RectTransform& rt) {
-    if (RectTransform* parent = rt.parentRect()) syncChain(*parent);
-    rt.syncAnchors();
+// Brings this element and every RectTransform above it up to date, root
+// first, and returns the element's size: each size is worked out once, from
+// its parent's, by size()'s own arithmetic (size() asks up the chain at
+// every level).
+Vec2 syncChain(const RectTransform& rt) {
+    const RectTransform* parent = rt.parentRect();
+    const Vec2 parentSize = parent ? syncChain(*parent) : Vec2{};
+    rt.syncAnchorsIn(parent, parentSize);
+    return rt.sizeIn(parentSize);
 }
 
 } // namespace
@@ -137,8 +142,7 @@ void RectTransform::setAnchoredPositionAxis(int axis, float value) {
 }
 
 void RectTransform::worldCorners(Vec2 (&out)[4]) const {
-    syncChain(*this);
-    Rect r = rect();
+    Rect r = rectOfSize(syncChain(*this));
     Affine2D m = transform().localToWorld();
     out[0] = m.apply({r.x, r.y});
     out[1] = m.apply({r.xMax(), r.y});

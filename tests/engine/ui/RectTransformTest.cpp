@@ -254,6 +254,22 @@ TEST_F(RectTransformTest, OneLayoutPassLeavesEveryElementWhereReadingItsBoxWould
             EXPECT_EQ(rt->transform().localPosition(), placed);
         }
     }
+    // And the other way round: a box read before any pass (the read brings
+    // its chain up to date itself) is where the pass then leaves it.
+    for (Vec2 panelSize : {Vec2{640, 480}, Vec2{123.5f, 77.25f}}) {
+        panel.setSizeDelta(panelSize);
+        const Rect read = corner.screenRect();
+        const eng::Vec3 readAt = corner.transform().localPosition();
+        const eng::Vec3 innerAt = innerRt.transform().localPosition();
+        ui().layout();
+        EXPECT_EQ(corner.transform().localPosition(), readAt);
+        EXPECT_EQ(innerRt.transform().localPosition(), innerAt);
+        const Rect again = corner.screenRect();
+        EXPECT_EQ(again.x, read.x);
+        EXPECT_EQ(again.y, read.y);
+        EXPECT_EQ(again.width, read.width);
+        EXPECT_EQ(again.height, read.height);
+    }
 }
 
 } // namespace
