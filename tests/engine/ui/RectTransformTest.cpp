@@ -45,7 +45,21 @@ TEST(CanvasScale, FollowsTheScreenByTheChosenRule) {
         EXPECT_NEAR(Canvas::scaleFor(c.screen, {750, 1624}, c.mode, c.match), c.expected, 1e-4f) << c.name;
 }
 
-class RectTransformTest : public uitest::UiScene {};
+class RectTransformTest : public uitest::UiScene {
+protected:
+    // A phone with a notch and a home bar: a safe-area panel across the
+    // free part, and a bar 100 units high along its top.
+    eng::RectTransform& safeTopBar() {
+        eng::Screen::set(750, 1624, 326.0f, Rect{0, 68, 750, 1624 - 68 - 88});
+        eng::GameObject* safe = scene.createObject("safe", &canvasObject->transform());
+        safe->addComponent<eng::SafeArea>();
+        auto& bar = element("top bar", {}, {0, 100}, safe);
+        bar.setAnchors({0, 1}, {1, 1});
+        bar.setPivot({0.5f, 1});
+        bar.setAnchoredPosition({0, 0});
+        return bar;
+    }
+};
 
 TEST_F(RectTransformTest, CanvasCoversTheScreenInCanvasUnits) {
     eng::Screen::set(450, 975, 326.0f);
@@ -210,14 +224,7 @@ TEST_F(RectTransformTest, AStretchedChildFollowsTheParentItHasNow) {
 }
 
 TEST_F(RectTransformTest, SafeAreaInsetsItsElementByTheScreensFreeArea) {
-    eng::Screen::set(750, 1624, 326.0f, Rect{0, 68, 750, 1624 - 68 - 88});
-    eng::GameObject* safe = scene.createObject("safe", &canvasObject->transform());
-    safe->addComponent<eng::SafeArea>();
-    auto& bar = element("top bar", {}, {0, 100}, safe);
-    bar.setAnchors({0, 1}, {1, 1});
-    bar.setPivot({0.5f, 1});
-    bar.setSizeDelta({0, 100});
-    bar.setAnchoredPosition({0, 0});
+    auto& bar = safeTopBar();
     ui().layout();
     expectRect(bar.canvasRect(), {0, 1624 - 88 - 100, 750, 100});
 }
@@ -226,12 +233,7 @@ TEST_F(RectTransformTest, SafeAreaInsetsItsElementByTheScreensFreeArea) {
 // pass must leave every element where its anchors say, exactly as reading
 // its box (which brings the chain above it up to date) would put it.
 TEST_F(RectTransformTest, OneLayoutPassLeavesEveryElementWhereReadingItsBoxWould) {
-    eng::Screen::set(750, 1624, 326.0f, Rect{0, 68, 750, 1624 - 68 - 88});
-    eng::GameObject* safe = scene.createObject("safe", &canvasObject->transform());
-    safe->addComponent<eng::SafeArea>();
-    auto& bar = element("top bar", {}, {0, 100}, safe);
-    bar.setAnchors({0, 1}, {1, 1});
-    bar.setPivot({0.5f, 1});
+    auto& bar = safeTopBar();
     auto& badge = element("badge", {}, {40, 40}, &bar.gameObject());
     badge.setAnchors({1, 1}, {1, 1});
     badge.setAnchoredPosition({-5, -5});
