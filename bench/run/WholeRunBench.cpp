@@ -41,7 +41,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kRunSeconds = 30 * 60;
 
 void BM_WholeRun(benchmark::State& state) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "cf-bench-whole-run";
+    const std::filesystem::path data = bench_support::ownTempFolder("cf-bench-whole-run");
     eng::setLogEcho(false);
     double wall = 0, ticks = 0, busiestMean = 0, busiestMax = 0, busiestMinute = 0;
     nlohmann::json timing;
@@ -99,6 +99,8 @@ void BM_WholeRun(benchmark::State& state) {
         if (timing.value("secondsSurvived", 0.0) < kRunSeconds - 1) state.SkipWithError("the run ended before 30:00");
     }
     eng::setLogEcho(true);
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
     state.counters["wallSeconds"] = wall;
     state.counters["realTimeRatio"] = wall > 0 ? kRunSeconds / wall : 0;
     // The pilot's own share of the wall time (its reading and steering

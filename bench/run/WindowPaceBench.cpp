@@ -40,7 +40,7 @@ namespace {
 constexpr double kRunSeconds = 20;
 
 void BM_WindowPace(benchmark::State& state) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "cf-bench-window-pace";
+    const std::filesystem::path data = bench_support::ownTempFolder("cf-bench-window-pace");
     eng::setLogEcho(false);
     app::CommandLine options; // a window of the default size
     nlohmann::json timing;

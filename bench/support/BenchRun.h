@@ -20,6 +20,8 @@
 #include "world/MonsterManager.h"
 #include "world/MonsterWaveManager.h"
 
+#include "bench/support/FreshDataFolder.h"
+
 #include <cstdint>
 #include <filesystem>
 
@@ -35,7 +37,7 @@ struct BenchRun {
 
     // `folder`: the data folder's name under the temporary directory, one per
     // benchmark file so that two benchmarks never share a save.
-    BenchRun(const char* folder, uint32_t seed) : data(std::filesystem::temp_directory_path() / folder) {
+    BenchRun(const char* folder, uint32_t seed) : data(ownTempFolder(folder)) {
         eng::setLogEcho(false);
         std::filesystem::create_directories(data);
         eng::DataFolder::setOverride(data);
