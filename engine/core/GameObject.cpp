@@ -66,6 +66,7 @@ void GameObject::attachComponent(std::unique_ptr<Component> component, uint8_t f
     // Most objects carry a few components: one allocation instead of three.
     if (_components.empty()) _components.reserve(4);
     _components.push_back(std::move(component));
+    ++_componentsVersion;
     _scene->registerComponent(raw);
     if (_activeInHierarchy) _scene->wake(*this);
 }
@@ -76,6 +77,7 @@ std::unique_ptr<Component> GameObject::releaseComponent(Component* component) {
     if (it == _components.end()) return nullptr;
     std::unique_ptr<Component> owned = std::move(*it);
     _components.erase(it);
+    ++_componentsVersion;
     return owned;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include <cstdint>
 
 #include <memory>
 #include <string>
@@ -82,6 +83,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // Changes whenever a component is added or taken away: what was found
+    // among the components is still the answer while it stays the same.
+    uint32_t componentsVersion() const { return _componentsVersion; }
 
 private:
     // One object model in three classes: the scene runs the lifecycle over the
@@ -108,6 +112,7 @@ private:
     bool _doomed = false;     // its hooks are being run by the scene's destroy pass; deleted after
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    uint32_t _componentsVersion = 0;
 };
 
 } // namespace eng

@@ -11,9 +11,29 @@ namespace eng {
 namespace {
 
 template <class T>
-T* enabledComponent(GameObject& object) {
-    T* c = object.getComponent<T>();
+T* enabled(T* c) {
     return c && c->enabled() ? c : nullptr;
+}
+
+// The layout components of an element's object, looked up again only when
+// its components changed (asked anew at each use: a component's own step
+// may add components to the object).
+const RectTransform::LayoutParts& partsOf(const GameObject& object, const RectTransform& rt) {
+    RectTransform::LayoutParts& parts = rt.layoutParts();
+    if (!parts.known || parts.version != object.componentsVersion()) {
+        parts.known = true;
+        parts.version = object.componentsVersion();
+        parts.safeArea = object.getComponent<SafeArea>();
+        parts.scaleToFitWidth = object.getComponent<ScaleToFitWidth>();
+        parts.group = object.getComponent<LayoutGroup>();
+        parts.fitter = object.getComponent<ContentSizeFitter>();
+    }
+    return parts;
+}
+
+template <class T>
+T* enabledComponent(const GameObject& object, const RectTransform* rt, T* RectTransform::LayoutParts::*part) {
+    return enabled(rt ? partsOf(object, *rt).*part : object.getComponent<T>());
 }
 
 } // namespace
@@ -27,22 +47,24 @@ void LayoutPass::fit(Transform& node) {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return;
     for (Transform* child : node.children()) fit(*child);
-    if (auto* fitter = enabledComponent<ContentSizeFitter>(object)) fitter->fit();
+    const RectTransform* rt = object.getComponent<RectTransform>();
+    if (auto* fitter = enabledComponent(object, rt, &RectTransform::LayoutParts::fitter)) fitter->fit();
 }
 
 void LayoutPass::arrange(Transform& node, const ParentBox* parent) {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return;
-    if (auto* safe = enabledComponent<SafeArea>(object)) safe->apply();
     const RectTransform* rt = object.getComponent<RectTransform>();
+    if (auto* safe = enabledComponent(object, rt, &RectTransform::LayoutParts::safeArea)) safe->apply();
+    if (!rt) rt = object.getComponent<RectTransform>(); // a safe area gives its object one
     if (rt) {
         if (parent)
             rt->syncAnchorsIn(parent->rect, parent->size);
         else
             rt->syncAnchors();
     }
-    if (auto* fit = enabledComponent<ScaleToFitWidth>(object)) fit->apply();
-    if (auto* group = enabledComponent<LayoutGroup>(object)) group->arrange();
+    if (auto* fit = enabledComponent(object, rt, &RectTransform::LayoutParts::scaleToFitWidth)) fit->apply();
+    if (auto* group = enabledComponent(object, rt, &RectTransform::LayoutParts::group)) group->arrange();
     // This element's box is settled now: what ran above changes its own
     // anchors and scale, or its children, never its parent's box.
     ParentBox box{rt, {}};

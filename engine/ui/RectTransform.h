@@ -4,11 +4,16 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vec2.h"
+#include <cstdint>
 
 namespace eng {
 
 class Canvas;
+class ContentSizeFitter;
 class GameObject;
+class LayoutGroup;
+class SafeArea;
+class ScaleToFitWidth;
 
 // The box of a user-interface element, in the units of its canvas
 // (reference pixels: 750 across a reference-sized screen). The object's
@@ -86,6 +91,20 @@ public:
     // its size already known: the layout pass works sizes out top-down.
     void syncAnchorsIn(const RectTransform* parent, Vec2 parentSize) const;
 
+    // The layout pass's own note of the layout components on this element's
+    // object (the first of each kind, enabled or not), kept while the
+    // object's componentsVersion() stays `version`: the pass asks for them
+    // on every element every frame.
+    struct LayoutParts {
+        bool known = false;
+        uint32_t version = 0;
+        SafeArea* safeArea = nullptr;
+        ScaleToFitWidth* scaleToFitWidth = nullptr;
+        LayoutGroup* group = nullptr;
+        ContentSizeFitter* fitter = nullptr;
+    };
+    LayoutParts& layoutParts() const { return _layoutParts; }
+
 private:
     Vec2 freshAnchorOffset() const;
     Vec2 anchorOffsetIn(const RectTransform& parent, Vec2 parentSize) const;
@@ -108,6 +127,7 @@ private:
     // (it stays that object's first RectTransform; components are only
     // ever added after it).
     mutable Ref<RectTransform> _knownParentRect;
+    mutable LayoutParts _layoutParts;
 };
 
 } // namespace eng

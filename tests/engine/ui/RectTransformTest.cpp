@@ -229,6 +229,25 @@ TEST_F(RectTransformTest, SafeAreaInsetsItsElementByTheScreensFreeArea) {
     expectRect(bar.canvasRect(), {0, 1624 - 88 - 100, 750, 100});
 }
 
+// The pass keeps a note of which layout components an element carries: one
+// added or taken away after a pass counts from the next pass on.
+TEST_F(RectTransformTest, ALayoutComponentAddedOrTakenAwayCountsFromTheNextPass) {
+    eng::Screen::set(750, 1624, 326.0f, Rect{0, 68, 750, 1624 - 68 - 88});
+    auto& band = element("band", {375, 812}, {200, 100});
+    ui().layout();
+    expectRect(band.canvasRect(), {275, 762, 200, 100});
+    auto* safe = band.gameObject().addComponent<eng::SafeArea>();
+    ui().layout();
+    expectRect(band.canvasRect(), {0, 68, 750, 1624 - 68 - 88});
+    scene.destroy(safe);
+    frames(1);
+    band.setAnchors({0, 0}, {0, 0});
+    band.setSizeDelta({200, 100});
+    band.setAnchoredPosition({375, 812});
+    ui().layout();
+    expectRect(band.canvasRect(), {275, 762, 200, 100});
+}
+
 // What the layout pass leaves is what drawing reads (the transforms), so one
 // pass must leave every element where its anchors say, exactly as reading
 // its box (which brings the chain above it up to date) would put it.
