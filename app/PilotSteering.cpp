@@ -29,10 +29,6 @@
 #include <array>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace app {
 namespace {
 
@@ -85,14 +81,6 @@ float boxGap(eng::Vec2 delta, eng::Vec2 reach) {
     const float gy = std::fabs(delta.y) - reach.y;
     if (gx > 0 && gy > 0) return std::sqrt(gx * gx + gy * gy);
     return std::max(gx, gy);
-}
-
-// How much a gap hurts: 1 at touching, more the deeper, falling off over
-// a few tenths of a unit.
-float hurt(float gap) {
-    if (gap <= 0) return 1.0f - 3.0f * gap;
-    const float g = gap / 0.3f;
-    return 1.0f / (1.0f + g * g);
 }
 
 bool sweeps(const cf::Monster& m) {
@@ -367,17 +355,7 @@ float PilotSteering::wallReach(eng::Vec2 from, eng::Vec2 dir, float look) const 
 
 void PilotSteering::splitThreats() {
     ThreatColumns& c = _columns;
-    size_t rows = _threats.size();
-#if defined(__SSE2__)
-    // Filled up to a whole four with threats that weigh nothing: each adds
-    // exactly +0 to a sum of positive hurts, which leaves it as it was, and
-    // danger() needs no one-at-a-time remainder.
-    rows = (rows + 3) / 4 * 4;
-#endif
-    for (std::vector<float>* column : {&c.atX, &c.atY, &c.offsetX, &c.offsetY, &c.reachX, &c.reachY, &c.sweepX,
-                                       &c.sweepY, &c.sweeps, &c.speed, &c.weight})
-        column->assign(rows, 0.0f);
-    for (size_t i = _threats.size(); i < rows; ++i) c.atX[i] = c.atY[i] = 1e6f; // far off, standing still
+    c.reset(_threats.size());
     for (size_t i = 0; i < _threats.size(); ++i) {
         const Threat& t = _threats[i];
         c.atX[i] = t.at.x;
@@ -392,63 +370,22 @@ void PilotSteering::splitThreats() {
         c.speed[i] = t.speed;
         c.weight[i] = t.weight;
     }
-    _hurts.resize(rows * std::size(kSteps));
+    _hurts.resize(c.rows() * std::size(kSteps));
 }
 
 // The sum, over the look-ahead moments, of how near each threat would come
-// to a hero walking `dir` (at most `travel` units). With SSE2 four threats
-// are worked out at a time, by the very operations of weighedHurt in the
-// same order (both sides of each test worked out, the one that applies
-// kept), so every hurt comes out to the bit; the hurts are then added in
-// the threats' order, as one at a time would. The moments' sums are
-// separate chains of additions, so they are added side by side: each
-// still in the threats' order, but not each waiting for the one before.
+// to a hero walking `dir` (at most `travel` units). The hurts of a moment
+// come from weighedHurts, several threats at a time; they are then added
+// in the threats' order, as one at a time would (the weightless rows after
+// them add +0). The moments' sums are separate chains of additions, so
+// they are added side by side: each still in the threats' order, but not
+// each waiting for the one before.
 float PilotSteering::danger(eng::Vec2 hero, eng::Vec2 dir, float travel) const {
-    const ThreatColumns& c = _columns;
     constexpr size_t kMoments = std::size(kSteps);
-    const size_t n = c.atX.size(); // the threats, and under SSE2 the weightless ones after them
+    const size_t n = _columns.rows();
     for (size_t k = 0; k < kMoments; ++k) {
-        float* hurts = _hurts.data() + k * n; // this moment's row
         const float t = kSteps[k];
-        const eng::Vec2 h = hero + dir * std::min(_heroSpeed * t, travel);
-        size_t i = 0;
-#if defined(__SSE2__)
-        const __m128 hx = _mm_set1_ps(h.x), hy = _mm_set1_ps(h.y), tt = _mm_set1_ps(t);
-        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), three = _mm_set1_ps(3.0f);
-        const __m128 tenths = _mm_set1_ps(0.3f), magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
-        auto pick = [](__m128 when, __m128 yes, __m128 no) {
-            return _mm_or_ps(_mm_and_ps(when, yes), _mm_andnot_ps(when, no));
-        };
-        for (; i + 4 <= n; i += 4) {
-            const __m128 atX = _mm_loadu_ps(&c.atX[i]), atY = _mm_loadu_ps(&c.atY[i]);
-            const __m128 reach = _mm_mul_ps(_mm_loadu_ps(&c.speed[i]), tt);
-            const __m128 toX = _mm_sub_ps(hx, atX), toY = _mm_sub_ps(hy, atY);
-            const __m128 d = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(toX, toX), _mm_mul_ps(toY, toY)));
-            const __m128 step = _mm_min_ps(d, reach); // std::min(reach, d): d when d < reach
-            const __m128 along = _mm_div_ps(step, d);
-            const __m128 moving = _mm_cmpgt_ps(d, zero);
-            const __m128 chaseX = pick(moving, _mm_add_ps(atX, _mm_mul_ps(toX, along)), atX);
-            const __m128 chaseY = pick(moving, _mm_add_ps(atY, _mm_mul_ps(toY, along)), atY);
-            const __m128 sweeping = _mm_cmpneq_ps(_mm_loadu_ps(&c.sweeps[i]), zero);
-            const __m128 x = pick(sweeping, _mm_add_ps(atX, _mm_mul_ps(_mm_loadu_ps(&c.sweepX[i]), reach)), chaseX);
-            const __m128 y = pick(sweeping, _mm_add_ps(atY, _mm_mul_ps(_mm_loadu_ps(&c.sweepY[i]), reach)), chaseY);
-            const __m128 gx =
-                _mm_sub_ps(_mm_and_ps(_mm_sub_ps(_mm_add_ps(x, _mm_loadu_ps(&c.offsetX[i])), hx), magnitude),
-                           _mm_loadu_ps(&c.reachX[i]));
-            const __m128 gy =
-                _mm_sub_ps(_mm_and_ps(_mm_sub_ps(_mm_add_ps(y, _mm_loadu_ps(&c.offsetY[i])), hy), magnitude),
-                           _mm_loadu_ps(&c.reachY[i]));
-            const __m128 corner = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(gx, gx), _mm_mul_ps(gy, gy)));
-            const __m128 side = _mm_max_ps(gy, gx); // std::max(gx, gy): gy when gx < gy
-            const __m128 gap = pick(_mm_and_ps(_mm_cmpgt_ps(gx, zero), _mm_cmpgt_ps(gy, zero)), corner, side);
-            const __m128 g = _mm_div_ps(gap, tenths);
-            const __m128 deep = _mm_sub_ps(one, _mm_mul_ps(three, gap));
-            const __m128 near = _mm_div_ps(one, _mm_add_ps(one, _mm_mul_ps(g, g)));
-            const __m128 hurt = pick(_mm_cmple_ps(gap, zero), deep, near);
-            _mm_storeu_ps(&hurts[i], _mm_mul_ps(_mm_loadu_ps(&c.weight[i]), hurt));
-        }
-#endif
-        for (; i < n; ++i) hurts[i] = weighedHurt(_threats[i], h, t);
+        weighedHurts(_columns, hero + dir * std::min(_heroSpeed * t, travel), t, _hurts.data() + k * n, _kernel);
     }
     std::array<float, kMoments> sums{};
     const float* hurts = _hurts.data();
@@ -457,19 +394,6 @@ float PilotSteering::danger(eng::Vec2 hero, eng::Vec2 dir, float travel) const {
     float cost = 0;
     for (size_t k = 0; k < kMoments; ++k) cost += kStepWeight[k] * sums[k];
     return cost;
-}
-
-float PilotSteering::weighedHurt(const Threat& m, eng::Vec2 h, float t) {
-    eng::Vec2 at;
-    if (m.sweep != eng::Vec2{}) {
-        at = m.at + m.sweep * (m.speed * t);
-    } else {
-        const eng::Vec2 to = h - m.at;
-        const float d = to.length();
-        const float step = std::min(m.speed * t, d);
-        at = d > 0 ? m.at + to * (step / d) : m.at;
-    }
-    return m.weight * hurt(boxGap(at + m.offset - h, m.reach));
 }
 
 eng::Vec2 PilotSteering::plan(eng::Vec2 hero) {

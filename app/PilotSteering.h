@@ -1,4 +1,6 @@
 #pragma once
+#include "ThreatHurts.h"
+
 #include "engine/core/Vec2.h"
 
 #include <vector>
@@ -60,16 +62,13 @@ private:
     int knifeSide(eng::Vec2 hero) const;
     float wallReach(eng::Vec2 hero, eng::Vec2 dir, float look) const;
     float danger(eng::Vec2 hero, eng::Vec2 dir, float travel) const;
-    // One threat's touch, weighed, for a hero at `h` after `t` seconds.
-    static float weighedHurt(const Threat& m, eng::Vec2 h, float t);
-    // The threats' fields a field to an array, for danger()'s four at a time.
+    // The threats' fields a field to a column, for danger()'s several at a time.
     void splitThreats();
     float dangerNear(eng::Vec2 at) const;
 
     std::vector<Threat> _threats;
-    struct ThreatColumns {
-        std::vector<float> atX, atY, offsetX, offsetY, reachX, reachY, sweepX, sweepY, sweeps, speed, weight;
-    } _columns;
+    ThreatColumns _columns;
+    HurtKernel _kernel = fastestHurtKernel();
     mutable std::vector<float> _hurts; // danger()'s scratch: each threat's weighed hurt, a row per moment
     mutable std::vector<cf::MapPickItem*> _picks;
     Ring _ring;

@@ -1,0 +1,197 @@
+#include "ThreatHurts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+// The AVX kernel is built for AVX alone (not FMA: a fused multiply-add
+// rounds once where the other kernels round twice) and run only where
+// the processor reports AVX.
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define CF_HURT_AVX 1
+#include <immintrin.h>
+#endif
+
+namespace app {
+namespace {
+
+void plainHurts(const ThreatColumns& c, eng::Vec2 h, float t, float* hurts) {
+    for (size_t i = 0; i < c.rows(); ++i) {
+        const float reach = c.speed[i] * t;
+        float x = c.atX[i], y = c.atY[i];
+        if (c.sweeps[i] != 0.0f) {
+            x = c.atX[i] + c.sweepX[i] * reach;
+            y = c.atY[i] + c.sweepY[i] * reach;
+        } else {
+            const float toX = h.x - c.atX[i], toY = h.y - c.atY[i];
+            const float d = std::sqrt(toX * toX + toY * toY);
+            const float step = std::min(reach, d);
+            if (d > 0) {
+                x = c.atX[i] + toX * (step / d);
+                y = c.atY[i] + toY * (step / d);
+            }
+        }
+        // The gap between the two boxes, negative when they overlap.
+        const float gx = std::fabs((x + c.offsetX[i]) - h.x) - c.reachX[i];
+        const float gy = std::fabs((y + c.offsetY[i]) - h.y) - c.reachY[i];
+        const float gap = gx > 0 && gy > 0 ? std::sqrt(gx * gx + gy * gy) : std::max(gx, gy);
+        float hurt;
+        if (gap <= 0) {
+            hurt = 1.0f - 3.0f * gap;
+        } else {
+            const float g = gap / 0.3f;
+            hurt = 1.0f / (1.0f + g * g);
+        }
+        hurts[i] = c.weight[i] * hurt;
+    }
+}
+
+#if defined(__SSE2__)
+// Four at a time by the plain kernel's operations in its order: both sides
+// of each test worked out and the one that applies kept. _mm_min_ps(d,
+// reach) is std::min(reach, d) (d when d < reach), _mm_max_ps(gy, gx) is
+// std::max(gx, gy) (gy when gx < gy).
+void sse2Hurts(const ThreatColumns& c, eng::Vec2 h, float t, float* hurts) {
+    const __m128 hx = _mm_set1_ps(h.x), hy = _mm_set1_ps(h.y), tt = _mm_set1_ps(t);
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), three = _mm_set1_ps(3.0f);
+    const __m128 tenths = _mm_set1_ps(0.3f), magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    auto pick = [](__m128 when, __m128 yes, __m128 no) {
+        return _mm_or_ps(_mm_and_ps(when, yes), _mm_andnot_ps(when, no));
+    };
+    for (size_t i = 0; i + 4 <= c.rows(); i += 4) {
+        const __m128 atX = _mm_loadu_ps(&c.atX[i]), atY = _mm_loadu_ps(&c.atY[i]);
+        const __m128 reach = _mm_mul_ps(_mm_loadu_ps(&c.speed[i]), tt);
+        const __m128 toX = _mm_sub_ps(hx, atX), toY = _mm_sub_ps(hy, atY);
+        const __m128 d = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(toX, toX), _mm_mul_ps(toY, toY)));
+        const __m128 along = _mm_div_ps(_mm_min_ps(d, reach), d);
+        const __m128 moving = _mm_cmpgt_ps(d, zero);
+        const __m128 chaseX = pick(moving, _mm_add_ps(atX, _mm_mul_ps(toX, along)), atX);
+        const __m128 chaseY = pick(moving, _mm_add_ps(atY, _mm_mul_ps(toY, along)), atY);
+        const __m128 sweeping = _mm_cmpneq_ps(_mm_loadu_ps(&c.sweeps[i]), zero);
+        const __m128 x = pick(sweeping, _mm_add_ps(atX, _mm_mul_ps(_mm_loadu_ps(&c.sweepX[i]), reach)), chaseX);
+        const __m128 y = pick(sweeping, _mm_add_ps(atY, _mm_mul_ps(_mm_loadu_ps(&c.sweepY[i]), reach)), chaseY);
+        const __m128 gx = _mm_sub_ps(_mm_and_ps(_mm_sub_ps(_mm_add_ps(x, _mm_loadu_ps(&c.offsetX[i])), hx), magnitude),
+                                     _mm_loadu_ps(&c.reachX[i]));
+        const __m128 gy = _mm_sub_ps(_mm_and_ps(_mm_sub_ps(_mm_add_ps(y, _mm_loadu_ps(&c.offsetY[i])), hy), magnitude),
+                                     _mm_loadu_ps(&c.reachY[i]));
+        const __m128 corner = _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(gx, gx), _mm_mul_ps(gy, gy)));
+        const __m128 gap = pick(_mm_and_ps(_mm_cmpgt_ps(gx, zero), _mm_cmpgt_ps(gy, zero)), corner, _mm_max_ps(gy, gx));
+        const __m128 g = _mm_div_ps(gap, tenths);
+        const __m128 deep = _mm_sub_ps(one, _mm_mul_ps(three, gap));
+        const __m128 near = _mm_div_ps(one, _mm_add_ps(one, _mm_mul_ps(g, g)));
+        _mm_storeu_ps(&hurts[i], _mm_mul_ps(_mm_loadu_ps(&c.weight[i]), pick(_mm_cmple_ps(gap, zero), deep, near)));
+    }
+}
+#endif
+
+#if defined(CF_HURT_AVX)
+// Each lane of `no` where `when` is clear, of `yes` where it is set (a
+// comparison's mask: every bit of a lane set or clear). By masks, as the
+// SSE2 kernel picks: GCC turns a blend of a comparison into a branch per
+// lane.
+__attribute__((target("avx"))) inline __m256 pick(__m256 when, __m256 yes, __m256 no) {
+    return _mm256_or_ps(_mm256_and_ps(when, yes), _mm256_andnot_ps(when, no));
+}
+
+// The SSE2 kernel eight at a time, each operation its 256-bit twin (the
+// comparisons by the predicates of _mm_cmpgt_ps, _mm_cmpneq_ps and
+// _mm_cmple_ps).
+__attribute__((target("avx"))) void avxHurts(const ThreatColumns& c, eng::Vec2 h, float t, float* hurts) {
+    const __m256 hx = _mm256_set1_ps(h.x), hy = _mm256_set1_ps(h.y), tt = _mm256_set1_ps(t);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f), three = _mm256_set1_ps(3.0f);
+    const __m256 tenths = _mm256_set1_ps(0.3f), magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    for (size_t i = 0; i + 8 <= c.rows(); i += 8) {
+        const __m256 atX = _mm256_loadu_ps(&c.atX[i]), atY = _mm256_loadu_ps(&c.atY[i]);
+        const __m256 reach = _mm256_mul_ps(_mm256_loadu_ps(&c.speed[i]), tt);
+        const __m256 toX = _mm256_sub_ps(hx, atX), toY = _mm256_sub_ps(hy, atY);
+        const __m256 d = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(toX, toX), _mm256_mul_ps(toY, toY)));
+        const __m256 along = _mm256_div_ps(_mm256_min_ps(d, reach), d);
+        const __m256 moving = _mm256_cmp_ps(d, zero, _CMP_GT_OS);
+        const __m256 chaseX = pick(moving, _mm256_add_ps(atX, _mm256_mul_ps(toX, along)), atX);
+        const __m256 chaseY = pick(moving, _mm256_add_ps(atY, _mm256_mul_ps(toY, along)), atY);
+        const __m256 sweeping = _mm256_cmp_ps(_mm256_loadu_ps(&c.sweeps[i]), zero, _CMP_NEQ_UQ);
+        const __m256 x =
+            pick(sweeping, _mm256_add_ps(atX, _mm256_mul_ps(_mm256_loadu_ps(&c.sweepX[i]), reach)), chaseX);
+        const __m256 y =
+            pick(sweeping, _mm256_add_ps(atY, _mm256_mul_ps(_mm256_loadu_ps(&c.sweepY[i]), reach)), chaseY);
+        const __m256 gx =
+            _mm256_sub_ps(_mm256_and_ps(_mm256_sub_ps(_mm256_add_ps(x, _mm256_loadu_ps(&c.offsetX[i])), hx), magnitude),
+                          _mm256_loadu_ps(&c.reachX[i]));
+        const __m256 gy =
+            _mm256_sub_ps(_mm256_and_ps(_mm256_sub_ps(_mm256_add_ps(y, _mm256_loadu_ps(&c.offsetY[i])), hy), magnitude),
+                          _mm256_loadu_ps(&c.reachY[i]));
+        const __m256 corner = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(gx, gx), _mm256_mul_ps(gy, gy)));
+        const __m256 outside = _mm256_and_ps(_mm256_cmp_ps(gx, zero, _CMP_GT_OS), _mm256_cmp_ps(gy, zero, _CMP_GT_OS));
+        const __m256 gap = pick(outside, corner, _mm256_max_ps(gy, gx));
+        const __m256 g = _mm256_div_ps(gap, tenths);
+        const __m256 deep = _mm256_sub_ps(one, _mm256_mul_ps(three, gap));
+        const __m256 near = _mm256_div_ps(one, _mm256_add_ps(one, _mm256_mul_ps(g, g)));
+        _mm256_storeu_ps(&hurts[i], _mm256_mul_ps(_mm256_loadu_ps(&c.weight[i]),
+                                                  pick(_mm256_cmp_ps(gap, zero, _CMP_LE_OS), deep, near)));
+    }
+}
+#endif
+
+} // namespace
+
+void ThreatColumns::reset(size_t threats) {
+    const size_t rows = (threats + kRowBlock - 1) / kRowBlock * kRowBlock;
+    for (std::vector<float>* column :
+         {&atX, &atY, &offsetX, &offsetY, &reachX, &reachY, &sweepX, &sweepY, &sweeps, &speed, &weight})
+        column->assign(rows, 0.0f);
+    for (size_t i = threats; i < rows; ++i) atX[i] = atY[i] = 1e6f; // far off, standing still
+}
+
+bool canRun(HurtKernel kernel) {
+    switch (kernel) {
+    case HurtKernel::Plain:
+        return true;
+    case HurtKernel::Sse2:
+#if defined(__SSE2__)
+        return true;
+#else
+        return false;
+#endif
+    case HurtKernel::Avx:
+#if defined(CF_HURT_AVX)
+        // Also true only where the system saves the 256-bit registers.
+        return __builtin_cpu_supports("avx");
+#else
+        return false;
+#endif
+    }
+    return false;
+}
+
+HurtKernel fastestHurtKernel() {
+    static const HurtKernel fastest = canRun(HurtKernel::Avx)    ? HurtKernel::Avx
+                                      : canRun(HurtKernel::Sse2) ? HurtKernel::Sse2
+                                                                 : HurtKernel::Plain;
+    return fastest;
+}
+
+void weighedHurts(const ThreatColumns& columns, eng::Vec2 h, float t, float* hurts, HurtKernel kernel) {
+    switch (kernel) {
+    case HurtKernel::Avx:
+#if defined(CF_HURT_AVX)
+        avxHurts(columns, h, t, hurts);
+        return;
+#else
+        break;
+#endif
+    case HurtKernel::Sse2:
+#if defined(__SSE2__)
+        sse2Hurts(columns, h, t, hurts);
+        return;
+#else
+        break;
+#endif
+    case HurtKernel::Plain:
+        break;
+    }
+    plainHurts(columns, h, t, hurts);
+}
+
+} // namespace app
