@@ -75,6 +75,21 @@ constexpr float kHarmless = 0.03f;
 
 eng::Vec2 flat(const eng::Vec3& p) { return {p.x, p.y}; }
 
+// The headings' unit vectors, counter-clockwise from +x, worked out once
+// (they were worked out in every plan, by these same expressions: the
+// same bits; their sines and cosines were 1 % of a whole run).
+const std::array<eng::Vec2, kHeadings>& headingDirs() {
+    static const std::array<eng::Vec2, kHeadings> dirs = [] {
+        std::array<eng::Vec2, kHeadings> d;
+        for (int i = 0; i < kHeadings; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
+            d[static_cast<size_t>(i)] = {std::cos(a), std::sin(a)};
+        }
+        return d;
+    }();
+    return dirs;
+}
+
 // Nearness of two boxes: the gap between them, negative when they overlap.
 float boxGap(eng::Vec2 delta, eng::Vec2 reach) {
     const float gx = std::fabs(delta.x) - reach.x;
@@ -215,9 +230,7 @@ bool PilotSteering::ringExit(eng::Vec2 hero, eng::Vec2& exit) const {
     if (eng::Vec2::distance(hero, _ring.centre) > _ring.radius - 0.3f) return false;
     const cf::MonsterManager* registry = cf::MonsterManager::instance();
     float best = 1e30f;
-    for (int i = 0; i < kHeadings; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
-        const eng::Vec2 dir{std::cos(a), std::sin(a)};
+    for (const eng::Vec2 dir : headingDirs()) {
         const eng::Vec2 gate = _ring.centre + dir * _ring.radius;
         float crowd = 0;
         for (const cf::Monster* m : registry->list) {
@@ -412,10 +425,7 @@ eng::Vec2 PilotSteering::plan(eng::Vec2 hero) {
     const float look = _heroSpeed * kSteps[std::size(kSteps) - 1];
     for (int i = 0; i <= kHeadings; ++i) {
         eng::Vec2 dir; // i == kHeadings: stand still
-        if (i < kHeadings) {
-            const float a = 6.2831853f * static_cast<float>(i) / kHeadings;
-            dir = {std::cos(a), std::sin(a)};
-        }
+        if (i < kHeadings) dir = headingDirs()[static_cast<size_t>(i)];
         float travel = 0;
         float cost = 0;
         if (i < kHeadings) {
