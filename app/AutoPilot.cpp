@@ -115,7 +115,7 @@ eng::Vec2 toScreen(eng::Vec2 reference) {
 
 bool menuReady() {
     bool hero = false;
-    for (const nlohmann::json& screen : cf::ScreenDump::capture()) {
+    for (const nlohmann::json& screen : cf::ScreenDump::captureControls()) {
         if (screen["name"] == "LoadingUI") return false;
         hero = hero || screen["name"] == "HeroUI";
     }
@@ -265,7 +265,7 @@ bool AutoPilot::pressScreens() {
         return false;
     }
     if (_frame % kScreenLookFrames != 0) return true;
-    const nlohmann::json screens = cf::ScreenDump::capture();
+    const nlohmann::json screens = cf::ScreenDump::captureControls();
     std::function<double()> pick;
     if (_options.style == PilotStyle::Novice) pick = [this] { return noise(); };
     // The screens' controls to tap, the topmost screen (last in scene

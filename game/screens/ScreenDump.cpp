@@ -117,9 +117,9 @@ void forEachControl(const eng::GameObject& screen, F&& visit) {
     });
 }
 
-} // namespace
-
-Json ScreenDump::capture() {
+// Every screen as capture() lists it; with `layout` false only its texts
+// and controls (captureControls()).
+Json captureScreens(bool layout) {
     Json screens = Json::array();
     forEachScreen([&](const eng::GameObject& screen) {
         Json texts = Json::array();
@@ -133,7 +133,7 @@ Json ScreenDump::capture() {
                 // scrolled away still has to fit when it comes back), and
                 // `shown`, its lines cut by the masks only (none when scrolled
                 // out of view), for whether they reach past the screen.
-                if (text->color.a > 0.0f) {
+                if (layout && text->color.a > 0.0f) {
                     const eng::Rect lines = text->laidOutRect();
                     Json box = {{"text", text->text},
                                 {"rect", rectJson(toReference(lines))},
@@ -143,6 +143,7 @@ Json ScreenDump::capture() {
                     textBoxes.push_back(std::move(box));
                 }
             }
+            if (!layout) return;
             const auto* hud = o.getComponent<HudElement>();
             const auto* rt = o.getComponent<eng::RectTransform>();
             if (hud && hud->isActiveAndEnabled() && rt)
@@ -154,13 +155,19 @@ Json ScreenDump::capture() {
             const char* kind = o.getComponent<eng::Scrollbar>() ? "scrollbar" : "control";
             elements.push_back(elementJson(o, box, control.isInteractable(), kind));
         });
-        screens.push_back({{"name", screen.name()},
-                           {"texts", std::move(texts)},
-                           {"textBoxes", std::move(textBoxes)},
-                           {"elements", std::move(elements)}});
+        Json entry = {{"name", screen.name()}, {"texts", std::move(texts)}};
+        if (layout) entry["textBoxes"] = std::move(textBoxes);
+        entry["elements"] = std::move(elements);
+        screens.push_back(std::move(entry));
     });
     return screens;
 }
+
+} // namespace
+
+Json ScreenDump::capture() { return captureScreens(true); }
+
+Json ScreenDump::captureControls() { return captureScreens(false); }
 
 // The inverse of the scripts' mapping.
 eng::Rect ScreenDump::referenceRect(const eng::Rect& r) {

@@ -23,6 +23,12 @@ public:
     // (`textBoxes`), and its elements: the controls, and the pieces of the
     // run's display (`kind` "hud").
     static nlohmann::json capture();
+    // capture() without what only a reader of the layout wants: every
+    // screen with its texts and its controls (each as capture() lists it),
+    // but no `textBoxes` and no pieces of the run's display. What the
+    // autoplay pilot reads to find its buttons, at a third of the cost
+    // (the run display's pieces and text boxes are most of a dump).
+    static nlohmann::json captureControls();
     // The `display` part: the screen's size in pixels, its density, its safe
     // area in reference pixels and how many reference pixels make a point
     // (1/163 inch) along each axis.
