@@ -6,9 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-// The AVX kernel is built for AVX alone (not FMA: a fused multiply-add
-// rounds once where the other kernels round twice) and run only where
-// the processor reports AVX.
+// The AVX and AVX-512 kernels are built for those instruction sets alone
+// and run only where the processor reports them. A fused multiply-add
+// rounds once where the other kernels round twice: this file is built
+// with -ffp-contract=off (CMakeLists.txt), as AVX-512 has FMA.
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
 #define CF_HURT_AVX 1
 #include <immintrin.h>
@@ -132,6 +133,54 @@ __attribute__((target("avx"))) void avxHurts(const ThreatColumns& c, eng::Vec2 h
                                                   pick(_mm256_cmp_ps(gap, zero, _CMP_LE_OS), deep, near)));
     }
 }
+
+// GCC 12 takes the "undefined" lanes its own AVX-512 square root, minimum
+// and maximum start from (lanes they then overwrite) for uninitialised.
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+// The SSE2 kernel sixteen at a time, each operation its 512-bit twin; the
+// comparisons give masks, and a lane is picked by its mask bit.
+__attribute__((target("avx512f"))) void avx512Hurts(const ThreatColumns& c, eng::Vec2 h, float t, float* hurts) {
+    const __m512 hx = _mm512_set1_ps(h.x), hy = _mm512_set1_ps(h.y), tt = _mm512_set1_ps(t);
+    const __m512 zero = _mm512_setzero_ps(), one = _mm512_set1_ps(1.0f), three = _mm512_set1_ps(3.0f);
+    const __m512 tenths = _mm512_set1_ps(0.3f);
+    for (size_t i = 0; i + 16 <= c.rows(); i += 16) {
+        const __m512 atX = _mm512_loadu_ps(&c.atX[i]), atY = _mm512_loadu_ps(&c.atY[i]);
+        const __m512 reach = _mm512_mul_ps(_mm512_loadu_ps(&c.speed[i]), tt);
+        const __m512 toX = _mm512_sub_ps(hx, atX), toY = _mm512_sub_ps(hy, atY);
+        const __m512 d = _mm512_sqrt_ps(_mm512_add_ps(_mm512_mul_ps(toX, toX), _mm512_mul_ps(toY, toY)));
+        const __m512 along = _mm512_div_ps(_mm512_min_ps(d, reach), d);
+        const __mmask16 moving = _mm512_cmp_ps_mask(d, zero, _CMP_GT_OS);
+        const __m512 chaseX = _mm512_mask_blend_ps(moving, atX, _mm512_add_ps(atX, _mm512_mul_ps(toX, along)));
+        const __m512 chaseY = _mm512_mask_blend_ps(moving, atY, _mm512_add_ps(atY, _mm512_mul_ps(toY, along)));
+        const __mmask16 sweeping = _mm512_cmp_ps_mask(_mm512_loadu_ps(&c.sweeps[i]), zero, _CMP_NEQ_UQ);
+        const __m512 x = _mm512_mask_blend_ps(sweeping, chaseX,
+                                              _mm512_add_ps(atX, _mm512_mul_ps(_mm512_loadu_ps(&c.sweepX[i]), reach)));
+        const __m512 y = _mm512_mask_blend_ps(sweeping, chaseY,
+                                              _mm512_add_ps(atY, _mm512_mul_ps(_mm512_loadu_ps(&c.sweepY[i]), reach)));
+        // _mm512_abs_ps clears the sign bit, as the SSE2 kernel's mask does.
+        const __m512 gx =
+            _mm512_sub_ps(_mm512_abs_ps(_mm512_sub_ps(_mm512_add_ps(x, _mm512_loadu_ps(&c.offsetX[i])), hx)),
+                          _mm512_loadu_ps(&c.reachX[i]));
+        const __m512 gy =
+            _mm512_sub_ps(_mm512_abs_ps(_mm512_sub_ps(_mm512_add_ps(y, _mm512_loadu_ps(&c.offsetY[i])), hy)),
+                          _mm512_loadu_ps(&c.reachY[i]));
+        const __m512 corner = _mm512_sqrt_ps(_mm512_add_ps(_mm512_mul_ps(gx, gx), _mm512_mul_ps(gy, gy)));
+        const __mmask16 outside = _mm512_cmp_ps_mask(gx, zero, _CMP_GT_OS) & _mm512_cmp_ps_mask(gy, zero, _CMP_GT_OS);
+        const __m512 gap = _mm512_mask_blend_ps(outside, _mm512_max_ps(gy, gx), corner);
+        const __m512 g = _mm512_div_ps(gap, tenths);
+        const __m512 deep = _mm512_sub_ps(one, _mm512_mul_ps(three, gap));
+        const __m512 near = _mm512_div_ps(one, _mm512_add_ps(one, _mm512_mul_ps(g, g)));
+        _mm512_storeu_ps(&hurts[i],
+                         _mm512_mul_ps(_mm512_loadu_ps(&c.weight[i]),
+                                       _mm512_mask_blend_ps(_mm512_cmp_ps_mask(gap, zero, _CMP_LE_OS), near, deep)));
+    }
+}
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #endif
 
 } // namespace
@@ -161,12 +210,19 @@ bool canRun(HurtKernel kernel) {
 #else
         return false;
 #endif
+    case HurtKernel::Avx512:
+#if defined(CF_HURT_AVX)
+        return __builtin_cpu_supports("avx512f");
+#else
+        return false;
+#endif
     }
     return false;
 }
 
 HurtKernel fastestHurtKernel() {
-    static const HurtKernel fastest = canRun(HurtKernel::Avx)    ? HurtKernel::Avx
+    static const HurtKernel fastest = canRun(HurtKernel::Avx512) ? HurtKernel::Avx512
+                                      : canRun(HurtKernel::Avx)  ? HurtKernel::Avx
                                       : canRun(HurtKernel::Sse2) ? HurtKernel::Sse2
                                                                  : HurtKernel::Plain;
     return fastest;
@@ -174,6 +230,13 @@ HurtKernel fastestHurtKernel() {
 
 void weighedHurts(const ThreatColumns& columns, eng::Vec2 h, float t, float* hurts, HurtKernel kernel) {
     switch (kernel) {
+    case HurtKernel::Avx512:
+#if defined(CF_HURT_AVX)
+        avx512Hurts(columns, h, t, hurts);
+        return;
+#else
+        break;
+#endif
     case HurtKernel::Avx:
 #if defined(CF_HURT_AVX)
         avxHurts(columns, h, t, hurts);

@@ -21,15 +21,15 @@ struct ThreatColumns {
     void reset(size_t threats);
     size_t rows() const { return atX.size(); }
     // Rows come in blocks of this many (the widest kernel's lanes).
-    static constexpr size_t kRowBlock = 8;
+    static constexpr size_t kRowBlock = 16;
 };
 
-// Ways of working the hurts out: one threat at a time, four (SSE2) or
-// eight (AVX) at a time. Every kernel does the same operations in the same
+// Ways of working the hurts out: one threat at a time, four (SSE2), eight
+// (AVX) or sixteen (AVX-512) at a time. Every kernel does the same operations in the same
 // order on each threat, so every hurt comes out the same to the bit.
-enum class HurtKernel { Plain, Sse2, Avx };
+enum class HurtKernel { Plain, Sse2, Avx, Avx512 };
 
-// The widest kernel this machine runs (AVX checked at run time).
+// The widest kernel this machine runs (AVX and AVX-512 checked at run time).
 HurtKernel fastestHurtKernel();
 // Whether this build and machine can run `kernel`.
 bool canRun(HurtKernel kernel);

@@ -12,9 +12,21 @@ namespace {
 using app::HurtKernel;
 using app::ThreatColumns;
 
-constexpr HurtKernel kKernels[] = {HurtKernel::Plain, HurtKernel::Sse2, HurtKernel::Avx};
+constexpr HurtKernel kKernels[] = {HurtKernel::Plain, HurtKernel::Sse2, HurtKernel::Avx, HurtKernel::Avx512};
 
-const char* nameOf(HurtKernel k) { return k == HurtKernel::Plain ? "plain" : k == HurtKernel::Sse2 ? "sse2" : "avx"; }
+const char* nameOf(HurtKernel k) {
+    switch (k) {
+    case HurtKernel::Plain:
+        return "plain";
+    case HurtKernel::Sse2:
+        return "sse2";
+    case HurtKernel::Avx:
+        return "avx";
+    case HurtKernel::Avx512:
+        return "avx512";
+    }
+    return "?";
+}
 
 struct Row {
     eng::Vec2 at, offset, reach, sweep;
