@@ -23,6 +23,15 @@ Vec2 syncChain(const RectTransform& rt) {
     return rt.sizeIn(parentSize);
 }
 
+// The axis-aligned box around four corners.
+Rect boundsOf(const Vec2 (&c)[4]) {
+    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+    float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+    float y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 } // namespace
 
 RectTransform& RectTransform::of(GameObject& object) {
@@ -141,8 +150,10 @@ void RectTransform::setAnchoredPositionAxis(int axis, float value) {
     setAnchoredPosition(p);
 }
 
-void RectTransform::worldCorners(Vec2 (&out)[4]) const {
-    Rect r = rectOfSize(syncChain(*this));
+void RectTransform::worldCorners(Vec2 (&out)[4]) const { cornersOfSize(syncChain(*this), out); }
+
+void RectTransform::cornersOfSize(Vec2 size, Vec2 (&out)[4]) const {
+    Rect r = rectOfSize(size);
     Affine2D m = transform().localToWorld();
     out[0] = m.apply({r.x, r.y});
     out[1] = m.apply({r.xMax(), r.y});
@@ -150,14 +161,19 @@ void RectTransform::worldCorners(Vec2 (&out)[4]) const {
     out[3] = m.apply({r.x, r.yMax()});
 }
 
+Vec2 RectTransform::syncedSize() const { return syncChain(*this); }
+
+Rect RectTransform::screenRectIn(const RectTransform* parent, Vec2 parentSize) const {
+    syncAnchorsIn(parent, parentSize);
+    Vec2 c[4];
+    cornersOfSize(sizeIn(parentSize), c);
+    return boundsOf(c);
+}
+
 Rect RectTransform::screenRect() const {
     Vec2 c[4];
     worldCorners(c);
-    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
-    float x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-    float y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return {x0, y0, x1 - x0, y1 - y0};
+    return boundsOf(c);
 }
 
 Rect RectTransform::canvasRect() const {

@@ -74,6 +74,15 @@ public:
     Rect screenRect() const;
     // The same box in canvas units (origin at the canvas's bottom-left).
     Rect canvasRect() const;
+    // For a reader of many boxes under one parent (a display's row of
+    // pieces): syncedSize() brings this element's chain up to date as a box
+    // read does and returns its size; screenRectIn then reads a child's box
+    // with that parent and size, bringing only the child up to date. The
+    // same box as the child's screenRect(), to the bit: bringing a chain
+    // that is up to date up to date again moves nothing. One chain walk
+    // for the row instead of one per piece.
+    Vec2 syncedSize() const;
+    Rect screenRectIn(const RectTransform* parent, Vec2 parentSize) const;
     // A screen pixel in this element's local units (pivot at the origin).
     Vec2 screenToLocal(Vec2 screenPixels) const;
     bool containsScreenPoint(Vec2 screenPixels) const;
@@ -109,6 +118,7 @@ private:
     Vec2 freshAnchorOffset() const;
     Vec2 anchorOffsetIn(const RectTransform& parent, Vec2 parentSize) const;
     Rect rectOfSize(Vec2 size) const;
+    void cornersOfSize(Vec2 size, Vec2 (&out)[4]) const;
     void syncAnchorsTo(Vec2 fresh) const;
 
     Vec2 _anchorMin{0.5f, 0.5f};

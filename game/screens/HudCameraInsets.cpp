@@ -13,8 +13,23 @@ namespace cf {
 float HudCameraInsets::topInset() const {
     const float height = static_cast<float>(eng::Screen::height());
     float lowest = height;
-    for (const eng::Ref<eng::RectTransform>& piece : topPieces)
-        if (const eng::RectTransform* rt = piece.get()) lowest = std::min(lowest, rt->screenRect().y);
+    // The pieces share a parent (the safe area): its chain is brought up
+    // to date once for a run of pieces under it, not once per piece (the
+    // boxes are the same to the bit, see RectTransform::screenRectIn).
+    bool parentKnown = false;
+    const eng::RectTransform* parent = nullptr;
+    eng::Vec2 parentSize;
+    for (const eng::Ref<eng::RectTransform>& piece : topPieces) {
+        const eng::RectTransform* rt = piece.get();
+        if (!rt) continue;
+        const eng::RectTransform* pieceParent = rt->parentRect();
+        if (!parentKnown || pieceParent != parent) {
+            parent = pieceParent;
+            parentSize = parent ? parent->syncedSize() : eng::Vec2{};
+            parentKnown = true;
+        }
+        lowest = std::min(lowest, rt->screenRectIn(parent, parentSize).y);
+    }
     return std::clamp(height - lowest, 0.0f, height);
 }
 

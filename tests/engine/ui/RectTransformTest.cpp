@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -290,6 +291,74 @@ TEST_F(RectTransformTest, OneLayoutPassLeavesEveryElementWhereReadingItsBoxWould
         EXPECT_EQ(again.y, read.y);
         EXPECT_EQ(again.width, read.width);
         EXPECT_EQ(again.height, read.height);
+    }
+}
+
+// A reader of a row of boxes brings their shared parent's chain up to date
+// once and reads each box under it; every box must be exactly where reading
+// it alone puts it, whatever changed above since the last pass. Two twin
+// rows take the same changes: one is read box by box, the other as a row.
+TEST_F(RectTransformTest, ARowReadUnderItsSyncedParentIsWhereEachBoxAloneIs) {
+    struct Row {
+        eng::RectTransform* panel;
+        eng::RectTransform* inner;
+        std::vector<eng::RectTransform*> boxes;
+    };
+    auto makeRow = [&](const std::string& name) {
+        Row row;
+        row.panel = &element(name, {375, 812}, {600, 400});
+        eng::GameObject* inner = scene.createObject(name + " inner", &row.panel->transform());
+        row.inner = &eng::RectTransform::of(*inner);
+        row.inner->stretchToParent(10, 20, 30, 40);
+        const Vec2 anchors[] = {{0, 1}, {1, 1}, {0.5f, 0.5f}, {1, 0}};
+        for (Vec2 a : anchors) {
+            auto& box = element(name + " box", {}, {40, 24}, inner);
+            box.setAnchors(a, a);
+            box.setAnchoredPosition({-3, -5});
+            row.boxes.push_back(&box);
+        }
+        auto& stretched = element(name + " stretched", {}, {}, inner);
+        stretched.stretchToParent(4, 8, 12, 16);
+        row.boxes.push_back(&stretched);
+        return row;
+    };
+    Row alone = makeRow("alone");
+    Row asRow = makeRow("row");
+    ui().layout();
+    struct Change {
+        const char* name;
+        std::function<void(Row&)> apply;
+    };
+    const Change changes[] = {
+        {"nothing since the pass", [](Row&) {}},
+        {"the panel grew",
+         [](Row& r) {
+             r.panel->setSizeDelta({800, 520});
+         }},
+        {"the panel shrank and moved",
+         [](Row& r) {
+             r.panel->setSizeDelta({123.5f, 77.25f});
+             r.panel->setAnchoredPosition({200, 300});
+         }},
+        {"the inner margins changed", [](Row& r) { r.inner->stretchToParent(0, 50, 25, 5); }},
+        {"the panel was scaled",
+         [](Row& r) {
+             r.panel->transform().setLocalScale({1.5f, 0.5f, 1});
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply(alone);
+        change.apply(asRow);
+        const Vec2 innerSize = asRow.inner->syncedSize();
+        for (size_t i = 0; i < alone.boxes.size(); ++i) {
+            const Rect expected = alone.boxes[i]->screenRect();
+            const Rect read = asRow.boxes[i]->screenRectIn(asRow.inner, innerSize);
+            EXPECT_EQ(read.x, expected.x) << i;
+            EXPECT_EQ(read.y, expected.y) << i;
+            EXPECT_EQ(read.width, expected.width) << i;
+            EXPECT_EQ(read.height, expected.height) << i;
+        }
     }
 }
 
