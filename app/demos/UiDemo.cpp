@@ -137,7 +137,7 @@ void buildHero(RectTransform& stage) {
         image.setNativeSize();
     }
     auto* anim = root.gameObject().addComponent<eng::SkeletonAnimation>();
-    anim->skeletonData = &heroIdle();
+    anim->setSkeletonData(&heroIdle());
     anim->setAnimation(0, "idle", true);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonSystem.h"
+#include "engine/core/Assert.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -52,6 +53,7 @@ const std::string& TrackEntry::name() const {
 
 TrackEntry& TrackEntry::onComplete(std::function<void()> action) {
     SkeletonAnimation* owner = _owner.get();
+    if (owner) owner->catchUp(); // a listener from now on: the frames before it are played unheard
     if (auto* entry = owner ? owner->entryOf(_slot, _generation) : nullptr) entry->onComplete = std::move(action);
     return *this;
 }
@@ -62,17 +64,20 @@ void SkeletonAnimation::onEnable() { scene().system<SkeletonSystem>().add(*this)
 
 void SkeletonAnimation::onDisable() {
     // The parts keep the pose they had when play stopped, as if posed every frame.
-    pose();
+    pose(); // after the frames it coasted through
+    ENG_ASSERT(!_coasting, "posing ends coasting");
     if (auto* system = scene().findSystem<SkeletonSystem>()) system->remove(*this);
 }
 
 Skeleton& SkeletonAnimation::skeleton() {
+    catchUp();
     ensureBound();
     pose();
     return _skeleton;
 }
 
 void SkeletonAnimation::pose() {
+    catchUp();
     if (!_poseOwed) return;
     _poseOwed = false;
     const Pose owed = _owedKept ? _owed : currentPose();
@@ -89,21 +94,55 @@ void SkeletonAnimation::keepOwedPose() {
     _owedKept = true;
 }
 
+void SkeletonAnimation::setSkeletonData(const SkeletonData* data) {
+    catchUp();
+    _skeletonData = data;
+}
+
+void SkeletonAnimation::setTimeScale(float scale) {
+    catchUp();
+    _timeScale = scale;
+}
+
+void SkeletonAnimation::setOnComplete(CompleteListener listener) {
+    catchUp();
+    _onComplete = std::move(listener);
+}
+
+void SkeletonAnimation::setOnEvent(EventListener listener) {
+    catchUp();
+    _onEvent = std::move(listener);
+}
+
+void SkeletonAnimation::catchUp() {
+    if (!_coasting) return;
+    if (auto* system = scene().findSystem<SkeletonSystem>()) system->catchUp(*this);
+}
+
+bool SkeletonAnimation::mayCoast() const {
+    // Replayed later, such a frame does exactly what it does now: nothing
+    // but the times move (no hand-over, no notice, no pose written) and
+    // ensureBound has nothing left to bind.
+    return _boundData && _boundData == _skeletonData && _skeleton.boundCount() >= _boundData->partNames().size() &&
+           !_skeleton.hasScreenParts() && !swapsSprites() && !_owedKept && !mayHandOver() && !heard() &&
+           _retired.empty() && _notices.empty();
+}
+
 bool SkeletonAnimation::heard() const {
-    if (onEvent || onComplete) return true;
+    if (_onEvent || _onComplete) return true;
     for (const Entry& e : _entries)
         if (e.live && e.onComplete) return true;
     return false;
 }
 
 bool SkeletonAnimation::ensureBound() {
-    if (skeletonData != _boundData) {
+    if (_skeletonData != _boundData) {
         // The owed pose belongs to the old parts; entries of the old library
         // no longer belong to these parts.
         pose();
         clearTracks();
         _skeleton.clear();
-        _boundData = skeletonData;
+        _boundData = _skeletonData;
     }
     if (!_boundData) return false;
     if (_skeleton.boundCount() < _boundData->partNames().size()) {
@@ -173,6 +212,7 @@ SkeletonAnimation::Entry* SkeletonAnimation::entryOf(int slot, uint32_t generati
 }
 
 TrackEntry SkeletonAnimation::setAnimation(int track, std::string_view name, bool loop) {
+    catchUp();
     const AnimationClip* clip = clipFor(track, name);
     if (!clip) return {};
     if (_tracks.size() <= static_cast<size_t>(track)) _tracks.resize(static_cast<size_t>(track) + 1, -1);
@@ -184,6 +224,7 @@ TrackEntry SkeletonAnimation::setAnimation(int track, std::string_view name, boo
 }
 
 TrackEntry SkeletonAnimation::addAnimation(int track, std::string_view name, bool loop, float delay) {
+    catchUp();
     const AnimationClip* clip = clipFor(track, name);
     if (!clip) return {};
     if (_tracks.size() <= static_cast<size_t>(track)) _tracks.resize(static_cast<size_t>(track) + 1, -1);
@@ -212,6 +253,7 @@ TrackEntry SkeletonAnimation::addAnimation(int track, std::string_view name, boo
 }
 
 void SkeletonAnimation::setToSetupPose() {
+    catchUp();
     if (!ensureBound()) return;
     _poseOwed = false; // the setup pose overwrites every value it would have written
     _owedKept = false;
@@ -219,6 +261,7 @@ void SkeletonAnimation::setToSetupPose() {
 }
 
 void SkeletonAnimation::clearTrack(int track) {
+    catchUp();
     if (track < 0 || track >= kMaxTracks) {
         logWarning("SkeletonAnimation: " + gameObject().name() + " has no track " + std::to_string(track) +
                    " to clear");
@@ -231,6 +274,7 @@ void SkeletonAnimation::clearTrack(int track) {
 }
 
 void SkeletonAnimation::clearTracks() {
+    catchUp();
     keepOwedPose();
     for (int& current : _tracks) {
         freeChain(current);
@@ -246,7 +290,7 @@ const std::string& SkeletonAnimation::currentName(int track) const {
 
 void SkeletonAnimation::advance(float dt) {
     if (!ensureBound()) return;
-    float scaled = dt * std::max(timeScale, 0.0f);
+    float scaled = dt * std::max(_timeScale, 0.0f);
     // Only a queued or waiting entry can change which clips play inside
     // advanceTrack; the owed pose is kept before such a frame, as before a
     // play or a clear. Otherwise the clips stay and it is dropped below.
@@ -397,7 +441,7 @@ void SkeletonAnimation::deliverNotices() {
     for (size_t i = 0; i < _notices.size(); ++i) {
         const Notice notice = _notices[i];
         if (!notice.complete) {
-            if (onEvent) callSafely(onEvent, notice.track, *notice.name);
+            if (_onEvent) callSafely(_onEvent, notice.track, *notice.name);
             continue;
         }
         if (Entry* entry = entryOf(notice.entry, notice.generation); entry && entry->onComplete) {
@@ -408,7 +452,7 @@ void SkeletonAnimation::deliverNotices() {
             if (Entry* still = entryOf(notice.entry, notice.generation); still && !still->onComplete)
                 still->onComplete = std::move(running);
         }
-        if (onComplete) callSafely(onComplete, notice.track, *notice.name);
+        if (_onComplete) callSafely(_onComplete, notice.track, *notice.name);
     }
     _notices.clear();
     for (int slot : _retired) freeChain(slot);

@@ -46,6 +46,17 @@ struct AnimationClip;
 // pointer hits read those rectangles undrawn), are posed every frame. Code that reads a part's placement
 // directly (by finding the part object) calls pose() first.
 //
+// Coasting: while nobody listens, no clip is queued or waiting, no clip
+// swaps pictures and the skeleton has no user-interface parts, a frame only
+// moves the tracks' times on, which nobody reads until the pose is written
+// or the clips change. Such an animation is not visited each frame: the
+// SkeletonSystem keeps the frames' dt, and the animation replays them with
+// the very same advance, frame by frame, before anything reads or changes
+// it (pose, skeleton(), every play, clear and setter below, an entry's
+// callback, going inactive), and at least every few seconds. So what it
+// holds is exactly what advancing every frame leaves. That is why the
+// library, the speed and the callbacks are set through setters.
+//
 // The parts are bound on first use (the first play, setToSetupPose or
 // frame), after the template has built them, and their setup pose recorded
 // then. Unknown animation names and track numbers log one line and change
@@ -54,12 +65,18 @@ class SkeletonAnimation : public Component {
 public:
     static constexpr int kMaxTracks = 8;
 
-    // Editor-set: the clip library (must outlive this component).
-    const SkeletonData* skeletonData = nullptr;
+    using CompleteListener = std::function<void(int track, const std::string& animation)>;
+    using EventListener = std::function<void(int track, const std::string& event)>;
+
+    // The clip library (must outlive this component), set by the template.
+    const SkeletonData* skeletonData() const { return _skeletonData; }
+    void setSkeletonData(const SkeletonData* data);
     // Speed of every track; 0 freezes the pose, negative counts as 0.
-    float timeScale = 1.0f;
-    std::function<void(int track, const std::string& animation)> onComplete;
-    std::function<void(int track, const std::string& event)> onEvent;
+    float timeScale() const { return _timeScale; }
+    void setTimeScale(float scale);
+    // Completions and events (see above); empty: nobody listens.
+    void setOnComplete(CompleteListener listener);
+    void setOnEvent(EventListener listener);
 
     // Plays the clip on the track from its start at once, dropping what the
     // track played and had queued.
@@ -82,7 +99,7 @@ public:
     Skeleton& skeleton();
 
     // Advances and notifies, posing when it has to; the SkeletonSystem calls
-    // it each frame.
+    // it each frame (and for the frames a coasting animation replays).
     void advance(float dt);
 
     void onEnable() override;
@@ -113,6 +130,10 @@ private:
     };
 
     bool ensureBound();
+    // Whether the next frames may be replayed later (see Coasting above).
+    bool mayCoast() const;
+    // Replays the frames it coasted through, if it coasts.
+    void catchUp();
     const AnimationClip* clipFor(int track, std::string_view name);
     int newEntry(const AnimationClip& clip, bool loop);
     void freeChain(int first);
@@ -143,6 +164,10 @@ private:
     void deliverNotices();
     Entry* entryOf(int slot, uint32_t generation);
 
+    const SkeletonData* _skeletonData = nullptr;
+    float _timeScale = 1.0f;
+    CompleteListener _onComplete;
+    EventListener _onEvent;
     Skeleton _skeleton;
     const SkeletonData* _boundData = nullptr;
     std::vector<int> _tracks; // current entry per track, -1 when empty
@@ -157,6 +182,10 @@ private:
     bool _poseOwed = false;
     bool _owedKept = false;
     size_t _systemSlot = SIZE_MAX;
+    // While coasting: the SkeletonSystem's number of the first frame not
+    // applied yet.
+    bool _coasting = false;
+    uint64_t _coastFrom = 0;
 };
 
 } // namespace eng

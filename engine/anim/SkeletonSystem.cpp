@@ -8,29 +8,81 @@
 
 namespace eng {
 
-SkeletonSystem::SkeletonSystem(Scene& /*scene*/) { _animations.reserve(64); }
+SkeletonSystem::SkeletonSystem(Scene& /*scene*/) {
+    _animations.reserve(64);
+    _coasting.reserve(64);
+    _ledger.reserve(kLedgerFrames);
+}
 
 void SkeletonSystem::add(SkeletonAnimation& animation) {
     if (animation._systemSlot != SIZE_MAX) return;
     animation._systemSlot = _animations.size();
     _animations.push_back(&animation);
+    _coasting.push_back(0);
 }
 
 void SkeletonSystem::remove(SkeletonAnimation& animation) {
+    catchUp(animation); // leaves the list with every frame applied
     size_t slot = animation._systemSlot;
     if (slot < _animations.size() && _animations[slot] == &animation) {
         _animations[slot] = nullptr;
-        _dirty = true;
+        _coasting[slot] = 0;
+        ++_holes;
     }
     animation._systemSlot = SIZE_MAX;
 }
 
 void SkeletonSystem::animate(float dt) {
     compact();
+    _ledger.push_back(dt);
     size_t count = _animations.size();
-    for (size_t i = 0; i < count; ++i)
-        if (SkeletonAnimation* animation = _animations[i]) animation->advance(dt);
+    for (size_t i = 0; i < count; ++i) {
+        if (_coasting[i]) continue; // a byte read instead of the animation's cache lines
+        SkeletonAnimation* animation = _animations[i];
+        if (!animation) continue;
+        _cursor = i;
+        animation->advance(dt);
+        // advance may have disabled it (its slot emptied) or another one.
+        if (_animations[i] == animation && animation->mayCoast()) {
+            _coasting[i] = 1;
+            animation->_coasting = true;
+            animation->_coastFrom = ledgerEnd();
+        }
+    }
+    _cursor = SIZE_MAX;
+    if (_ledger.size() >= kLedgerFrames) {
+        // Everyone coasting applies every frame kept, and goes on coasting:
+        // those frames moved nothing but its times.
+        for (size_t i = 0; i < _animations.size(); ++i)
+            if (_coasting[i]) {
+                SkeletonAnimation& animation = *_animations[i];
+                replay(animation, ledgerEnd());
+                animation._coastFrom = ledgerEnd();
+            }
+        _ledgerStart = ledgerEnd();
+        _ledger.clear();
+    }
     compact();
+}
+
+void SkeletonSystem::catchUp(SkeletonAnimation& animation) {
+    if (!animation._coasting) return;
+    const size_t slot = animation._systemSlot;
+    animation._coasting = false;
+    if (slot < _coasting.size()) _coasting[slot] = 0;
+    // During the pass, one the pass has not reached yet is advanced by it
+    // for this frame: it replays only the frames before.
+    uint64_t until = ledgerEnd();
+    if (_cursor != SIZE_MAX && slot > _cursor && until > _ledgerStart) --until;
+    replay(animation, until);
+}
+
+void SkeletonSystem::replay(SkeletonAnimation& animation, uint64_t until) {
+    // The same advance, frame by frame, with each frame's own dt: the times
+    // are summed exactly as they would have been every frame.
+    for (uint64_t frame = animation._coastFrom; frame < until; ++frame)
+        animation.advance(_ledger[static_cast<size_t>(frame - _ledgerStart)]);
+    animation._coastFrom = until;
 }
 
 void SkeletonSystem::render() {
@@ -38,8 +90,8 @@ void SkeletonSystem::render() {
 }
 
 void SkeletonSystem::poseAll() {
-    for (SkeletonAnimation* animation : _animations)
-        if (animation) animation->pose();
+    for (size_t i = 0; i < _animations.size(); ++i)
+        if (SkeletonAnimation* animation = _animations[i]) animation->pose();
 }
 
 size_t SkeletonSystem::size() const {
@@ -48,7 +100,18 @@ size_t SkeletonSystem::size() const {
 }
 
 void SkeletonSystem::compact() {
-    compactSlots(_animations, _dirty, [](SkeletonAnimation& animation, size_t slot) { animation._systemSlot = slot; });
+    // Holes cost a byte read each in the pass; the list is closed up once
+    // they are a quarter of it (closing up touches every animation after
+    // the first hole). The order is kept either way.
+    if (_holes == 0 || _holes * 4 < _animations.size()) return;
+    bool dirty = true;
+    std::vector<uint8_t>& coasting = _coasting;
+    compactSlots(_animations, dirty, [&coasting](SkeletonAnimation& animation, size_t slot) {
+        animation._systemSlot = slot;
+        coasting[slot] = animation._coasting ? 1 : 0; // slots below this one are settled already
+    });
+    _coasting.resize(_animations.size());
+    _holes = 0;
 }
 
 } // namespace eng

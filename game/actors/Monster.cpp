@@ -75,7 +75,7 @@ void Monster::resume() {
     if (beAttackControl) beAttackControl->resume();
     showShadow();
     restoreSorting();
-    if (anim) anim->timeScale = animTimeScale;
+    if (anim) anim->setTimeScale(animTimeScale);
 }
 
 void Monster::restoreSorting() {
@@ -200,11 +200,11 @@ void Monster::resetAida() {
 }
 
 void Monster::pauseAnim() {
-    if (anim) anim->timeScale = 0.0f;
+    if (anim) anim->setTimeScale(0.0f);
 }
 
 void Monster::resumeAnim() {
-    if (anim) anim->timeScale = animTimeScale;
+    if (anim) anim->setTimeScale(animTimeScale);
 }
 
 void Monster::createBox() { MapItemManager::placeBox(scene(), transform().position()); }

@@ -124,7 +124,7 @@ eng::SkeletonAnimation& flashPart(GameObject& parent, const char* name, Vec2 at,
     RectTransform& flash = place(root.gameObject(), "Flash", {0.5f, 0.5f}, {0, 0}, {size, size});
     picture(flash, "box_burst", false).color = Color::white().withAlpha(0);
     auto* anim = root.gameObject().addComponent<eng::SkeletonAnimation>();
-    anim->skeletonData = &flashData();
+    anim->setSkeletonData(&flashData());
     return *anim;
 }
 
@@ -188,7 +188,7 @@ void buildBoxScreen(GameObject& safe, const MenuLayout& layout) {
     RectTransform& chest = place(box.gameObject(), "Box", {0.5f, 0.5f}, {0, 0}, {300, 300});
     picture(chest, "pick_box");
     screen->anim = box.gameObject().addComponent<eng::SkeletonAnimation>();
-    screen->anim->skeletonData = &boxData();
+    screen->anim->setSkeletonData(&boxData());
 
     // The award row, five cells across with their names: the cells live in
     // it, so that it scales down as one where the screen (the safe area; the
@@ -208,7 +208,7 @@ void buildBoxScreen(GameObject& safe, const MenuLayout& layout) {
     RectTransform& coin = place(coins.gameObject(), "Coin", {0.5f, 0.5f}, {0, 0}, {90, 90});
     picture(coin, "ui_coin");
     screen->goldAnim = coins.gameObject().addComponent<eng::SkeletonAnimation>();
-    screen->goldAnim->skeletonData = &coinJumpData();
+    screen->goldAnim->setSkeletonData(&coinJumpData());
     RectTransform& goldRow = place(root.gameObject(), "Gold", {0.5f, 0.5f}, {0, -300}, {300, 80});
     RectTransform& goldIcon = place(goldRow.gameObject(), "Icon", {0, 0.5f}, {10, 0}, {64, 64});
     screen->goldIcon = &picture(goldIcon, "ui_coin");

@@ -71,7 +71,7 @@ GameObject* buildRunner(GameObject& parent) {
         image.setNativeSize();
     }
     auto* anim = root.gameObject().addComponent<eng::SkeletonAnimation>();
-    anim->skeletonData = &runnerData();
+    anim->setSkeletonData(&runnerData());
     anim->setAnimation(0, "run", true);
     return &root.gameObject();
 }

@@ -161,7 +161,7 @@ RigBody buildRigBody(eng::Scene& scene, eng::Transform& parent, std::string_view
         sprite->sortingOrder = p.order;
     }
     auto* anim = display->addComponent<eng::SkeletonAnimation>();
-    anim->skeletonData = &dataFor(rig, kind, parts);
+    anim->setSkeletonData(&dataFor(rig, kind, parts));
     return {display, anim};
 }
 
@@ -183,7 +183,7 @@ eng::SkeletonAnimation* buildHitEffect(eng::Scene& scene, eng::Transform& parent
     sprite->sprite = eng::SpriteAtlas::get("fx_hit");
     sprite->sortingLayer = SortingLayers::Effect;
     auto* anim = effect->addComponent<eng::SkeletonAnimation>();
-    anim->skeletonData = &data;
+    anim->setSkeletonData(&data);
     effect->setActive(false);
     return anim;
 }

@@ -52,7 +52,7 @@ void buildRunOverlay(eng::Scene& scene, eng::Transform& parent) {
     burstImage->sprite = eng::SpriteAtlas::get("fx_burst");
     burstImage->raycastTarget = false;
     auto* anim = flash.gameObject().addComponent<eng::SkeletonAnimation>();
-    anim->skeletonData = &burstData();
+    anim->setSkeletonData(&burstData());
     auto* effects = canvasObject->addComponent<EffectManager>();
     effects->xiangLianAnim = anim;
 }

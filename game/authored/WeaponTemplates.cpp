@@ -195,7 +195,7 @@ eng::GameObject* buildHandGrenade(eng::Scene& scene) {
     b->display = &b->lookRenderer->gameObject();
     eng::GameObject* boom = scene.createObject("boom", &root->transform());
     auto* anim = boom->addComponent<eng::SkeletonAnimation>();
-    anim->skeletonData = &blastData();
+    anim->setSkeletonData(&blastData());
     addSprite(scene, *boom, "blast", "weapon_blast_1", SortingLayers::BulletGround, 6);
     boom->setActive(false);
     b->boomDisplay = anim;
@@ -213,7 +213,7 @@ eng::GameObject* buildIntercoms(eng::Scene& scene) {
     b->display = &b->lookRenderer->gameObject();
     eng::GameObject* smog = scene.createObject("smog", &root->transform());
     auto* anim = smog->addComponent<eng::SkeletonAnimation>();
-    anim->skeletonData = &fireData();
+    anim->setSkeletonData(&fireData());
     addSprite(scene, *smog, "fire", "weapon_huo_1", SortingLayers::BulletGround, 2);
     smog->setActive(false);
     b->smog = anim;
@@ -260,7 +260,7 @@ void addKnifeSide(eng::Scene& scene, eng::GameObject& fm, const char* name, floa
     box = attack;
     eng::GameObject* effect = scene.createObject("daoguang", &area->transform());
     auto* skeleton = effect->addComponent<eng::SkeletonAnimation>();
-    skeleton->skeletonData = &slashData();
+    skeleton->setSkeletonData(&slashData());
     renderer = addSprite(scene, *effect, "slash", "weapon_slash", SortingLayers::Bullet, 2);
     renderer->color = {1, 1, 1, 0}; // unseen until the first slash
     anim = skeleton;

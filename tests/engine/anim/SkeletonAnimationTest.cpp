@@ -91,7 +91,7 @@ struct HeroRig {
     Graphic* bodyGraphic = body->addComponent<Graphic>();
     eng::SpriteRenderer* headSprite = head->addComponent<eng::SpriteRenderer>();
     eng::SkeletonAnimation* anim = root->addComponent<eng::SkeletonAnimation>();
-    HeroRig() { anim->skeletonData = &data; }
+    HeroRig() { anim->setSkeletonData(&data); }
 };
 
 struct SkeletonFixture : ::testing::Test, HeroRig {
@@ -99,12 +99,11 @@ struct SkeletonFixture : ::testing::Test, HeroRig {
     float now = 0.0f;
 
     SkeletonFixture() {
-        anim->onComplete = [this](int track, const std::string& name) {
+        anim->setOnComplete([this](int track, const std::string& name) {
             journal.push_back("complete:" + std::to_string(track) + ":" + name + "@" + std::to_string(now));
-        };
-        anim->onEvent = [this](int, const std::string& name) {
-            journal.push_back("event:" + name + "@" + std::to_string(now));
-        };
+        });
+        anim->setOnEvent(
+            [this](int, const std::string& name) { journal.push_back("event:" + name + "@" + std::to_string(now)); });
     }
 
     // A frame as a drawn one: the render path asks for the owed poses.
@@ -258,7 +257,7 @@ TEST_F(SkeletonFixture, ACompletionCallbackMayReplaceItsOwnEntry) {
 }
 
 TEST_F(SkeletonFixture, EventsArriveAtTheirTimeInEveryLoop) {
-    anim->onComplete = nullptr;
+    anim->setOnComplete(nullptr);
     anim->setAnimation(0, "stomp", true);
     run(1.0f);
     EXPECT_EQ(journal,
@@ -335,7 +334,7 @@ TEST_F(SkeletonFixture, TimeScaleSetsThePace) {
     const Case cases[] = {{1.0f, 0.5f}, {0.5f, 0.25f}, {2.0f, 1.0f}, {0.0f, 0.0f}, {-1.0f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timeScale);
-        anim->timeScale = c.timeScale;
+        anim->setTimeScale(c.timeScale);
         anim->setAnimation(0, "once", false);
         run(0.5f);
         EXPECT_FLOAT_EQ(bodyX(), c.expectedX);
@@ -498,9 +497,9 @@ TEST(SkeletonLazyPose, PosingOnlyWhenAskedLeavesWhatPosingEveryFrameLeaves) {
         {"the setup pose from a completion callback drops what was owed",
          {play(0, "loop", true), play(1, "attack", false),
           [](Copy& c) {
-              c.anim->onComplete = [&c](int track, const std::string&) {
+              c.anim->setOnComplete([&c](int track, const std::string&) {
                   if (track == 1) c.anim->setToSetupPose();
-              };
+              });
           },
           frames(8)}},
         {"a loop with a clip queued after it hands over on an undrawn frame",
@@ -527,10 +526,24 @@ TEST(SkeletonLazyPose, PosingOnlyWhenAskedLeavesWhatPosingEveryFrameLeaves) {
                   d.addClip(std::move(sway));
                   return d;
               }();
-              c.anim->skeletonData = &other;
+              c.anim->setSkeletonData(&other);
               c.anim->setAnimation(0, "sway", true);
           },
           frames(3)}},
+        // Undrawn, an animation with nothing queued and nobody listening
+        // coasts: it replays the frames it was not visited in when asked.
+        {"undrawn for longer than the frames kept, then replaced",
+         {play(0, "loop", true), frames(3 * eng::SkeletonSystem::kLedgerFrames + 17), play(0, "once", false),
+          frames(3)}},
+        {"undrawn for longer than the frames kept, still looping", {play(0, "loop", true), frames(700)}},
+        {"the speed changed between undrawn frames",
+         {play(0, "loop", true), frames(3), [](Copy& c) { c.anim->setTimeScale(0.5f); }, frames(4),
+          [](Copy& c) { c.anim->setTimeScale(0.0f); }, frames(2), [](Copy& c) { c.anim->setTimeScale(-1.0f); },
+          frames(1), [](Copy& c) { c.anim->setTimeScale(1.5f); }, frames(5)}},
+        {"a clip queued after undrawn frames starts where the loop then is",
+         {play(0, "loop", true), frames(7), [](Copy& c) { c.anim->addAnimation(0, "once", false); }, frames(6)}},
+        {"an ended clip held undrawn, then a second track",
+         {play(0, "once", false), frames(15), play(1, "attack", false), frames(2)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -565,9 +578,9 @@ TEST(SkeletonListeners, AListenerSetLaterHearsWhatFollowsAtItsTime) {
         Listen listen;
     };
     const Case cases[] = {
-        {"events", [](Listener& l) { l.anim->onEvent = [&l](int, const std::string& e) { l.note(e); }; }},
+        {"events", [](Listener& l) { l.anim->setOnEvent([&l](int, const std::string& e) { l.note(e); }); }},
         {"completions",
-         [](Listener& l) { l.anim->onComplete = [&l](int, const std::string& e) { l.note("done " + e); }; }},
+         [](Listener& l) { l.anim->setOnComplete([&l](int, const std::string& e) { l.note("done " + e); }); }},
         {"an entry's own callback", [](Listener& l) { l.playing.onComplete([&l] { l.note("entry"); }); }},
     };
     for (const Case& c : cases) {
@@ -587,6 +600,76 @@ TEST(SkeletonListeners, AListenerSetLaterHearsWhatFollowsAtItsTime) {
         }
         EXPECT_FALSE(late.heard.empty());
         EXPECT_EQ(late.heard, early.heard);
+    }
+}
+
+// One animation's callback changes another in the middle of the frame's
+// pass. Whether that one has been advanced this frame depends on its place
+// in the pass; one coasting (undrawn, nobody listening) must end up exactly
+// where one visited every frame does, placed before or after the caller.
+TEST(SkeletonCoasting, AnotherAnimationsCallbackChangesItWhereverItStandsInThePass) {
+    struct Rig {
+        eng::GameObject* root;
+        eng::GameObject* body;
+        eng::SkeletonAnimation* anim;
+    };
+    struct Stage {
+        eng::SkeletonData data = makeData();
+        eng::Scene scene;
+        bool drawn;
+        Rig caller{}, played{};
+        Rig make(const char* name) {
+            Rig r;
+            r.root = scene.createObject(name);
+            r.body = scene.createObject("body", &r.root->transform());
+            scene.createObject("arm", &r.body->transform());
+            scene.createObject("head", &r.root->transform());
+            r.anim = r.root->addComponent<eng::SkeletonAnimation>();
+            r.anim->setSkeletonData(&data);
+            return r;
+        }
+        Stage(bool drawnFrames, bool playedFirst, const std::function<void(eng::SkeletonAnimation&)>& change)
+            : drawn(drawnFrames) {
+            if (playedFirst) played = make("played");
+            caller = make("caller");
+            if (!playedFirst) played = make("played");
+            played.anim->setAnimation(0, "once", false);
+            caller.anim->setAnimation(0, "once", false);
+            eng::SkeletonAnimation* target = played.anim;
+            caller.anim->setOnComplete([target, change](int, const std::string&) { change(*target); });
+        }
+        void frames(int n) {
+            for (int i = 0; i < n; ++i) {
+                scene.tick(kStep);
+                if (drawn) scene.system<eng::SkeletonSystem>().poseAll();
+            }
+        }
+    };
+    struct Case {
+        const char* why;
+        std::function<void(eng::SkeletonAnimation&)> change;
+    };
+    const Case cases[] = {
+        {"a clip queued after the one it holds", [](eng::SkeletonAnimation& a) { a.addAnimation(0, "loop", true); }},
+        {"a new clip", [](eng::SkeletonAnimation& a) { a.setAnimation(0, "tint", false); }},
+        {"a new speed", [](eng::SkeletonAnimation& a) { a.setTimeScale(0.5f); }},
+    };
+    for (const Case& c : cases) {
+        for (bool playedFirst : {true, false}) {
+            SCOPED_TRACE(std::string(c.why) + (playedFirst ? ", before the caller" : ", after the caller"));
+            // Both run 1 s clips; the played one is started half a second later.
+            Stage eager(true, playedFirst, c.change), lazy(false, playedFirst, c.change);
+            for (Stage* s : {&eager, &lazy}) {
+                s->played.anim->setTimeScale(0.0f);
+                s->frames(4);
+                s->played.anim->setTimeScale(1.0f);
+                s->frames(9); // the caller completes in the eighth of these
+            }
+            lazy.played.anim->pose();
+            EXPECT_EQ(lazy.played.body->transform().localPosition(), eager.played.body->transform().localPosition());
+            EXPECT_EQ(lazy.played.body->transform().localRotation(), eager.played.body->transform().localRotation());
+            EXPECT_EQ(lazy.played.anim->currentName(0), eager.played.anim->currentName(0));
+        }
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(HealthTest, AMonsterIsKilledCountedAndDroppedOnceAndPooledASecondAfterIts
         << "and in the lifetime statistics";
     EXPECT_EQ(gems().size(), 1u);
     EXPECT_FALSE(m.boxCollider2D->enabled()) << "a dying body touches nothing";
-    EXPECT_EQ(m.anim->timeScale, 0.0f) << "a dying body freezes";
+    EXPECT_EQ(m.anim->timeScale(), 0.0f) << "a dying body freezes";
 
     // With knockback the dissolve starts 0.2 s later, the body is cleared
     // 1 s after that and goes back to its kind's pool.
