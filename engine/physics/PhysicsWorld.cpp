@@ -12,6 +12,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -107,17 +108,28 @@ void PhysicsWorld::fixedStep(float dt) {
     deliverNotices();
 }
 
-void PhysicsWorld::leadProxies(b2Fixture& fixture, const b2Transform& placed, b2Vec2 displacement) {
+b2BroadPhase& PhysicsWorld::broadPhase() {
     // The world lends its broad phase for reading only; the world itself is ours to change.
-    auto& broadPhase = const_cast<b2BroadPhase&>(_world->GetContactManager().m_broadPhase);
-    const b2Shape& shape = *fixture.GetShape();
-    for (int32 child = 0; child < shape.GetChildCount(); ++child) {
-        b2AABB box;
-        shape.ComputeAABB(&box, placed, child);
-        // GetAABB is the first field of the child's proxy record.
-        const auto* proxy = reinterpret_cast<const b2FixtureProxy*>(&fixture.GetAABB(child));
-        broadPhase.MoveProxy(proxy->proxyId, box, displacement);
-    }
+    return const_cast<b2BroadPhase&>(_world->GetContactManager().m_broadPhase);
+}
+
+void PhysicsWorld::leadProxies(b2Fixture& fixture, const b2Transform& placed, b2Vec2 displacement) {
+    b2AABB box;
+    fixture.GetShape()->ComputeAABB(&box, placed, 0);
+    moveProxy(broadPhase(), proxyOf(fixture).proxyId, box, displacement);
+}
+
+void PhysicsWorld::slideBody(BodyRecord& rb, b2Vec2 to, const b2Vec2* lead) {
+    b2Body& body = *rb.body;
+    placeKeepingAngle(body, to);
+    // The leads in the colliders' order, as leadProxies makes them.
+    if (lead)
+        for (uint32_t c = rb.firstCollider; c != kNoRecord; c = _colliderRecords[c].nextOnBody)
+            if (b2Fixture* fixture = _colliderRecords[c].fixture) {
+                const b2FixtureProxy& proxy = proxyOf(*fixture);
+                moveProxy(broadPhase(), proxy.proxyId, proxy.aabb, *lead);
+            }
+    settleProxies(broadPhase(), body);
 }
 
 void PhysicsWorld::placeBodies(float dt) {
@@ -143,24 +155,28 @@ void PhysicsWorld::placeBodies(float dt) {
         if (!teleported && to == rb.target) continue;
 
         const float angle = frame.rotation * kDegreesToRadians;
-        const Vec2 displacement = to - fromB2(rb.body->GetPosition());
-        if (std::fabs(displacement.x) < b2_aabbExtension && std::fabs(displacement.y) < b2_aabbExtension) {
-            // Box2D's tree keeps a fat box round each proxy, grown along
-            // the motion only when Box2D integrates a velocity; SetTransform
-            // gives it none, so a crowd walking a few hundredths a step
-            // would leave its fat boxes (a re-insertion and a pair search
-            // each) several times as often. Moving the proxies first by this
-            // step's displacement grows them ahead; SetTransform then finds
-            // them fitting and leaves them. Past b2_aabbExtension a step it
-            // would shrink such a box back at once, so longer moves are left
-            // to it.
+        const b2Vec2 displacement = toB2(to - fromB2(rb.body->GetPosition()));
+        // Box2D's tree keeps a fat box round each proxy, grown along the
+        // motion only when Box2D integrates a velocity; a body placed
+        // without one would leave its fat box (a re-insertion and a pair
+        // search each) several times as often in a crowd walking a few
+        // hundredths a step. Moving the proxies first by this step's
+        // displacement grows them ahead; placing then finds them fitting.
+        // Past b2_aabbExtension a step Box2D would shrink such a box back
+        // at once, so longer moves are left to it.
+        const bool lead = std::fabs(displacement.x) < b2_aabbExtension && std::fabs(displacement.y) < b2_aabbExtension;
+        if (std::bit_cast<uint32_t>(frame.rotation) == std::bit_cast<uint32_t>(rb.syncedRotation)) {
+            // The angle Box2D holds already (bit for bit): only the position changes.
+            slideBody(rb, toB2(to), lead ? &displacement : nullptr);
+        } else {
             const b2Transform placed(toB2(to), b2Rot(angle));
-            for (uint32_t c = rb.firstCollider; c != kNoRecord; c = _colliderRecords[c].nextOnBody)
-                if (b2Fixture* fixture = _colliderRecords[c].fixture) leadProxies(*fixture, placed, toB2(displacement));
+            if (lead)
+                for (uint32_t c = rb.firstCollider; c != kNoRecord; c = _colliderRecords[c].nextOnBody)
+                    if (b2Fixture* fixture = _colliderRecords[c].fixture) leadProxies(*fixture, placed, displacement);
+            // Placed where the step leaves it: a place it only passed through
+            // between two steps (a teleport followed by a move) touches nothing.
+            rb.body->SetTransform(toB2(to), angle);
         }
-        // Placed where the step leaves it: a place it only passed through
-        // between two steps (a teleport followed by a move) touches nothing.
-        rb.body->SetTransform(toB2(to), angle);
         rb.target = to;
         rb.syncedRotation = frame.rotation;
         if (to == frame.position) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class b2Body;
+class b2BroadPhase;
 class b2Fixture;
 struct b2Transform;
 struct b2Vec2;
@@ -200,9 +201,13 @@ private:
     void reportBrokenPlacement(const Component& component);
 
     void placeBodies(float dt);
-    // Moves the fixture's proxies in Box2D's tree to where `placed` puts
-    // them, their fat boxes grown along `displacement` (see placeBodies).
+    b2BroadPhase& broadPhase();
+    // Moves the fixture's proxy in Box2D's tree to where `placed` puts it,
+    // its fat box grown along `displacement` (see placeBodies).
     void leadProxies(b2Fixture& fixture, const b2Transform& placed, b2Vec2 displacement);
+    // Places a body that keeps its angle at `to`, as leading its proxies
+    // by `lead` (if given) and then SetTransform would.
+    void slideBody(BodyRecord& body, b2Vec2 to, const b2Vec2* lead);
     void refreshColliders();
     void deliverNotices();
     void deliver(const Notice& notice, bool skipDestroying);

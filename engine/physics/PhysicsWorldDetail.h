@@ -108,6 +108,72 @@ inline void writeInPlace(const ColliderShape& shape, b2Shape& target) {
     static_cast<b2PolygonShape&>(target).Set(points, 4);
 }
 
+// A fixture's record in Box2D's broad phase. Circles and polygons (all this
+// bridge makes) have one child, so one proxy; GetAABB hands out its first
+// field.
+inline b2FixtureProxy& proxyOf(b2Fixture& fixture) {
+    ENG_ASSERT(fixture.GetShape()->GetType() == b2Shape::e_circle ||
+                   fixture.GetShape()->GetType() == b2Shape::e_polygon,
+               "a fixture of one child");
+    return *reinterpret_cast<b2FixtureProxy*>(const_cast<b2AABB*>(&fixture.GetAABB(0)));
+}
+
+// b2DynamicTree::MoveProxy(proxy, box, displacement) keeps a proxy where
+// it is (and the broad phase then has nothing to search) when its fat box
+// `fat` still holds `box` and lies within 0.4 units (four extensions)
+// around the fat box a move would give it now: that box widened by
+// b2_aabbExtension, and by four times the displacement ahead. This is that
+// test, made before the call so that the call is made only where it
+// re-inserts. It is Box2D's own: the same sums (the products by four are
+// exact), so it decides as the library does.
+inline bool keepsFatBox(const b2AABB& fat, const b2AABB& box, b2Vec2 displacement) {
+    const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+    b2AABB grown{box.lowerBound - r, box.upperBound + r};
+    const b2Vec2 d = b2_aabbMultiplier * displacement;
+    if (d.x < 0.0f)
+        grown.lowerBound.x += d.x;
+    else
+        grown.upperBound.x += d.x;
+    if (d.y < 0.0f)
+        grown.lowerBound.y += d.y;
+    else
+        grown.upperBound.y += d.y;
+    if (!fat.Contains(box)) return false;
+    const b2AABB huge{grown.lowerBound - 4.0f * r, grown.upperBound + 4.0f * r};
+    return huge.Contains(fat);
+}
+
+// b2BroadPhase::MoveProxy, called only where it changes the tree.
+inline void moveProxy(b2BroadPhase& tree, int32 proxyId, const b2AABB& box, b2Vec2 displacement) {
+    if (!keepsFatBox(tree.GetFatAABB(proxyId), box, displacement)) tree.MoveProxy(proxyId, box, displacement);
+}
+
+// b2Body::SetTransform(to, angle) for a body that keeps its angle, in two
+// halves, less what it does again: it works out the rotation's sine and
+// cosine anew and each fixture's box twice from the same transform, and
+// calls into the tree for every proxy even where the fat box still fits.
+// The first half writes what it writes (the transform's position, the
+// sweep's centre, each proxy's box) and touches no tree; the second makes
+// its moves of the proxies, over its fixture list with no displacement.
+// Between the two the caller may lead the proxies (moveProxy with the
+// step's displacement, from the boxes just written). The sweep's start
+// (c0) is left as it was: only a step with a length reads it, and the next
+// SetTransform writes it. SetTransform would also ask the next step for a
+// pair search (see the nudge in PhysicsWorld::fixedStep).
+inline void placeKeepingAngle(b2Body& body, b2Vec2 to) {
+    auto& transform = const_cast<b2Transform&>(body.GetTransform());
+    transform.p = to;
+    const_cast<b2Vec2&>(body.GetWorldCenter()) = b2Mul(transform, body.GetLocalCenter());
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        f->GetShape()->ComputeAABB(&proxyOf(*f).aabb, transform, 0);
+}
+inline void settleProxies(b2BroadPhase& tree, b2Body& body) {
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        const b2FixtureProxy& proxy = proxyOf(*f);
+        moveProxy(tree, proxy.proxyId, proxy.aabb, b2Vec2(0.0f, 0.0f));
+    }
+}
+
 // Re-reads every fixture box of the body into the broad phase after a shape
 // changed in place (Box2D has no narrower call for it).
 inline void resyncBroadPhase(b2Body& body) { body.SetTransform(body.GetPosition(), body.GetAngle()); }
