@@ -10,15 +10,20 @@ namespace eng {
 // of erasing it, and call this once no walk is running. It drops the nulls,
 // keeps the order, and hands each survivor its new index through
 // setIndex(entry, index) so that the entry can find its slot again in O(1).
+// Entries before the first null keep their slots and are not handed them
+// again (each already holds its own index; only the pointers are read, not
+// the entries, which would be a cache miss each on long lists of objects).
 // Works for raw and owning pointers. O(n), allocates nothing.
 template <class List, class SetIndex>
 void compactSlots(List& list, bool& dirty, SetIndex setIndex) {
     if (!dirty) return;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    std::size_t i = 0;
+    while (i < list.size() && list[i]) ++i;
+    std::size_t kept = i;
+    for (; i < list.size(); ++i) {
         if (!list[i]) continue;
-        setIndex(*list[i], kept);
-        if (kept != i) list[kept] = std::move(list[i]);
+        setIndex(*list[i], kept); // kept < i from the first null on: every survivor moves
+        list[kept] = std::move(list[i]);
         ++kept;
     }
     list.resize(kept);

@@ -196,6 +196,8 @@ void Scene::compactHookLists() {
     for (size_t hook = 0; hook < Component::kFrameHookCount; ++hook) {
         bool dirty = _hookListsDirty;
         std::vector<uint8_t>& walkFlags = _hookWalkable[hook];
+        // Entries that keep their slot keep their byte, which every change of
+        // the flags keeps current (refreshWalkable); moved ones take theirs along.
         compactSlots(_hookLists[hook], dirty, [hook, &walkFlags](Component& c, size_t slot) {
             c._hookSlots[hook] = static_cast<uint32_t>(slot);
             walkFlags[slot] = walkable(c) ? 1 : 0; // slots below this one are settled already
