@@ -217,7 +217,6 @@ void AutoPilot::beforeFrame() {
         }
         if (const cf::LevelTimeManager* clock = cf::LevelTimeManager::instance(); clock && clock->inGame)
             _clock = clock->getTime();
-        if (_phaseFrame % kFramesPerSecond == 0) snapshotRun();
         noteMinute();
         if (_options.runSeconds ? _clock >= *_options.runSeconds : _clock >= kLongestRunSeconds) {
             finish("time");
@@ -339,6 +338,7 @@ void AutoPilot::noteMinute() {
     if (_clock < minute * 60) return;
     const nlohmann::json run = cf::runDumpJson();
     if (run.is_null()) return;
+    _run = run;
     _timeline.push_back({{"minute", _timeline.size()},
                          {"level", run["level"]},
                          {"hp", run["hp"]},
@@ -373,7 +373,10 @@ nlohmann::json AutoPilot::summary() const {
     // Whole hundredths: the clock's float sum is the same for a seed, its
     // last digits are not worth reading.
     s["secondsSurvived"] = std::round(_clock * 100) / 100;
-    const nlohmann::json& run = _run.is_object() ? _run : nlohmann::json::object();
+    // A run still going is read as it stands (the last look is a minute
+    // old at most: the run may be gone by now).
+    const nlohmann::json live = _phase == Phase::Run ? cf::runDumpJson() : nlohmann::json();
+    const nlohmann::json& run = live.is_object() ? live : _run.is_object() ? _run : nlohmann::json::object();
     s["level"] = run.value("level", 0);
     s["kills"] = run.value("kills", 0);
     s["gold"] = run.value("gold", 0);

@@ -104,7 +104,7 @@ private:
     PilotSteering _steering;
     double _clock = 0; // the run's clock when last seen, seconds
     std::string _cause;
-    nlohmann::json _run;            // the run's dump part, last seen
+    nlohmann::json _run;            // the run's dump part: at its end, else at the last minute
     nlohmann::json _achievedBefore; // the profile's achievements at the start
     nlohmann::json _achievedAfter;
     std::string _lastTap; // the screens and controls that asked at the last tap
