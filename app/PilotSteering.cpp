@@ -128,6 +128,7 @@ const cf::FireManager* heldKnife() {
 PilotSteering::PilotSteering() {
     _threats.reserve(256);
     _picks.reserve(64);
+    _ringAt.reserve(256);
 }
 
 void PilotSteering::reset() {
@@ -201,25 +202,20 @@ void PilotSteering::gatherThreats(eng::Vec2 hero) {
 
 void PilotSteering::findRing() {
     _ring = {};
+    _ringAt.clear();
     const cf::MonsterManager* registry = cf::MonsterManager::instance();
     if (!registry) return;
-    eng::Vec2 sum;
-    for (const cf::Monster* m : registry->list) {
-        if (!ringKind(m->id) || (m->hpManager && m->hpManager->isDead())) continue;
-        sum += flat(m->transform().position());
-        ++_ring.count;
-    }
+    for (const cf::Monster* m : registry->list)
+        if (ringKind(m->id) && !(m->hpManager && m->hpManager->isDead()))
+            _ringAt.push_back(flat(m->transform().position()));
     // A ring is worth walking out of while most of it stands.
-    if (_ring.count < 12) {
-        _ring.count = 0;
-        return;
-    }
+    if (_ringAt.size() < 12) return;
+    _ring.count = static_cast<int>(_ringAt.size());
+    eng::Vec2 sum;
+    for (eng::Vec2 at : _ringAt) sum += at;
     _ring.centre = sum / static_cast<float>(_ring.count);
     float r = 0;
-    for (const cf::Monster* m : registry->list) {
-        if (!ringKind(m->id) || (m->hpManager && m->hpManager->isDead())) continue;
-        r += eng::Vec2::distance(flat(m->transform().position()), _ring.centre);
-    }
+    for (eng::Vec2 at : _ringAt) r += eng::Vec2::distance(at, _ring.centre);
     _ring.radius = r / static_cast<float>(_ring.count);
 }
 
@@ -228,14 +224,12 @@ void PilotSteering::findRing() {
 bool PilotSteering::ringExit(eng::Vec2 hero, eng::Vec2& exit) const {
     if (_ring.count == 0 || _ring.radius < 2.0f) return false;
     if (eng::Vec2::distance(hero, _ring.centre) > _ring.radius - 0.3f) return false;
-    const cf::MonsterManager* registry = cf::MonsterManager::instance();
     float best = 1e30f;
     for (const eng::Vec2 dir : headingDirs()) {
         const eng::Vec2 gate = _ring.centre + dir * _ring.radius;
         float crowd = 0;
-        for (const cf::Monster* m : registry->list) {
-            if (!ringKind(m->id) || (m->hpManager && m->hpManager->isDead())) continue;
-            const float d = eng::Vec2::distance(flat(m->transform().position()), gate);
+        for (eng::Vec2 at : _ringAt) {
+            const float d = eng::Vec2::distance(at, gate);
             crowd += 1.0f / (0.2f + d * d);
         }
         // Walls beyond the gate close it; the far side costs walking.
@@ -250,12 +244,18 @@ bool PilotSteering::ringExit(eng::Vec2 hero, eng::Vec2& exit) const {
     return true;
 }
 
-float PilotSteering::dangerNear(eng::Vec2 at) const {
+float PilotSteering::dangerNear(eng::Vec2 at, float near, float best) const {
     float sum = 0;
+    size_t added = 0;
     for (const Threat& t : _threats) {
         if (t.weight <= kHarmless) continue;
         const float d = eng::Vec2::distance(t.at, at);
         sum += t.weight / (1.0f + d * d);
+        // Each threat adds zero or more, so the sum only grows, and a
+        // target's score (near / (1 + 0.15 sum)) only falls as it grows:
+        // once the score by the sum so far is no more than `best`, the
+        // whole sum's is not either. Looked at every eighth threat.
+        if (++added % 8 == 0 && near / (1.0f + 0.15f * sum) <= best) return sum;
     }
     return sum;
 }
@@ -274,7 +274,7 @@ bool PilotSteering::findTarget(eng::Vec2 hero, eng::Vec2& target) const {
         // is not worked out.
         const float near = value / (d + 1.5f);
         if (near <= best) return;
-        const float score = near / (1.0f + 0.15f * dangerNear(at));
+        const float score = near / (1.0f + 0.15f * dangerNear(at, near, best));
         if (score > best) {
             best = score;
             target = at;
@@ -321,10 +321,7 @@ bool PilotSteering::findTarget(eng::Vec2 hero, eng::Vec2& target) const {
     // registry's cap, and then nothing else spawns. So once out of the ring
     // the hero cuts them down from beside them, where the knife, the coil
     // and the field reach without a touch.
-    if (const cf::MonsterManager* registry = cf::MonsterManager::instance())
-        for (const cf::Monster* m : registry->list)
-            if (ringKind(m->id) && !(m->hpManager && m->hpManager->isDead()))
-                consider(besideFor(flat(m->transform().position()), kBesideRing), kRingPrey);
+    for (eng::Vec2 at : _ringAt) consider(besideFor(at, kBesideRing), kRingPrey);
     for (const cf::ExpEntity* gem : cf::ExpEntity::list()) {
         if (gem->flight.startMove || gem->flight.moveToTarget) continue;
         consider(flat(gem->transform().position()), 1.0f + 0.1f * static_cast<float>(gem->amount()));

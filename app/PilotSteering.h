@@ -64,7 +64,11 @@ private:
     float danger(eng::Vec2 hero, eng::Vec2 dir, float travel) const;
     // The threats' fields a field to a column, for danger()'s several at a time.
     void splitThreats();
-    float dangerNear(eng::Vec2 at) const;
+    // The harmful threats' weights over one plus their distance squared,
+    // summed in the threats' order. For a target of nearness `near` (a
+    // positive score before its danger), the sum may stop short once that
+    // target's score can no longer beat `best`; the defaults never stop.
+    float dangerNear(eng::Vec2 at, float near = 0, float best = -1) const;
 
     std::vector<Threat> _threats;
     ThreatColumns _columns;
@@ -72,6 +76,7 @@ private:
     mutable std::vector<float> _hurts; // danger()'s scratch: each threat's weighed hurt, a row per moment
     mutable std::vector<cf::MapPickItem*> _picks;
     Ring _ring;
+    std::vector<eng::Vec2> _ringAt; // the living ring monsters' places, in the registry's order
     float _heroSpeed = 1.0f;
     eng::Vec2 _heroOffset; // the hero's box centre from its position
     eng::Vec2 _heroHalf{0.2f, 0.35f};
