@@ -176,17 +176,22 @@ void PilotSteering::gatherThreats(eng::Vec2 hero) {
     for (const cf::Monster* m : registry->list) {
         if (m->hpManager && m->hpManager->isDead()) continue;
         const eng::Vec2 at = flat(m->transform().position());
-        const float d = eng::Vec2::distance(at, hero);
+        // Far beyond kSense by its square alone (the root of anything over
+        // 42.26 is over 6.5 by thousands of its last bits): most of the
+        // crowd is skipped without the root.
+        const eng::Vec2 to = at - hero;
+        if (to.sqrLength() > 42.26f) continue;
+        static_assert(kSense == 6.5f);
+        const float d = to.length();
         if (d > kSense) continue;
         Threat t;
+        t.who = m;
         t.at = at;
         eng::Vec2 half, offset;
         boxOf(m->boxCollider2D, half, offset, {0.25f, 0.25f});
         t.offset = offset - _heroOffset;
         t.reach = half + _heroHalf;
         t.speed = m->moveSpeedMu() * (1.0f + dooms);
-        t.sweep = {};
-        if (sweeps(*m)) t.sweep = m->moveDirInitialised ? m->alwaysMoveDir : (hero - at).normalized();
         const cf::MonsterInfo* row = m->info();
         const int damage = row ? row->damageAmount : 1;
         t.weight = damage > _armour ? static_cast<float>(damage - _armour) : kHarmless;
@@ -197,6 +202,11 @@ void PilotSteering::gatherThreats(eng::Vec2 hero) {
         std::nth_element(_threats.begin(), _threats.begin() + kMaxThreats, _threats.end(),
                          [](const Threat& a, const Threat& b) { return a.rank < b.rank; });
         _threats.resize(kMaxThreats);
+    }
+    // Sweepers told apart only among the threats kept (two casts a monster).
+    for (Threat& t : _threats) {
+        t.sweep = {};
+        if (sweeps(*t.who)) t.sweep = t.who->moveDirInitialised ? t.who->alwaysMoveDir : (hero - t.at).normalized();
     }
 }
 

@@ -7,7 +7,8 @@
 
 namespace cf {
 class MapPickItem;
-}
+class Monster;
+} // namespace cf
 
 namespace app {
 
@@ -38,6 +39,7 @@ public:
 
 private:
     struct Threat {
+        const cf::Monster* who;
         eng::Vec2 at;     // body position, world units
         eng::Vec2 offset; // its box centre minus the hero's, at the same position
         eng::Vec2 reach;  // the hero's box half size plus its own
