@@ -14,7 +14,9 @@ GameObject::~GameObject() = default;
 
 void GameObject::setLayer(int layer) {
     ENG_ASSERT(layer >= 0 && layer < 32, "physics layers are 0..31");
+    if (_layer == layer) return;
     _layer = layer;
+    ++_scene->_layerChanges;
 }
 
 bool GameObject::destroying() const {

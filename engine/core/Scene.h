@@ -99,6 +99,9 @@ public:
     Invoker& invoker() { return _invoker; }
     RoutineRunner& routines() { return _routines; }
     float fixedAccumulator() const { return _fixedAccumulator; }
+    // Counts the changes of its objects' physics layers: a reader that keeps
+    // layers (the physics world) reads them again only after it moved.
+    uint32_t layerChanges() const { return _layerChanges; }
 
 private:
     friend class GameObject; // an object wakes, activates and destroys itself through the scene's lists
@@ -167,6 +170,7 @@ private:
     Invoker _invoker;
     RoutineRunner _routines{_clock};
     float _fixedAccumulator = 0.0f;
+    uint32_t _layerChanges = 0;
     int _buildDepth = 0;
     size_t _buildFirstObject = 0; // first object made by the outermost build
     int _walkingSystems = 0;

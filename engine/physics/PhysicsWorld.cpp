@@ -65,9 +65,9 @@ void PhysicsWorld::reportBrokenPlacement(const Component& component) {
              "' has a position, rotation or scale that is not a number; its physics stays where it was");
 }
 
-PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
-    : _relay(std::make_unique<ContactRelay>(*this)), _rules(std::make_unique<ContactRules>()),
-      _world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : _scene(scene), _layerChangesSeen(scene.layerChanges()), _relay(std::make_unique<ContactRelay>(*this)),
+      _rules(std::make_unique<ContactRules>()), _world(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
     _world->SetContactListener(_relay.get());
     _world->SetContactFilter(_rules.get());
     _world->SetAllowSleeping(false);
@@ -140,7 +140,10 @@ void PhysicsWorld::placeBodies(float dt) {
         BodyRecord& rb = _bodyRecords[index];
         Transform& transform = rb.owner->transform();
         BodyFrame frame = frameOf(transform);
-        rb.frameLinear = frame.linear;
+        if (frame.linear != rb.frameLinear) {
+            rb.frameLinear = frame.linear;
+            markCollidersStale(rb);
+        }
         bool teleported = frame.position != rb.syncedPosition || frame.rotation != rb.syncedRotation;
         Vec2 from = teleported ? frame.position : rb.target;
         Vec2 to = from;
@@ -200,9 +203,27 @@ void PhysicsWorld::placeBodies(float dt) {
     }
 }
 
+void PhysicsWorld::markCollidersStale(const BodyRecord& rb) {
+    for (uint32_t c = rb.firstCollider; c != kNoRecord; c = _colliderRecords[c].nextOnBody)
+        _colliderRecords[c].stale = true;
+}
+
 void PhysicsWorld::refreshColliders() {
+    // Layers are read from the objects again only after one changed (most
+    // steps none does). A collider on its body's own object is looked at
+    // only when it is stale: its map is its body's frameLinear times the
+    // identity, and placeBodies marks it when that changes; whatever else
+    // sets its shape or map (attaching, a shape's field, the body switched
+    // back on) marks it too. Colliders below their body's object (their
+    // chain of transforms may change unseen) and static ones are looked at
+    // every step. The order of the refreshes, and so of Box2D's moves, is
+    // that of the collider list either way.
+    const uint32_t layerChanges = _scene.layerChanges();
+    const bool layersChanged = layerChanges != _layerChangesSeen;
+    _layerChangesSeen = layerChanges;
     for (uint32_t index : _colliders) {
         ColliderRecord& collider = _colliderRecords[index];
+        if (collider.onBodyObject && !collider.stale && !layersChanged) continue;
         Affine2D anchorLinear;
         if (collider.body) {
             const BodyRecord& rb = record(collider.body);
@@ -230,6 +251,7 @@ void PhysicsWorld::refreshColliders() {
         // Fields that shape the outline report through shapeChanged, so an
         // unchanged map means an unchanged shape.
         if (localToBody != collider.shapeFrame) refreshShape(collider, localToBody);
+        collider.stale = false;
     }
 }
 

@@ -170,6 +170,12 @@ private:
         int layer = 0;
         uint32_t mask = 0;
         bool isTrigger = true;
+        // On the object that carries its body: its map to the body frame is
+        // the body's frameLinear alone, so it changes only with that.
+        bool onBodyObject = false;
+        // Its shape, layer or map may differ from what Box2D has; see
+        // refreshColliders.
+        bool stale = true;
         size_t worldIndex = 0; // slot in _colliders
     };
 
@@ -209,11 +215,15 @@ private:
     // by `lead` (if given) and then SetTransform would.
     void slideBody(BodyRecord& body, b2Vec2 to, const b2Vec2* lead);
     void refreshColliders();
+    // Marks the body's colliders for the next refreshColliders.
+    void markCollidersStale(const BodyRecord& body);
     void deliverNotices();
     void deliver(const Notice& notice, bool skipDestroying);
     void notifyObject(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other, bool enter, bool skipDestroying);
     void queueNotice(Collider2D& a, Collider2D& b, bool enter);
 
+    const Scene& _scene;
+    uint32_t _layerChangesSeen = 0; // the scene's layerChanges() at the last refresh
     std::unique_ptr<ContactRelay> _relay;
     std::unique_ptr<ContactRules> _rules;
     std::unique_ptr<b2World> _world;

@@ -70,6 +70,7 @@ void PhysicsWorld::colliderSettingsChanged(ColliderId id) {
 
 void PhysicsWorld::colliderShapeChanged(ColliderId id) {
     ColliderRecord& collider = record(id);
+    collider.stale = true; // its map was read from the transform just now, not from the body's last frame
     const Transform& anchor = collider.body ? record(collider.body).owner->transform() : collider.owner->transform();
     refreshShape(collider, colliderToBody(collider, frameOf(anchor).linear));
 }
@@ -112,6 +113,7 @@ void PhysicsWorld::attach(Collider2D& owner, ColliderId& handle, const RigidBody
     collider.handle = &handle;
     collider.body = bodyId;
     collider.staticBody = rb ? nullptr : body;
+    collider.onBodyObject = rb && &rb->gameObject() == &owner.gameObject();
     collider.layer = owner.layer();
     collider.mask = owner.collisionMask();
     collider.isTrigger = owner.isTrigger();
@@ -252,6 +254,7 @@ void PhysicsWorld::setBodyEnabled(BodyRecord& rb, bool enabled) {
         body.SetEnabled(true);
         for (uint32_t c = rb.firstCollider; c != kNoRecord; c = _colliderRecords[c].nextOnBody)
             createFixture(_colliderRecords[c], body);
+        markCollidersStale(rb); // frameLinear was read anew, and shapes may have waited while it was off
         rb.stepIndex = _bodies.size();
         _bodies.push_back(index);
         rb.enabled = true;

@@ -335,4 +335,87 @@ TEST(PhysicsTriggers, AColliderOnAChildRidesItsParentsBodyAndGrowsWithoutChurn) 
     EXPECT_EQ(s.takeSorted(), (Journal{"collector-gem", "gem-collector"}));
 }
 
+// A body's box scales with its object. "a" (a 1 x 1 box at the origin)
+// reaches the wall beyond 0.7 (its left side at 0.7 + 0.02 of skin) only at
+// a scale of about 1.4 or more.
+struct ScaleCase {
+    const char* name;
+    std::function<void(PhysicsScene& s, eng::GameObject* a)> before; // what happens before the step
+    bool touches;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
+
+class PhysicsBodyScale : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(PhysicsBodyScale, TheBoxFollowsItsObjectsScaleAtTheNextStep) {
+    const ScaleCase& c = GetParam();
+    PhysicsScene s;
+    auto* holder = s.scene.createObject("holder");
+    auto* a = s.body("a", {0, 0}, {1, 1}, 0, &holder->transform());
+    s.wall("w", {1.2f, 0});
+    s.step();
+    ASSERT_TRUE(s.takeSorted().empty());
+
+    c.before(s, a);
+    s.step();
+    EXPECT_EQ(s.takeSorted(), c.touches ? (Journal{"a+w", "w+a"}) : Journal{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsBodyScale,
+                         ::testing::Values(ScaleCase{"Grown",
+                                                     [](PhysicsScene&, eng::GameObject* a) {
+                                                         a->transform().setLocalScale({2, 2, 1});
+                                                     },
+                                                     true},
+                                           ScaleCase{"GrownThroughItsParent",
+                                                     [](PhysicsScene& s, eng::GameObject*) {
+                                                         s.scene.find("holder")->transform().setLocalScale({2, 2, 1});
+                                                     },
+                                                     true},
+                                           ScaleCase{"GrownAndBackBeforeTheStep",
+                                                     [](PhysicsScene&, eng::GameObject* a) {
+                                                         a->transform().setLocalScale({2, 2, 1});
+                                                         a->transform().setLocalScale({1, 1, 1});
+                                                     },
+                                                     false},
+                                           // The size is set while grown: the shape is made at that scale at
+                                           // once, and must be made again when the scale goes back.
+                                           ScaleCase{"ResizedWhileGrownThenBack",
+                                                     [](PhysicsScene&, eng::GameObject* a) {
+                                                         a->transform().setLocalScale({2, 2, 1});
+                                                         box(a).setSize({1, 1});
+                                                         a->transform().setLocalScale({1, 1, 1});
+                                                     },
+                                                     false},
+                                           ScaleCase{"ResizedWhileGrown",
+                                                     [](PhysicsScene&, eng::GameObject* a) {
+                                                         a->transform().setLocalScale({2, 2, 1});
+                                                         box(a).setSize({1.1f, 1.1f});
+                                                     },
+                                                     true},
+                                           // Grown while its body was off: the shape waits for the body.
+                                           ScaleCase{"GrownWhileSwitchedOff",
+                                                     [](PhysicsScene& s, eng::GameObject* a) {
+                                                         rb(a).setSimulated(false);
+                                                         s.step();
+                                                         a->transform().setLocalScale({2, 2, 1});
+                                                         s.step();
+                                                         rb(a).setSimulated(true);
+                                                     },
+                                                     true},
+                                           ScaleCase{"GrownAndShrunkWhileSwitchedOff",
+                                                     [](PhysicsScene& s, eng::GameObject* a) {
+                                                         a->transform().setLocalScale({2, 2, 1});
+                                                         s.step();
+                                                         s.takeSorted(); // the enter of the grown box
+                                                         rb(a).setSimulated(false);
+                                                         s.step();
+                                                         s.takeSorted(); // its exit
+                                                         a->transform().setLocalScale({1, 1, 1});
+                                                         rb(a).setSimulated(true);
+                                                     },
+                                                     false}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
+
 } // namespace
