@@ -71,6 +71,47 @@ TEST_F(RectTransformTest, CanvasCoversTheScreenInCanvasUnits) {
     expectRect(canvas->rectTransform().canvasRect(), {0, 0, 450 / k, 975 / k});
 }
 
+// Each layout fits the canvas to the screen as its settings say now, one
+// change at a time, and puts back a canvas something else moved.
+TEST_F(RectTransformTest, TheCanvasFollowsEveryChangeOfTheScreenAndOfItsOwnSettings) {
+    struct Change {
+        const char* name;
+        std::function<void(Canvas&)> apply;
+    };
+    const Change changes[] = {
+        {"a smaller screen", [](Canvas&) { eng::Screen::set(450, 975, 326.0f); }},
+        {"turned sideways", [](Canvas&) { eng::Screen::set(975, 450, 326.0f); }},
+        {"another reference",
+         [](Canvas& c) {
+             c.referenceResolution = {1080, 1920};
+         }},
+        {"matched by width", [](Canvas& c) { c.matchWidthOrHeight = 0.0f; }},
+        {"expand", [](Canvas& c) { c.scaleMode = Canvas::ScaleMode::Expand; }},
+        {"shrink", [](Canvas& c) { c.scaleMode = Canvas::ScaleMode::Shrink; }},
+        {"moved, turned and scaled by somebody else",
+         [](Canvas& c) {
+             c.transform().setLocalPosition({3, 4, 0});
+             c.transform().setLocalRotation(-0.0f);
+             c.transform().setLocalScale({2, 2, 1});
+         }},
+        {"back to the reference phone", [](Canvas&) { eng::Screen::set(750, 1624, 326.0f); }},
+    };
+    ui().layout();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply(*canvas);
+        ui().layout();
+        const Vec2 screen{static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())};
+        const float k =
+            Canvas::scaleFor(screen, canvas->referenceResolution, canvas->scaleMode, canvas->matchWidthOrHeight);
+        EXPECT_EQ(canvas->scaleFactor(), k);
+        EXPECT_EQ(canvas->transform().localScale(), (eng::Vec3{k, k, 1}));
+        EXPECT_EQ(canvas->transform().localPosition(), (eng::Vec3{screen.x / 2, screen.y / 2, 0}));
+        EXPECT_FALSE(std::signbit(canvas->transform().localRotation()));
+        expectRect(canvas->rectTransform().screenRect(), {0, 0, screen.x, screen.y});
+    }
+}
+
 struct AnchorCase {
     const char* name;
     Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
