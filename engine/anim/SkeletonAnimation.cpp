@@ -128,6 +128,29 @@ bool SkeletonAnimation::mayCoast() const {
            _retired.empty() && _notices.empty();
 }
 
+void SkeletonAnimation::coastThrough(const float* frameDts, size_t frames) {
+    // advance() in this state, frame by frame: ensureBound finds nothing to
+    // do, no owed pose is kept (nothing may hand over), no notice is
+    // gathered (nobody listens), no pose is written (no picture swaps, no
+    // interface parts) and every track's current entry, which has nothing
+    // queued and no wait, adds the frame's dt x speed to its time, then
+    // keeps it small. Tracks do not read one another, so track by track,
+    // frame by frame in each, gives the same sums to the bit.
+    if (frames == 0) return;
+    const float speed = std::max(_timeScale, 0.0f);
+    for (int slot : _tracks) {
+        if (slot < 0) continue;
+        Entry& e = _entries[static_cast<size_t>(slot)];
+        for (size_t k = 0; k < frames; ++k) {
+            const float scaled = frameDts[k] * speed; // as advance works it out
+            e.time = e.time + scaled;                 // as advanceTrack adds it
+            keepLoopTimeSmall(e);
+        }
+        e.fresh = false;
+    }
+    _poseOwed = true;
+}
+
 bool SkeletonAnimation::heard() const {
     if (_onEvent || _onComplete) return true;
     for (const Entry& e : _entries)

@@ -134,6 +134,9 @@ private:
     bool mayCoast() const;
     // Replays the frames it coasted through, if it coasts.
     void catchUp();
+    // What advance does for each of these frames (their dt, in order) while
+    // mayCoast() holds: the tracks' times move on, nothing else.
+    void coastThrough(const float* frameDts, size_t frames);
     const AnimationClip* clipFor(int track, std::string_view name);
     int newEntry(const AnimationClip& clip, bool loop);
     void freeChain(int first);

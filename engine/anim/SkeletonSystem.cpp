@@ -78,10 +78,9 @@ void SkeletonSystem::catchUp(SkeletonAnimation& animation) {
 }
 
 void SkeletonSystem::replay(SkeletonAnimation& animation, uint64_t until) {
-    // The same advance, frame by frame, with each frame's own dt: the times
-    // are summed exactly as they would have been every frame.
-    for (uint64_t frame = animation._coastFrom; frame < until; ++frame)
-        animation.advance(_ledger[static_cast<size_t>(frame - _ledgerStart)]);
+    if (until > animation._coastFrom)
+        animation.coastThrough(&_ledger[static_cast<size_t>(animation._coastFrom - _ledgerStart)],
+                               static_cast<size_t>(until - animation._coastFrom));
     animation._coastFrom = until;
 }
 
