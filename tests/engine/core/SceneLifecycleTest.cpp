@@ -400,6 +400,71 @@ TEST(SceneLifecycle, FrameHooksReachExactlyTheActiveAndEnabledComponentsAfterAny
     }
 }
 
+// A pool of objects, most of them idle: every frame hook reaches exactly
+// the active ones, in the pool's order, wherever they sit among the idle
+// (runs of idle ones are passed over several at a time), and one a hook
+// switches off later in the same walk is not reached.
+TEST(SceneLifecycle, FrameHooksReachThePoolsActiveObjectsInOrderWhereverTheySit) {
+    class Pooled : public eng::Component {
+    public:
+        int index = 0;
+        std::vector<int>* journal = nullptr;
+        Pooled* switchesOff = nullptr; // switched off by this one's update
+        void update(float) override {
+            journal->push_back(index);
+            if (switchesOff) switchesOff->gameObject().setActive(false);
+        }
+        void lateUpdate(float) override { journal->push_back(1000 + index); }
+        void fixedUpdate(float) override { journal->push_back(2000 + index); }
+    };
+    constexpr int kPool = 37; // not a whole number of eight
+    struct Case {
+        const char* name;
+        std::vector<int> active;
+        int switcher = -1, switchedOff = -1; // the one whose update switches off the other
+    };
+    const Case cases[] = {
+        {"all idle", {}},
+        {"only the first", {0}},
+        {"only the last", {kPool - 1}},
+        {"around the eights", {7, 8, 15, 16, 23}},
+        {"a long idle run, then the tail", {2, 32, 33, 34, 35, 36}},
+        {"every other one", {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36}},
+        {"all active", {}},
+        {"one switches off a later one in the same word", {1, 3, 5}, 1, 5},
+        {"one switches off a far one", {4, 9, 30}, 4, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Scene scene;
+        std::vector<int> journal;
+        std::vector<Pooled*> pool;
+        for (int i = 0; i < kPool; ++i) {
+            auto* p = scene.createObject("pooled " + std::to_string(i))->addComponent<Pooled>();
+            p->index = i;
+            p->journal = &journal;
+            pool.push_back(p);
+        }
+        std::vector<int> active = c.active;
+        if (std::string(c.name) == "all active")
+            for (int i = 0; i < kPool; ++i) active.push_back(i);
+        scene.tick(1.0f / 50.0f); // every one started
+        for (Pooled* p : pool) p->gameObject().setActive(false);
+        for (int i : active) pool[static_cast<size_t>(i)]->gameObject().setActive(true);
+        if (c.switcher >= 0)
+            pool[static_cast<size_t>(c.switcher)]->switchesOff = pool[static_cast<size_t>(c.switchedOff)];
+        journal.clear();
+        scene.tick(1.0f / 50.0f); // one fixed step
+        std::vector<int> expected;
+        for (int i : active) expected.push_back(2000 + i);
+        for (int i : active)
+            if (i != c.switchedOff) expected.push_back(i);
+        for (int i : active)
+            if (i != c.switchedOff) expected.push_back(1000 + i);
+        EXPECT_EQ(journal, expected);
+    }
+}
+
 TEST(Ref, ToAComponentOfADestroyedObjectReadsNullAndKeepsItsIdentityWhenConverted) {
     eng::Scene scene;
     auto* a = scene.createObject("a")->addComponent<Reader>();
