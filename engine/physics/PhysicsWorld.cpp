@@ -122,6 +122,15 @@ void PhysicsWorld::leadProxies(b2Fixture& fixture, const b2Transform& placed, b2
 void PhysicsWorld::slideBody(BodyRecord& rb, b2Vec2 to, const b2Vec2* lead) {
     b2Body& body = *rb.body;
     placeKeepingAngle(body, to);
+    for (uint32_t c = rb.firstCollider; c != kNoRecord; c = _colliderRecords[c].nextOnBody) {
+        const ColliderRecord& collider = _colliderRecords[c];
+        if (!collider.fixture) continue;
+        b2AABB& box = proxyOf(*collider.fixture).aabb;
+        const ShapeBounds bounds{toB2(collider.boundsLow), toB2(collider.boundsHigh), collider.boundsRadius};
+        if (!unturnedBox(bounds, body.GetTransform(), box))
+            collider.fixture->GetShape()->ComputeAABB(&box, body.GetTransform(), 0);
+        ENG_ASSERT(sameBox(box, *collider.fixture, body.GetTransform()), "the kept bounds make ComputeAABB's box");
+    }
     // The leads in the colliders' order, as leadProxies makes them.
     if (lead)
         for (uint32_t c = rb.firstCollider; c != kNoRecord; c = _colliderRecords[c].nextOnBody)
@@ -138,7 +147,7 @@ void PhysicsWorld::placeBodies(float dt) {
     Affine2D parentWorld, parentInverse = parentWorld.inverse();
     for (uint32_t index : _bodies) {
         BodyRecord& rb = _bodyRecords[index];
-        Transform& transform = rb.owner->transform();
+        Transform& transform = *rb.transform;
         BodyFrame frame = frameOf(transform);
         if (frame.linear != rb.frameLinear) {
             rb.frameLinear = frame.linear;
@@ -147,8 +156,7 @@ void PhysicsWorld::placeBodies(float dt) {
         bool teleported = frame.position != rb.syncedPosition || frame.rotation != rb.syncedRotation;
         Vec2 from = teleported ? frame.position : rb.target;
         Vec2 to = from;
-        if (rb.owner->bodyType() == BodyType::Kinematic)
-            to = rb.hasQueuedMove ? rb.queuedMove : from + rb.owner->velocity() * dt;
+        if (rb.kinematic) to = rb.hasQueuedMove ? rb.queuedMove : from + rb.owner->velocity() * dt;
         rb.hasQueuedMove = false;
         if (!isFinite(to) || !std::isfinite(frame.rotation)) {
             // A NaN would wreck Box2D's tree for every body; this one stays put.

@@ -139,6 +139,11 @@ private:
     // What the world knows of a body. A slot is free while owner is null.
     struct BodyRecord {
         RigidBody2D* owner = nullptr;
+        // The owner's transform and whether it is kinematic, kept beside it:
+        // placing reads them for every body every step, and the component
+        // itself only for a velocity.
+        Transform* transform = nullptr;
+        bool kinematic = false;
         BodyId* handle = nullptr; // the owner's id
         uint32_t generation = 0;
         // In the Box2D world only while switched on: a pooled body that is
@@ -165,7 +170,11 @@ private:
         BodyId body;                     // the body it moves with, if any
         uint32_t nextOnBody = kNoRecord; // the next collider of that body
         ColliderShape shape;             // as last handed to Box2D
-        Affine2D shapeFrame;             // the local-to-body map shape was computed for
+        // Its fixture's shape's offsets and skin (physics_detail::ShapeBounds), kept with
+        // each shape handed to Box2D, so that placing need not read the shape.
+        Vec2 boundsLow, boundsHigh;
+        float boundsRadius = 0.0f;
+        Affine2D shapeFrame; // the local-to-body map shape was computed for
         // The contact filter's view, as last handed to it (see ContactRules).
         int layer = 0;
         uint32_t mask = 0;
@@ -197,6 +206,8 @@ private:
     void setBodyEnabled(BodyRecord& body, bool enabled);
     // The collider's fixture on `body`, from its record's shape and filter.
     void createFixture(ColliderRecord& collider, b2Body& body);
+    // Takes the bounds of the shape just handed to the collider's fixture.
+    static void keepBounds(ColliderRecord& collider);
     void attach(Collider2D& collider, ColliderId& handle, const RigidBody2D* exclude = nullptr);
     void detach(ColliderRecord& collider);
     // The map from the collider's local space to its body's frame, given the

@@ -144,6 +144,14 @@ void PhysicsWorld::createFixture(ColliderRecord& collider, b2Body& body) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(collider.owner);
     def.filter = ContactRules::pack(collider);
     collider.fixture = body.CreateFixture(&def);
+    keepBounds(collider);
+}
+
+void PhysicsWorld::keepBounds(ColliderRecord& collider) {
+    const ShapeBounds bounds = boundsOf(*collider.fixture->GetShape());
+    collider.boundsLow = fromB2(bounds.low);
+    collider.boundsHigh = fromB2(bounds.high);
+    collider.boundsRadius = bounds.radius;
 }
 
 void PhysicsWorld::detach(ColliderRecord& collider) {
@@ -167,7 +175,7 @@ void PhysicsWorld::detach(ColliderRecord& collider) {
 }
 
 Affine2D PhysicsWorld::colliderToBody(const ColliderRecord& collider, const Affine2D& anchorLinear) const {
-    const Transform* anchor = collider.body ? &record(collider.body).owner->transform() : &collider.owner->transform();
+    const Transform* anchor = collider.body ? record(collider.body).transform : &collider.owner->transform();
     // Multiply the local steps from the collider up to its body, so that the
     // result does not carry the rounding of large world coordinates.
     Affine2D chain;
@@ -198,6 +206,7 @@ void PhysicsWorld::refreshShape(ColliderRecord& collider, const Affine2D& localT
     collider.shape = shape;
     if (!collider.fixture) return; // made from the new shape when its body is switched on
     writeInPlace(shape, *collider.fixture->GetShape());
+    keepBounds(collider);
     resyncBroadPhase(*collider.fixture->GetBody());
 }
 
@@ -208,6 +217,8 @@ void PhysicsWorld::addBody(RigidBody2D& owner, BodyId& handle) {
     uint32_t index = takeSlot(_bodyRecords, _freeBodyRecords);
     BodyRecord& rb = _bodyRecords[index];
     rb.owner = &owner;
+    rb.transform = &owner.transform();
+    rb.kinematic = owner.bodyType() == BodyType::Kinematic;
     rb.handle = &handle;
     handle = BodyId{this, index, rb.generation};
 }
@@ -280,6 +291,7 @@ void PhysicsWorld::bodyStateChanged(BodyId id) {
 void PhysicsWorld::bodyTypeChanged(BodyId id) {
     BodyRecord& rb = record(id);
     rb.hasQueuedMove = false;
+    rb.kinematic = rb.owner->bodyType() == BodyType::Kinematic;
     if (rb.body) rb.body->SetType(rb.owner->bodyType() == BodyType::Static ? b2_staticBody : b2_dynamicBody);
 }
 
@@ -294,7 +306,7 @@ bool PhysicsWorld::hasQueuedMove(BodyId id) const { return record(id).hasQueuedM
 
 Vec2 PhysicsWorld::bodyPosition(BodyId id) const {
     const BodyRecord& rb = record(id);
-    Affine2D world = rb.owner->transform().localToWorld();
+    Affine2D world = rb.transform->localToWorld();
     Vec2 now{world.tx, world.ty};
     if (!rb.enabled || now != rb.syncedPosition) return now;
     return rb.target;

@@ -148,12 +148,61 @@ inline void moveProxy(b2BroadPhase& tree, int32 proxyId, const b2AABB& box, b2Ve
     if (!keepsFatBox(tree.GetFatAABB(proxyId), box, displacement)) tree.MoveProxy(proxyId, box, displacement);
 }
 
+// What a shape's box in Box2D's tree is made of, for a body that is not
+// turned: the offsets of its lowest and highest points from the body's
+// position (a polygon's least and greatest vertex coordinates, a circle's
+// centre) and the skin or radius around them.
+struct ShapeBounds {
+    b2Vec2 low{0.0f, 0.0f}, high{0.0f, 0.0f};
+    float radius = 0.0f;
+};
+
+inline ShapeBounds boundsOf(const b2Shape& shape) {
+    ShapeBounds bounds;
+    bounds.radius = shape.m_radius;
+    if (shape.GetType() == b2Shape::e_circle) {
+        bounds.low = bounds.high = static_cast<const b2CircleShape&>(shape).m_p;
+        return bounds;
+    }
+    const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+    bounds.low = bounds.high = polygon.m_vertices[0];
+    for (int32 i = 1; i < polygon.m_count; ++i) {
+        bounds.low = b2Min(bounds.low, polygon.m_vertices[i]);
+        bounds.high = b2Max(bounds.high, polygon.m_vertices[i]);
+    }
+    return bounds;
+}
+
+// The box ComputeAABB gives the shape at `placed`, from its bounds alone,
+// when the rotation is none (sine 0, cosine 1, as b2Rot(0) has): false,
+// and `box` untouched, otherwise. Exact: unturned, ComputeAABB adds the
+// position to each vertex (the products by 1 and 0 change nothing) and
+// takes the least and greatest of the sums; rounding keeps order, so that
+// is the least and greatest vertex plus the position, rounded once, as
+// here. A circle's centre is added the same way. It spares reading the
+// shape (a cache miss per body on each step).
+// Whether `box` is the one ComputeAABB gives the fixture's shape at `placed`.
+inline bool sameBox(const b2AABB& box, const b2Fixture& fixture, const b2Transform& placed) {
+    b2AABB computed;
+    fixture.GetShape()->ComputeAABB(&computed, placed, 0);
+    return computed.lowerBound == box.lowerBound && computed.upperBound == box.upperBound;
+}
+
+inline bool unturnedBox(const ShapeBounds& bounds, const b2Transform& placed, b2AABB& box) {
+    if (placed.q.s != 0.0f || placed.q.c != 1.0f) return false;
+    const b2Vec2 r(bounds.radius, bounds.radius);
+    box.lowerBound = (placed.p + bounds.low) - r;
+    box.upperBound = (placed.p + bounds.high) + r;
+    return true;
+}
+
 // b2Body::SetTransform(to, angle) for a body that keeps its angle, in two
 // halves, less what it does again: it works out the rotation's sine and
 // cosine anew and each fixture's box twice from the same transform, and
 // calls into the tree for every proxy even where the fat box still fits.
-// The first half writes what it writes (the transform's position, the
-// sweep's centre, each proxy's box) and touches no tree; the second makes
+// The first half writes what it writes (the transform's position and the
+// sweep's centre; each proxy's box is then the caller's, by unturnedBox or
+// boxProxies) and touches no tree; the second makes
 // its moves of the proxies, over its fixture list with no displacement.
 // Between the two the caller may lead the proxies (moveProxy with the
 // step's displacement, from the boxes just written). The sweep's start
@@ -164,8 +213,10 @@ inline void placeKeepingAngle(b2Body& body, b2Vec2 to) {
     auto& transform = const_cast<b2Transform&>(body.GetTransform());
     transform.p = to;
     const_cast<b2Vec2&>(body.GetWorldCenter()) = b2Mul(transform, body.GetLocalCenter());
+}
+inline void boxProxies(b2Body& body) {
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
-        f->GetShape()->ComputeAABB(&proxyOf(*f).aabb, transform, 0);
+        f->GetShape()->ComputeAABB(&proxyOf(*f).aabb, body.GetTransform(), 0);
 }
 inline void settleProxies(b2BroadPhase& tree, b2Body& body) {
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {

@@ -9,6 +9,7 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <utility>
@@ -99,6 +100,57 @@ TEST(FatBoxTest, DecidesAsTheTreeDoesAlongLongWalks) {
     EXPECT_GT(reinsertions, 1000) << "the walk must cross the margins often";
 }
 
+struct BoxCase {
+    const char* name;
+    b2Vec2 at;
+    float angle;
+    bool unturned; // whether the bounds alone make the box
+};
+
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.name; }
+
+class ShapeBoundsTest : public ::testing::TestWithParam<BoxCase> {};
+
+// Shapes of every kind the bridge makes (and polygons it could), placed
+// where rounding bites: the box from the kept bounds must be ComputeAABB's,
+// bit for bit, and a turned body must be left to ComputeAABB.
+TEST_P(ShapeBoundsTest, MakeComputeAABBsBoxForAnUnturnedBody) {
+    const BoxCase& c = GetParam();
+    b2PolygonShape box, offset, triangle, octagon;
+    box.SetAsBox(0.3f, 0.2f);
+    offset.SetAsBox(0.27f, 0.41f, b2Vec2(0.1f, 0.35f), 0.0f);
+    const b2Vec2 corners[] = {{-0.3f, -0.1f}, {0.45f, 0.05f}, {0.01f, 0.62f}};
+    triangle.Set(corners, 3);
+    b2Vec2 ring[8];
+    for (int i = 0; i < 8; ++i)
+        ring[i].Set(0.7f * std::cos(0.785398f * i + 0.1f), 0.45f * std::sin(0.785398f * i + 0.1f));
+    octagon.Set(ring, 8);
+    b2CircleShape circle;
+    circle.m_p.Set(0.2f, -0.13f);
+    circle.m_radius = 0.33f;
+    const b2Shape* shapes[] = {&box, &offset, &triangle, &octagon, &circle};
+
+    const b2Transform placed(c.at, b2Rot(c.angle));
+    for (const b2Shape* shape : shapes) {
+        b2AABB expected, got{{-1.0f, -1.0f}, {-1.0f, -1.0f}};
+        shape->ComputeAABB(&expected, placed, 0);
+        EXPECT_EQ(unturnedBox(boundsOf(*shape), placed, got), c.unturned) << "shape kind " << shape->GetType();
+        if (!c.unturned) continue;
+        EXPECT_TRUE(got.lowerBound == expected.lowerBound && got.upperBound == expected.upperBound)
+            << "shape kind " << shape->GetType() << ": " << got.lowerBound.x << " " << expected.lowerBound.x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ShapeBoundsTest,
+                         ::testing::Values(BoxCase{"Origin", {0, 0}, 0, true},
+                                           BoxCase{"NegativeZero", {-0.0f, -0.0f}, -0.0f, true},
+                                           BoxCase{"OddFractions", {0.1f + 0.2f, -1.0f / 3.0f}, 0, true},
+                                           BoxCase{"FarOut", {12345.678f, -9876.543f}, 0, true},
+                                           BoxCase{"JustOffAWholeNumber", {0.99999994f, 1.00000012f}, 0, true},
+                                           BoxCase{"Turned", {1, 2}, 0.3f, false},
+                                           BoxCase{"HalfTurned", {1, 2}, 3.14159265f, false}),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
 // Two worlds built alike: one whose bodies are placed by SetTransform
 // (with the bridge's lead before it), one by the shortcut.
 struct Twin {
@@ -153,6 +205,7 @@ struct Twin {
     }
     void placeByShortcut(b2Body& body, b2Vec2 to, const b2Vec2* lead) {
         placeKeepingAngle(body, to);
+        boxProxies(body);
         if (lead)
             forEachLeadFixture(body, [&](b2Fixture& f) {
                 const b2FixtureProxy& proxy = proxyOf(f);
