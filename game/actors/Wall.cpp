@@ -25,6 +25,7 @@ uint32_t Wall::indexedLayers() { return PhysicsLayers::blocking | PhysicsLayers:
 void Wall::onEnable() {
     index().push_back({this, {}, 0, false, {}, 0});
     grid().stale = true;
+    ++grid().version;
 }
 
 void Wall::measure(Entry& e) {
@@ -60,6 +61,7 @@ void Wall::onDisable() {
     walls.erase(std::remove_if(walls.begin(), walls.end(), [this](const Entry& e) { return e.wall == this; }),
                 walls.end());
     grid().stale = true;
+    ++grid().version;
 }
 
 namespace {
@@ -164,6 +166,16 @@ bool Wall::nothingWithin(eng::Vec2 point, float radius, uint32_t mask) {
     return g.clearance[static_cast<size_t>(cy * g.cols + cx)] > radius;
 }
 
+void Wall::castAgainst(const Entry& e, const eng::PhysicsWorld& physics, eng::Vec2 from, eng::Vec2 to, uint32_t mask,
+                       float x0, float y0, float x1, float y1, std::optional<eng::RaycastHit2D>& nearest) {
+    if (!eng::LayerMask::contains(mask, e.layer)) return;
+    if (!(x1 >= e.box.x && x0 <= e.box.xMax() && y1 >= e.box.y && y0 <= e.box.yMax())) return;
+    const eng::BoxCollider2D* box = e.collider.get();
+    if (!box) return;
+    std::optional<eng::RaycastHit2D> hit = physics.lineCast(*box, from, to, mask);
+    if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
+}
+
 std::optional<eng::RaycastHit2D> Wall::lineCast(const eng::PhysicsWorld& physics, eng::Vec2 from, eng::Vec2 to,
                                                 uint32_t mask) {
     if ((mask & ~indexedLayers()) != 0) return physics.lineCast(from, to, mask);
@@ -184,12 +196,7 @@ std::optional<eng::RaycastHit2D> Wall::lineCast(const eng::PhysicsWorld& physics
     auto consider = [&](Entry& e) {
         if (e.seen == lookup) return; // met in an earlier cell
         e.seen = lookup;
-        if (!eng::LayerMask::contains(mask, e.layer)) return;
-        if (!(x1 >= e.box.x && x0 <= e.box.xMax() && y1 >= e.box.y && y0 <= e.box.yMax())) return;
-        const eng::BoxCollider2D* box = e.collider.get();
-        if (!box) return;
-        std::optional<eng::RaycastHit2D> hit = physics.lineCast(*box, from, to, mask);
-        if (hit && (!nearest || hit->fraction < nearest->fraction)) nearest = hit;
+        castAgainst(e, physics, from, to, mask, x0, y0, x1, y1, nearest);
     };
     int cx0, cy0, cx1, cy1;
     cellRange(g, x0, y0, x1, y1, cx0, cy0, cx1, cy1);
@@ -202,6 +209,45 @@ std::optional<eng::RaycastHit2D> Wall::lineCast(const eng::PhysicsWorld& physics
             size_t cell = static_cast<size_t>(cy * g.cols + cx);
             for (uint32_t k = g.start[cell]; k < g.start[cell + 1]; ++k) consider(walls[g.items[k]]);
         }
+    return nearest;
+}
+
+void Wall::Fan::gather(eng::Vec2 centre, float reach, uint32_t mask) {
+    _near.clear();
+    _mask = mask;
+    _x0 = centre.x - reach;
+    _x1 = centre.x + reach;
+    _y0 = centre.y - reach;
+    _y1 = centre.y + reach;
+    if ((mask & ~indexedLayers()) != 0) return; // cast by the world, line by line
+    Grid& g = grid();
+    if (g.stale) rebuild();
+    _walls = g.version;
+    const auto& walls = index();
+    // Every wall a line inside the square may enter: lineCast's candidates
+    // for any such line are among these (a wall's box has to meet the
+    // line's bounds), here in the index's order.
+    for (uint32_t i = 0; i < walls.size(); ++i) {
+        const Entry& e = walls[i];
+        if (eng::LayerMask::contains(mask, e.layer) && _x1 >= e.box.x && _x0 <= e.box.xMax() && _y1 >= e.box.y &&
+            _y0 <= e.box.yMax())
+            _near.push_back(i);
+    }
+}
+
+std::optional<eng::RaycastHit2D> Wall::Fan::lineCast(const eng::PhysicsWorld& physics, eng::Vec2 from,
+                                                     eng::Vec2 to) const {
+    const float x0 = std::min(from.x, to.x), x1 = std::max(from.x, to.x);
+    const float y0 = std::min(from.y, to.y), y1 = std::max(from.y, to.y);
+    const Grid& g = grid();
+    if ((_mask & ~indexedLayers()) != 0 || g.stale || g.version != _walls ||
+        !(x0 >= _x0 && x1 <= _x1 && y0 >= _y0 && y1 <= _y1))
+        return Wall::lineCast(physics, from, to, _mask);
+    // Of two walls entered at exactly the same point either may be named,
+    // as by lineCast (which meets them in the cells' order).
+    std::optional<eng::RaycastHit2D> nearest;
+    const auto& walls = index();
+    for (uint32_t i : _near) castAgainst(walls[i], physics, from, to, _mask, x0, y0, x1, y1, nearest);
     return nearest;
 }
 

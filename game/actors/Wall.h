@@ -48,6 +48,26 @@ public:
     // beyond the index).
     static bool nothingWithin(eng::Vec2 point, float radius, uint32_t mask);
 
+    // Many probe lines from about one place (the autoplay pilot's look
+    // around the hero, some fifty lines a plan): the walls of `mask` whose
+    // boxes meet the square of half side `reach` around `centre` are found
+    // once, and each line that stays inside the square is cast against
+    // those alone, answering as lineCast does. Lines leaving the square,
+    // masks beyond the index, and casts after a wall came or went go to
+    // lineCast. Keep one and gather again for each place: its list keeps
+    // its room.
+    class Fan {
+    public:
+        void gather(eng::Vec2 centre, float reach, uint32_t mask);
+        std::optional<eng::RaycastHit2D> lineCast(const eng::PhysicsWorld& physics, eng::Vec2 from, eng::Vec2 to) const;
+
+    private:
+        float _x0 = 0, _y0 = 0, _x1 = -1, _y1 = -1; // the square, world units
+        uint32_t _mask = 0;
+        uint32_t _walls = 0;         // Grid::version when gathered
+        std::vector<uint32_t> _near; // entries of index(), in its order
+    };
+
 private:
     struct Entry {
         Wall* wall;
@@ -71,11 +91,17 @@ private:
         std::vector<float> clearance;
         bool stale = true;
         uint32_t lookups = 0;
+        uint32_t version = 0; // counts the walls' comings and goings
     };
     static std::vector<Entry>& index();
     static Grid& grid();
     static void measure(Entry& e);
     static void rebuild();
+    // Casts the segment (its bounds x0..x1, y0..y1) against one entry and
+    // keeps the hit in `nearest` if it is nearer.
+    static void castAgainst(const Entry& e, const eng::PhysicsWorld& physics, eng::Vec2 from, eng::Vec2 to,
+                            uint32_t mask, float x0, float y0, float x1, float y1,
+                            std::optional<eng::RaycastHit2D>& nearest);
     static void cellRange(const Grid& g, float x0, float y0, float x1, float y1, int& cx0, int& cy0, int& cx1,
                           int& cy1);
 };

@@ -115,6 +115,65 @@ TEST_F(MovingBodyTest, TheWallIndexAnswersProbesAsTheWorldDoes) {
     EXPECT_TRUE(Wall::lineCast(physics, {2.7f, 0.3f}, {2.85f, 0.3f}, PhysicsLayers::blocking)->object == &straight);
 }
 
+// A fan of lines from one place (the pilot's look around the hero) is cast
+// against the walls gathered near it: every line, inside the square or
+// leaving it, from its centre or not, answers as the index does (blocked
+// or not, where), walls reaching over the square's edge among them, and so
+// do lines cast after a wall went and another came (the index's order
+// shifted under the gathered list).
+TEST_F(MovingBodyTest, AFanOfLinesAnswersAsTheWallIndexDoes) {
+    eng::GameObject& far = wall({-30, 0}, {0.4f, 6.0f}); // first in the index
+    wall({3, 0}, {0.4f, 6.0f});                          // over the edge of a fan of 3 around the origin
+    eng::GameObject& turned = wall({-3, 2}, {0.5f, 3.0f}, PhysicsLayers::MonsterBlock);
+    turned.transform().setLocalRotation(30.0f);
+    wall({0, -2.5f}, {6.0f, 0.3f});
+    wall({30, 0}, {0.4f, 6.0f});
+    frames(2);
+    const auto& physics = scene.system<eng::PhysicsWorld>();
+    auto same = [&](const Wall::Fan& fan, eng::Vec2 from, eng::Vec2 to, uint32_t mask, const std::string& why) {
+        const auto fanned = fan.lineCast(physics, from, to);
+        const auto index = Wall::lineCast(physics, from, to, mask);
+        ASSERT_EQ(fanned.has_value(), index.has_value()) << why;
+        if (!index) return;
+        EXPECT_EQ(fanned->point, index->point) << why;
+        EXPECT_EQ(fanned->fraction, index->fraction) << why;
+    };
+    auto heading = [](int k) {
+        const float a = 6.2831853f * static_cast<float>(k) / 24;
+        return eng::Vec2{std::cos(a), std::sin(a)};
+    };
+    const uint32_t masks[] = {PhysicsLayers::blocking, PhysicsLayers::blocking | PhysicsLayers::blocking2,
+                              PhysicsLayers::blocking | eng::LayerMask::of(PhysicsLayers::Monster)};
+    const eng::Vec2 centres[] = {{0, 0}, {2.5f, 1.0f}, {-2.0f, 2.5f}, {0, -1.5f}, {30, 30}};
+    Wall::Fan fan;
+    int blocked = 0;
+    for (uint32_t mask : masks)
+        for (eng::Vec2 centre : centres) {
+            fan.gather(centre, 3.0f, mask);
+            for (int k = 0; k < 24; ++k)
+                for (float length : {1.0f, 2.5f, 3.0f, 8.0f}) { // the last leaves the square
+                    const std::string why = "from (" + std::to_string(centre.x) + ", " + std::to_string(centre.y) +
+                                            "), heading " + std::to_string(k) + ", " + std::to_string(length);
+                    const eng::Vec2 to = centre + heading(k) * length;
+                    same(fan, centre, to, mask, why);
+                    same(fan, centre + eng::Vec2{0.5f, -0.5f}, to, mask, why + ", off centre");
+                    blocked += Wall::lineCast(physics, centre, to, mask).has_value();
+                }
+        }
+    EXPECT_GT(blocked, 50) << "lines that meet walls, not only open ground";
+
+    fan.gather({0, 0}, 3.0f, PhysicsLayers::blocking);
+    far.setActive(false);
+    eng::GameObject& fresh = wall({-1, 0}, {0.3f, 1.0f});
+    frames(1);
+    for (int k = 0; k < 24; ++k)
+        same(fan, {0, 0}, heading(k) * 2.9f, PhysicsLayers::blocking,
+             "after the walls changed, heading " + std::to_string(k));
+    EXPECT_TRUE(fan.lineCast(physics, {0, 0}, {-2, 0}).has_value()) << "the new wall is met";
+    EXPECT_TRUE(fan.lineCast(physics, {0, 0}, {2.9f, 0}).has_value()) << "the one over the edge still is";
+    (void)fresh;
+}
+
 // A body in the open skips its probes: the index may say "nothing within"
 // only where no probe of that length, in any direction, meets a wall of the
 // mask (swept over the ground around two walls, one turned), and must say it
