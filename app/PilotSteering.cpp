@@ -368,8 +368,7 @@ int PilotSteering::knifeSide(eng::Vec2 hero) const {
 float PilotSteering::wallReach(eng::Vec2 from, eng::Vec2 dir, float look) const {
     const cf::Player* hero = cf::Player::instance();
     if (!hero) return look;
-    const auto hit = cf::Wall::lineCast(hero->scene().system<eng::PhysicsWorld>(), from, from + dir * look,
-                                        cf::PhysicsLayers::blocking);
+    const auto hit = _walls.lineCast(hero->scene().system<eng::PhysicsWorld>(), from, from + dir * look);
     return hit ? eng::Vec2::distance(from, hit->point) : look;
 }
 
@@ -417,6 +416,9 @@ float PilotSteering::danger(eng::Vec2 hero, eng::Vec2 dir, float travel) const {
 }
 
 eng::Vec2 PilotSteering::plan(eng::Vec2 hero) {
+    // Every heading's two wall lines start at the hero and reach this far.
+    const float look = _heroSpeed * kSteps[std::size(kSteps) - 1];
+    _walls.gather(hero, std::max({kOpenLook, kWallLook, look + 0.5f}), cf::PhysicsLayers::blocking);
     gatherThreats(hero);
     splitThreats();
     findRing();
@@ -429,7 +431,6 @@ eng::Vec2 PilotSteering::plan(eng::Vec2 hero) {
 
     eng::Vec2 bestDir, bestSided;
     float best = 1e30f, bestSidedCost = 1e30f;
-    const float look = _heroSpeed * kSteps[std::size(kSteps) - 1];
     for (int i = 0; i <= kHeadings; ++i) {
         eng::Vec2 dir; // i == kHeadings: stand still
         if (i < kHeadings) dir = headingDirs()[static_cast<size_t>(i)];

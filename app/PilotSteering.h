@@ -1,6 +1,7 @@
 #pragma once
 #include "ThreatHurts.h"
 
+#include "actors/Wall.h"
 #include "engine/core/Vec2.h"
 
 #include <vector>
@@ -77,6 +78,7 @@ private:
     HurtKernel _kernel = fastestHurtKernel();
     mutable std::vector<float> _hurts; // danger()'s scratch: each threat's weighed hurt, a row per moment
     mutable std::vector<cf::MapPickItem*> _picks;
+    cf::Wall::Fan _walls; // the walls near the hero, gathered each plan for its wall lines
     Ring _ring;
     std::vector<eng::Vec2> _ringAt; // the living ring monsters' places, in the registry's order
     float _heroSpeed = 1.0f;
