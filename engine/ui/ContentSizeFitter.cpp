@@ -1,8 +1,10 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace eng {
 namespace {
@@ -17,6 +19,13 @@ const LayoutSizeSource* sourceOf(const GameObject& object) {
 }
 
 } // namespace
+
+void ContentSizeFitter::onEnable() { scene().system<UISystem>().fitterEnabled(); }
+
+void ContentSizeFitter::onDisable() {
+    // findSystem: a scene being torn down must not grow new systems.
+    if (auto* ui = scene().findSystem<UISystem>()) ui->fitterDisabled();
+}
 
 void ContentSizeFitter::fit() {
     if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return;

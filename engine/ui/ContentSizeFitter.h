@@ -18,6 +18,10 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void fit();
+
+    // Counted by the scene's UISystem while switched on.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 } // namespace eng

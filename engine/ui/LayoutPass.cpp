@@ -1,11 +1,13 @@
 #include "engine/ui/LayoutPass.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScaleToFitWidth.h"
+#include "engine/ui/UISystem.h"
 
 namespace eng {
 namespace {
@@ -39,7 +41,13 @@ T* enabledComponent(const GameObject& object, const RectTransform* rt, T* RectTr
 } // namespace
 
 void LayoutPass::run(Transform& root) {
-    fit(root);
+    // The fitters' walk calls a fitter that is enabled on an object active
+    // in the hierarchy: exactly one the scene has called onEnable on and not
+    // onDisable since, which the UISystem counts. With none, the walk would
+    // call nothing (a run's display has no fitter; the menu's scroll lists
+    // do, and are hidden meanwhile).
+    const UISystem* ui = root.gameObject().scene().findSystem<UISystem>();
+    if (!ui || ui->enabledFitters() > 0) fit(root);
     arrange(root, nullptr);
 }
 

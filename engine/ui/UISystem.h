@@ -47,6 +47,12 @@ public:
 
     // Lays out every root canvas.
     void layout();
+    // Content size fitters switched on (onEnable to onDisable): while there
+    // are none, the layout pass has no fitter to call and skips its walk
+    // for them.
+    void fitterEnabled() { ++_enabledFitters; }
+    void fitterDisabled() { --_enabledFitters; }
+    size_t enabledFitters() const { return _enabledFitters; }
 
     // The object of the topmost raycast target under a screen point, or null.
     GameObject* raycast(Vec2 screenPixels) const;
@@ -75,6 +81,7 @@ public:
     const std::vector<Canvas*>& canvases() const { return _canvases; }
 
 private:
+    size_t _enabledFitters = 0;
     void readPlatformPointer();
     void pointerDown(Vec2 p);
     void pointerMove(Vec2 p);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <vector>
 
 namespace {
@@ -171,6 +173,78 @@ TEST(GridLayoutGroup, AFittedContentGrowsWithItsCells) {
         stage.ui().layout();
         EXPECT_NEAR(stage.panel->size().y, step.height, 1e-3f) << step.cells << " cells";
         EXPECT_NEAR(stage.panel->size().x, 500.0f, 1e-3f) << "width untouched";
+    }
+}
+
+// A fitter sizes its content on every pass while it is switched on,
+// however it was switched off and on again (its component, its object, a
+// parent, destroyed and replaced), and a second one keeps fitting while
+// the first is off.
+TEST(GridLayoutGroup, AFittedContentFollowsItsCellsWheneverItsFitterIsOn) {
+    using Fitter = eng::ContentSizeFitter;
+    struct Stage {
+        LayoutStage stage;
+        eng::GameObject* holder = stage.scene.createObject("holder", &stage.canvasObject->transform());
+        eng::RectTransform* lists[2];
+        Fitter* fitters[2];
+        Stage() {
+            eng::RectTransform::of(*holder);
+            for (int k = 0; k < 2; ++k) {
+                eng::GameObject* list = stage.scene.createObject("list", &holder->transform());
+                lists[k] = &eng::RectTransform::of(*list);
+                auto* grid = list->addComponent<GridLayoutGroup>();
+                grid->cellSize = {100, 100};
+                grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+                grid->constraintCount = 1;
+                fitters[k] = addFitter(k);
+            }
+        }
+        Fitter* addFitter(int k) {
+            auto* fitter = lists[k]->gameObject().addComponent<Fitter>();
+            fitter->verticalFit = Fitter::FitMode::PreferredSize;
+            return fitter;
+        }
+        void addCell(int k) {
+            eng::GameObject* cell = stage.scene.createObject("cell", &lists[k]->transform());
+            eng::RectTransform::of(*cell).setSizeDelta({100, 100});
+        }
+        float height(int k) const { return lists[k]->size().y; }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Stage&)> off, on;
+    };
+    const Case cases[] = {
+        {"its component", [](Stage& s) { s.fitters[0]->setEnabled(false); },
+         [](Stage& s) { s.fitters[0]->setEnabled(true); }},
+        {"its object", [](Stage& s) { s.lists[0]->gameObject().setActive(false); },
+         [](Stage& s) { s.lists[0]->gameObject().setActive(true); }},
+        {"a parent of both", [](Stage& s) { s.holder->setActive(false); }, [](Stage& s) { s.holder->setActive(true); }},
+        {"destroyed, then a new one", [](Stage& s) { s.stage.scene.destroy(s.fitters[0]); },
+         [](Stage& s) { s.fitters[0] = s.addFitter(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage s;
+        s.addCell(0);
+        s.addCell(1);
+        s.stage.ui().layout();
+        EXPECT_NEAR(s.height(0), 100.0f, 1e-3f);
+        c.off(s);
+        s.stage.scene.tick(1.0f / 60.0f);
+        s.addCell(1);
+        s.stage.ui().layout();
+        if (s.holder->activeSelf()) {
+            EXPECT_NEAR(s.height(1), 200.0f, 1e-3f) << "the other fitter still fits";
+        }
+        c.on(s);
+        s.addCell(0);
+        s.addCell(0);
+        s.stage.ui().layout();
+        EXPECT_NEAR(s.height(0), 300.0f, 1e-3f) << "switched on again";
+        s.addCell(1);
+        s.stage.ui().layout();
+        EXPECT_NEAR(s.height(1), 300.0f, 1e-3f);
     }
 }
 
