@@ -2,6 +2,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/CompactSlots.h"
+#include "engine/core/SetBytes.h"
 #include "engine/render/RenderBackend.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace eng {
 
 SkeletonSystem::SkeletonSystem(Scene& /*scene*/) {
     _animations.reserve(64);
-    _coasting.reserve(64);
+    _visit.reserve(64);
     _ledger.reserve(kLedgerFrames);
 }
 
@@ -18,7 +19,7 @@ void SkeletonSystem::add(SkeletonAnimation& animation) {
     if (animation._systemSlot != SIZE_MAX) return;
     animation._systemSlot = _animations.size();
     _animations.push_back(&animation);
-    _coasting.push_back(0);
+    _visit.push_back(1);
 }
 
 void SkeletonSystem::remove(SkeletonAnimation& animation) {
@@ -26,7 +27,7 @@ void SkeletonSystem::remove(SkeletonAnimation& animation) {
     size_t slot = animation._systemSlot;
     if (slot < _animations.size() && _animations[slot] == &animation) {
         _animations[slot] = nullptr;
-        _coasting[slot] = 0;
+        _visit[slot] = 0;
         ++_holes;
     }
     animation._systemSlot = SIZE_MAX;
@@ -36,15 +37,16 @@ void SkeletonSystem::animate(float dt) {
     compact();
     _ledger.push_back(dt);
     size_t count = _animations.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (_coasting[i]) continue; // a byte read instead of the animation's cache lines
+    // Coasting ones and holes are passed over by their bytes, eight at a
+    // time, without reading the animations.
+    for (size_t i = nextSetByte(_visit.data(), 0, count); i < count; i = nextSetByte(_visit.data(), i + 1, count)) {
         SkeletonAnimation* animation = _animations[i];
         if (!animation) continue;
         _cursor = i;
         animation->advance(dt);
         // advance may have disabled it (its slot emptied) or another one.
         if (_animations[i] == animation && animation->mayCoast()) {
-            _coasting[i] = 1;
+            _visit[i] = 0;
             animation->_coasting = true;
             animation->_coastFrom = ledgerEnd();
         }
@@ -53,11 +55,10 @@ void SkeletonSystem::animate(float dt) {
     if (_ledger.size() >= kLedgerFrames) {
         // Everyone coasting applies every frame kept, and goes on coasting:
         // those frames moved nothing but its times.
-        for (size_t i = 0; i < _animations.size(); ++i)
-            if (_coasting[i]) {
-                SkeletonAnimation& animation = *_animations[i];
-                replay(animation, ledgerEnd());
-                animation._coastFrom = ledgerEnd();
+        for (SkeletonAnimation* animation : _animations)
+            if (animation && animation->_coasting) {
+                replay(*animation, ledgerEnd());
+                animation->_coastFrom = ledgerEnd();
             }
         _ledgerStart = ledgerEnd();
         _ledger.clear();
@@ -69,7 +70,7 @@ void SkeletonSystem::catchUp(SkeletonAnimation& animation) {
     if (!animation._coasting) return;
     const size_t slot = animation._systemSlot;
     animation._coasting = false;
-    if (slot < _coasting.size()) _coasting[slot] = 0;
+    if (slot < _visit.size()) _visit[slot] = 1;
     // During the pass, one the pass has not reached yet is advanced by it
     // for this frame: it replays only the frames before.
     uint64_t until = ledgerEnd();
@@ -104,12 +105,12 @@ void SkeletonSystem::compact() {
     // the first hole). The order is kept either way.
     if (_holes == 0 || _holes * 4 < _animations.size()) return;
     bool dirty = true;
-    std::vector<uint8_t>& coasting = _coasting;
-    compactSlots(_animations, dirty, [&coasting](SkeletonAnimation& animation, size_t slot) {
+    std::vector<uint8_t>& visit = _visit;
+    compactSlots(_animations, dirty, [&visit](SkeletonAnimation& animation, size_t slot) {
         animation._systemSlot = slot;
-        coasting[slot] = animation._coasting ? 1 : 0; // slots below this one are settled already
+        visit[slot] = animation._coasting ? 0 : 1; // slots below this one are settled already
     });
-    _coasting.resize(_animations.size());
+    _visit.resize(_animations.size());
     _holes = 0;
 }
 

@@ -46,7 +46,7 @@ private:
     uint64_t ledgerEnd() const { return _ledgerStart + _ledger.size(); }
 
     std::vector<SkeletonAnimation*> _animations; // null where one left
-    std::vector<uint8_t> _coasting;              // per slot: 1 while that animation coasts
+    std::vector<uint8_t> _visit;                 // per slot: 1 for a live animation that does not coast
     size_t _holes = 0;
     // Each frame's dt, frame number _ledgerStart first.
     std::vector<float> _ledger;
