@@ -377,17 +377,7 @@ void PilotSteering::splitThreats() {
     c.reset(_threats.size());
     for (size_t i = 0; i < _threats.size(); ++i) {
         const Threat& t = _threats[i];
-        c.atX[i] = t.at.x;
-        c.atY[i] = t.at.y;
-        c.offsetX[i] = t.offset.x;
-        c.offsetY[i] = t.offset.y;
-        c.reachX[i] = t.reach.x;
-        c.reachY[i] = t.reach.y;
-        c.sweepX[i] = t.sweep.x;
-        c.sweepY[i] = t.sweep.y;
-        c.sweeps[i] = t.sweep != eng::Vec2{} ? 1.0f : 0.0f;
-        c.speed[i] = t.speed;
-        c.weight[i] = t.weight;
+        c.set(i, t.at, t.offset, t.reach, t.sweep, t.speed, t.weight);
     }
     _hurts.resize(c.rows() * std::size(kSteps));
 }

@@ -193,6 +193,21 @@ void ThreatColumns::reset(size_t threats) {
     for (size_t i = threats; i < rows; ++i) atX[i] = atY[i] = 1e6f; // far off, standing still
 }
 
+void ThreatColumns::set(size_t row, eng::Vec2 at, eng::Vec2 offset, eng::Vec2 reach, eng::Vec2 sweep, float speed,
+                        float weight) {
+    atX[row] = at.x;
+    atY[row] = at.y;
+    offsetX[row] = offset.x;
+    offsetY[row] = offset.y;
+    reachX[row] = reach.x;
+    reachY[row] = reach.y;
+    sweepX[row] = sweep.x;
+    sweepY[row] = sweep.y;
+    sweeps[row] = sweep != eng::Vec2{} ? 1.0f : 0.0f;
+    this->speed[row] = speed;
+    this->weight[row] = weight;
+}
+
 bool canRun(HurtKernel kernel) {
     switch (kernel) {
     case HurtKernel::Plain:

@@ -19,6 +19,8 @@ struct ThreatColumns {
     // weightless threats standing far off (each adds exactly +0 to a sum
     // of positive hurts: the sums stay as they were), all zero but those.
     void reset(size_t threats);
+    // Row `row`'s fields (a zero `sweep`: a chaser).
+    void set(size_t row, eng::Vec2 at, eng::Vec2 offset, eng::Vec2 reach, eng::Vec2 sweep, float speed, float weight);
     size_t rows() const { return atX.size(); }
     // Rows come in blocks of this many (the widest kernel's lanes).
     static constexpr size_t kRowBlock = 16;

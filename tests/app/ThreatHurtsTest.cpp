@@ -38,17 +38,7 @@ ThreatColumns columnsOf(const std::vector<Row>& rows) {
     c.reset(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = rows[i];
-        c.atX[i] = r.at.x;
-        c.atY[i] = r.at.y;
-        c.offsetX[i] = r.offset.x;
-        c.offsetY[i] = r.offset.y;
-        c.reachX[i] = r.reach.x;
-        c.reachY[i] = r.reach.y;
-        c.sweepX[i] = r.sweep.x;
-        c.sweepY[i] = r.sweep.y;
-        c.sweeps[i] = r.sweep != eng::Vec2{} ? 1.0f : 0.0f;
-        c.speed[i] = r.speed;
-        c.weight[i] = r.weight;
+        c.set(i, r.at, r.offset, r.reach, r.sweep, r.speed, r.weight);
     }
     return c;
 }
