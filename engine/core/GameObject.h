@@ -44,6 +44,9 @@ public:
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }
     Scene& scene() const { return *_scene; }
+    // The object's place in its scene's list of objects: of two roots, the
+    // one with the smaller place comes first in Scene::rootObjects().
+    size_t sceneIndex() const { return _sceneIndex; }
 
     template <class T, class... Args>
     T* addComponent(Args&&... args) {
