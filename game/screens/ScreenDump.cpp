@@ -96,15 +96,42 @@ bool onShownCanvas(const eng::GameObject& o) {
     return true;
 }
 
+// Where a screen root stands in a walk of the scene's roots in their order,
+// each depth first (an object's own components, then its children in
+// order): its roots' place in the scene, each object's place among its
+// parent's children down to its own, and its place among its object's
+// components. Walks meet screens in the order of these, compared item by
+// item (an object's before its children's).
+std::vector<size_t> walkOrder(const ScreenRoot& screen) {
+    std::vector<size_t> order;
+    const eng::GameObject& object = screen.gameObject();
+    const auto& components = object.components();
+    order.push_back(static_cast<size_t>(
+        std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == &screen; }) -
+        components.begin()));
+    const eng::Transform* t = &object.transform();
+    for (; t->parent(); t = t->parent()) {
+        const auto& siblings = t->parent()->children();
+        order.push_back(static_cast<size_t>(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
+    }
+    order.push_back(t->gameObject().sceneIndex());
+    std::reverse(order.begin(), order.end());
+    return order;
+}
+
+// The active scene's screen roots that are switched on and on a canvas
+// that shows, in the order a walk of the scene meets them (found in
+// ScreenRoot's list of the live ones: a walk of the whole scene went
+// through the world's crowd on every look).
 void forEachScreen(const std::function<void(const eng::GameObject&)>& visit) {
     eng::Scene* scene = eng::Scene::active();
     if (!scene) return;
-    for (const eng::GameObject* root : scene->rootObjects()) {
-        std::vector<ScreenRoot*> screens;
-        root->getComponentsInChildren<ScreenRoot>(screens);
-        for (const ScreenRoot* s : screens)
-            if (s->isActiveAndEnabled() && onShownCanvas(s->gameObject())) visit(s->gameObject());
-    }
+    std::vector<std::pair<std::vector<size_t>, const ScreenRoot*>> shown;
+    for (const ScreenRoot* s : ScreenRoot::all())
+        if (&s->scene() == scene && s->isActiveAndEnabled()) shown.emplace_back(walkOrder(*s), s);
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [order, s] : shown)
+        if (onShownCanvas(s->gameObject())) visit(s->gameObject());
 }
 
 template <class F>
