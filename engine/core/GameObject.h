@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -61,6 +62,18 @@ public:
         for (const auto& c : _components)
             if (auto* hit = cachedCast<T>(c.get())) return hit;
         return nullptr;
+    }
+    // getComponent<T>() for the one class an object is asked for over and
+    // over (the layout pass asks every element for its RectTransform every
+    // frame, a read of each component's class before it): the answer is
+    // kept with componentsVersion() and is still the answer while no
+    // component is added or taken away. One class at a time: asking this
+    // way for another replaces it.
+    template <class T>
+    T* getComponentKept() const {
+        if (_kept.type != &typeid(T) || _kept.version != _componentsVersion)
+            _kept = {&typeid(T), _componentsVersion, getComponent<T>()};
+        return static_cast<T*>(_kept.component);
     }
     // Depth first, this object first; inactive objects only when asked.
     template <class T>
@@ -116,6 +129,12 @@ private:
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     uint32_t _componentsVersion = 0;
+    struct Kept {
+        const std::type_info* type = nullptr;
+        uint32_t version = 0;
+        void* component = nullptr; // the T* getComponent<T>() gave
+    };
+    mutable Kept _kept;
 };
 
 } // namespace eng

@@ -55,16 +55,16 @@ void LayoutPass::fit(Transform& node) {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return;
     for (Transform* child : node.children()) fit(*child);
-    const RectTransform* rt = object.getComponent<RectTransform>();
+    const RectTransform* rt = object.getComponentKept<RectTransform>();
     if (auto* fitter = enabledComponent(object, rt, &RectTransform::LayoutParts::fitter)) fitter->fit();
 }
 
 void LayoutPass::arrange(Transform& node, const ParentBox* parent) {
     GameObject& object = node.gameObject();
     if (!object.activeInHierarchy()) return;
-    const RectTransform* rt = object.getComponent<RectTransform>();
+    const RectTransform* rt = object.getComponentKept<RectTransform>();
     if (auto* safe = enabledComponent(object, rt, &RectTransform::LayoutParts::safeArea)) safe->apply();
-    if (!rt) rt = object.getComponent<RectTransform>(); // a safe area gives its object one
+    if (!rt) rt = object.getComponentKept<RectTransform>(); // a safe area gives its object one
     if (rt) {
         if (parent)
             rt->syncAnchorsIn(parent->rect, parent->size);

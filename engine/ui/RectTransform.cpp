@@ -35,7 +35,7 @@ Rect boundsOf(const Vec2 (&c)[4]) {
 } // namespace
 
 RectTransform& RectTransform::of(GameObject& object) {
-    if (auto* rt = object.getComponent<RectTransform>()) return *rt;
+    if (auto* rt = object.getComponentKept<RectTransform>()) return *rt;
     return *object.addComponent<RectTransform>();
 }
 

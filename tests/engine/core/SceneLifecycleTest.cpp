@@ -100,6 +100,40 @@ TEST(ComponentLookup, FindsByClassAndByInterfaceAsDynamicCastDoes) {
     }
 }
 
+// A kept lookup answers what a fresh one does after every change of the
+// components, whichever classes are asked for in turn (an interface past
+// the start of the object among them).
+TEST(ComponentLookup, AKeptLookupAnswersAsAFreshOneAfterEveryChange) {
+    eng::Scene scene;
+    eng::GameObject* o = scene.createObject("o");
+    auto expectSame = [o](const char* after) {
+        SCOPED_TRACE(after);
+        for (int ask = 0; ask < 2; ++ask) { // kept, then read again
+            EXPECT_EQ(o->getComponentKept<Tagged>(), o->getComponent<Tagged>());
+            EXPECT_EQ(o->getComponentKept<Named>(), o->getComponent<Named>());
+            EXPECT_EQ(o->getComponentKept<Tagged>(), o->getComponent<Tagged>());
+            EXPECT_EQ(o->getComponentKept<Plain>(), o->getComponent<Plain>());
+        }
+    };
+    expectSame("none yet");
+    EXPECT_EQ(o->getComponentKept<Tagged>(), nullptr);
+    o->addComponent<Plain>();
+    expectSame("a plain one");
+    auto* more = o->addComponent<MoreTagged>();
+    expectSame("a derived one");
+    EXPECT_EQ(o->getComponentKept<Tagged>(), more);
+    auto* tagged = o->addComponent<Tagged>();
+    expectSame("a second one behind it");
+    scene.destroy(more);
+    scene.tick(kFrame);
+    expectSame("the first one destroyed");
+    EXPECT_EQ(o->getComponentKept<Tagged>(), tagged);
+    scene.destroy(tagged);
+    scene.tick(kFrame);
+    expectSame("both destroyed");
+    EXPECT_EQ(o->getComponentKept<Named>(), nullptr);
+}
+
 TEST(SceneLifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndTakesTheChildren) {
     std::vector<std::string> journal;
     eng::Scene scene;
