@@ -5,8 +5,10 @@
 namespace cf {
 
 std::vector<ScreenRoot*>& ScreenRoot::live() {
-    static std::vector<ScreenRoot*> roots;
-    return roots;
+    // Never destroyed: a scene torn down while the program exits still
+    // takes its screen roots out of it.
+    static auto* roots = new std::vector<ScreenRoot*>();
+    return *roots;
 }
 
 ScreenRoot::ScreenRoot() { live().push_back(this); }
