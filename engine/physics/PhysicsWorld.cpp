@@ -12,8 +12,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace eng {
@@ -32,6 +33,16 @@ struct PhysicsWorld::ContactRelay : b2ContactListener {
 };
 
 namespace {
+
+// Whether two floats are the same bits (a -0 is not a +0, a NaN is itself).
+// std::bit_cast would say it in one line; the browser build's library has
+// none yet.
+bool sameBits(float a, float b) {
+    uint32_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
 
 // The record an id names, asserted to be a live one of `world`: a physics
 // call on a collider that is not in the world (or on a body destroyed)
@@ -176,7 +187,7 @@ void PhysicsWorld::placeBodies(float dt) {
         // Past b2_aabbExtension a step Box2D would shrink such a box back
         // at once, so longer moves are left to it.
         const bool lead = std::fabs(displacement.x) < b2_aabbExtension && std::fabs(displacement.y) < b2_aabbExtension;
-        if (std::bit_cast<uint32_t>(frame.rotation) == std::bit_cast<uint32_t>(rb.syncedRotation)) {
+        if (sameBits(frame.rotation, rb.syncedRotation)) {
             // The angle Box2D holds already (bit for bit): only the position changes.
             slideBody(rb, toB2(to), lead ? &displacement : nullptr);
         } else {
