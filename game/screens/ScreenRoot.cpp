@@ -1,23 +1,28 @@
 #include "screens/ScreenRoot.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <algorithm>
 
 namespace cf {
+namespace {
 
-std::vector<ScreenRoot*>& ScreenRoot::live() {
-    // Never destroyed: a scene torn down while the program exits still
-    // takes its screen roots out of it.
-    static auto* roots = new std::vector<ScreenRoot*>();
-    return *roots;
+// The engine context's screen roots: a context outlives its scenes, so a
+// scene torn down (at the program's exit too) still finds the list.
+struct LiveScreenRoots {
+    std::vector<ScreenRoot*> roots;
+};
+
+} // namespace
+
+ScreenRoot::ScreenRoot() : _live(eng::EngineContext::current().service<LiveScreenRoots>().roots) {
+    _live.push_back(this);
 }
 
-ScreenRoot::ScreenRoot() { live().push_back(this); }
+ScreenRoot::~ScreenRoot() { _live.erase(std::remove(_live.begin(), _live.end(), this), _live.end()); }
 
-ScreenRoot::~ScreenRoot() {
-    auto& roots = live();
-    roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
+const std::vector<ScreenRoot*>& ScreenRoot::all() {
+    return eng::EngineContext::current().service<LiveScreenRoots>().roots;
 }
-
-const std::vector<ScreenRoot*>& ScreenRoot::all() { return live(); }
 
 } // namespace cf
