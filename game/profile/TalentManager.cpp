@@ -23,6 +23,7 @@ void TalentManager::loadAdd(TalentId id, int32_t level) {
     ENG_ASSERT(TalentConfig::getTalentInfoById(id), "TalentManager::loadAdd: talent without a table row");
     Talent& talent = _list.emplace_back(id);
     while (talent.level() < level) talent.addLevel();
+    ++_changes;
 }
 
 bool TalentManager::buy(TalentId id) {
@@ -60,6 +61,7 @@ int32_t TalentManager::getPrice(TalentId id) const {
 
 void TalentManager::clearAllTalent() {
     _list.clear();
+    ++_changes;
     resetCost();
     SaveManager::save();
 }
@@ -92,6 +94,7 @@ void TalentManager::add(TalentId id) {
         talent->addLevel();
     else
         _list.emplace_back(id);
+    ++_changes;
     SaveManager::save();
     EventManager::instance().triggerEvent(GameEvent::AddTalent, id);
 }

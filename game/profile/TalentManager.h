@@ -15,7 +15,15 @@ namespace cf {
 // the run's stat aggregation adds to the hero's items.
 class TalentManager : public NamedStats<TalentManager> {
 public:
-    TalentManager() = default;
+    TalentManager() { ++_changes; }
+    ~TalentManager() { ++_changes; }
+    TalentManager(const TalentManager&) = delete;
+    TalentManager& operator=(const TalentManager&) = delete;
+
+    // Counts every change of any talent manager's totals (a talent gained,
+    // levelled, loaded or cleared, a manager made or gone), for holders of
+    // totals worked out from them: an unchanged count means unchanged totals.
+    static uint64_t changes() { return _changes; }
 
     // Gold spent on talents since the last reset (saved as talentCost).
     int32_t cost() const { return _cost; }
@@ -62,6 +70,7 @@ private:
 
     int32_t _cost = 0;
     std::vector<Talent> _list;
+    static inline uint64_t _changes = 0;
 };
 
 } // namespace cf

@@ -137,9 +137,20 @@ float PropertyManager::heroBonus(Stat stat) const {
 }
 
 float PropertyManager::stat(Stat stat) const {
-    float items = 0.0f;
-    for (const WeaponAssistItemInfo& item : _weaponAssistItemInfos) items += item.stat(stat);
-    return items + talents().stat(stat) + heroBonus(stat);
+    const uint64_t talentChanges = TalentManager::changes();
+    if (!_keptValid || _keptItems != _itemChanges || _keptTalents != talentChanges) {
+        const TalentManager& profile = talents();
+        for (size_t i = 0; i < kStatCount; ++i) {
+            const Stat s = kStats[i].stat;
+            float items = 0.0f;
+            for (const WeaponAssistItemInfo& item : _weaponAssistItemInfos) items += item.stat(s);
+            _kept[i] = items + profile.stat(s);
+        }
+        _keptItems = _itemChanges;
+        _keptTalents = talentChanges;
+        _keptValid = true;
+    }
+    return _kept[statIndex(stat)] + heroBonus(stat);
 }
 
 bool PropertyManager::doomsday() const {
@@ -169,6 +180,7 @@ const WeaponAssistItemInfo* PropertyManager::getWeaponItemByType(WeaponItemType 
 }
 
 WeaponAssistItemInfo* PropertyManager::getWeaponItemByType(WeaponItemType type) {
+    ++_itemChanges; // the caller may change its bonuses
     return const_cast<WeaponAssistItemInfo*>(std::as_const(*this).getWeaponItemByType(type));
 }
 
@@ -195,6 +207,7 @@ void PropertyManager::addWeaponItemByType(WeaponItemType type) {
         held->addLevel();
     else
         _weaponAssistItemInfos.emplace_back(type);
+    ++_itemChanges;
     runStatistics().addAchievementWeaponItemCondition(type, getWeaponItemLevelByType(type));
     EventManager::instance().triggerEvent(GameEvent::AddWeaponItem, type);
     const WeaponItemInfo* info = WeaponItemConfig::getWeaponItemInfoByType(type);

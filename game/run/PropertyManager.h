@@ -22,8 +22,10 @@ class PlayerInfo;
 // The hero's build for one run: the held weapons and items (one record per
 // type, in the order first gained), gaining and levelling them, every stat
 // total, and the choice of awards the level-up and treasure box screens
-// offer. Totals are never cached: each read sums the held items, the
-// profile's talent totals and, where it applies, the hero's special property.
+// offer. A total is the held items' sum plus the profile's talent totals
+// plus, where it applies, the hero's special property. The first two are
+// kept, every stat at once, until an item is gained or levelled or a talent
+// changes: every monster reads the speed totals every frame.
 //
 // Owned by the run's PlayerInfo; the records live as long as this object and
 // keep their addresses (weapon behaviours hold pointers to them).
@@ -103,6 +105,15 @@ private:
     int32_t _fireManagerMaxAmount = 6;
     std::deque<FireManagerInfo> _fireManagerInfos;
     std::deque<WeaponAssistItemInfo> _weaponAssistItemInfos;
+
+    // items + talents per stat, summed as stat() summed them before they were
+    // kept (the same additions in the same order: the same bits), with the
+    // counts they were summed at. _itemChanges counts every change of the
+    // held items' bonuses, and every hand-out of a record that may change.
+    mutable StatValues _kept{};
+    mutable uint64_t _keptItems = 0, _keptTalents = 0;
+    mutable bool _keptValid = false;
+    uint64_t _itemChanges = 0;
 };
 
 } // namespace cf

@@ -108,6 +108,45 @@ TEST_F(PropertyManagerTest, ItemBonusesTakeEffectAtTheNextReadAsTheItemLevels) {
     EXPECT_FLOAT_EQ(build().damagePercentIncrease(), 0.4f);
 }
 
+// Totals are kept between reads: each way the items or talents change after
+// a read must show at the next read.
+struct ChangeCase {
+    const char* name;
+    void (*change)(PropertyManager&);
+    float damage; // damagePercentIncrease after the change
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class PropertyChangeTest : public RunFixture, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(PropertyChangeTest, ATotalReadBeforeAChangeFollowsIt) {
+    startRun();
+    holdItem(WeaponItemType::DanYaoBao, 2);
+    giveTalent(TalentId::LiLiang, 2);
+    ASSERT_FLOAT_EQ(build().damagePercentIncrease(), 0.3f);
+    GetParam().change(build());
+    EXPECT_NEAR(build().damagePercentIncrease(), GetParam().damage, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PropertyChangeTest,
+    ::testing::Values(
+        ChangeCase{"ItemLevelled", [](PropertyManager& pm) { pm.addWeaponItemByType(WeaponItemType::DanYaoBao); },
+                   0.4f},
+        ChangeCase{"HeldRecordLevelled",
+                   [](PropertyManager& pm) { pm.getWeaponItemByType(WeaponItemType::DanYaoBao)->addLevel(); }, 0.4f},
+        ChangeCase{"TalentBought",
+                   [](PropertyManager&) {
+                       GameInfo::instance().addGold(1000000);
+                       ASSERT_TRUE(GameInfo::instance().talentManager().buy(TalentId::LiLiang));
+                   },
+                   0.35f},
+        ChangeCase{"TalentsCleared", [](PropertyManager&) { GameInfo::instance().talentManager().clearAllTalent(); },
+                   0.2f},
+        ChangeCase{"NewProfile", [](PropertyManager&) { GameInfo::instance().resetToNewProfile(); }, 0.2f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct HeroBonusCase {
     HeroId hero;
     int32_t level;
