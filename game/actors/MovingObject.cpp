@@ -74,10 +74,17 @@ bool MovingObject::move(float xDir, float yDir, std::optional<eng::RaycastHit2D>
     // In the open no probe of this length can reach a wall: one look-up
     // instead of two casts for most of a crowd.
     const bool open = Wall::nothingWithin(p, std::fabs(moveSpeed), blockingLayer | blockingLayer2);
+    // Each probe sets `hit` in place. In the open that is clearing its flag
+    // alone: a whole result built aside and copied over (48 bytes, each
+    // probe, each monster, each frame) was read back before its parts had
+    // reached memory, and the processor waited for them.
     auto probe = [&](eng::Vec2 to, uint32_t mask) {
-        return open ? std::nullopt : Wall::lineCast(scene().system<eng::PhysicsWorld>(), p, to, mask);
+        if (open)
+            hit.reset();
+        else
+            hit = Wall::lineCast(scene().system<eng::PhysicsWorld>(), p, to, mask);
     };
-    hit = probe(end, blockingLayer);
+    probe(end, blockingLayer);
 
     const GameManager* gm = GameManager::instance();
     if (pause || (gm && gm->pause)) return false;
@@ -87,16 +94,16 @@ bool MovingObject::move(float xDir, float yDir, std::optional<eng::RaycastHit2D>
         d = eng::Vec2{0.0f, d.y}.normalized();
         velocity = d;
         end = p + d * moveSpeed;
-        hit = probe(end, blockingLayer);
+        probe(end, blockingLayer);
         if (hit) {
             d = eng::Vec2{requested.x, 0.0f}.normalized();
             velocity = d;
             end = p + d * moveSpeed;
-            hit = probe(end, blockingLayer);
+            probe(end, blockingLayer);
         }
     }
     const bool isPlayer = gameObject().compareTag(Tags::Player);
-    if (!hit && !isPlayer) hit = probe(end, blockingLayer2);
+    if (!hit && !isPlayer) probe(end, blockingLayer2);
 
     auto step = [&] {
         if (!rb2D) return;
