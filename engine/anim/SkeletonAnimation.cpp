@@ -24,6 +24,19 @@ constexpr float kTimeSlack = 1e-5f;
 constexpr int kMaxLoopsPerFrame = 16;
 constexpr float kLoopsBeforeRebase = 64.0f;
 
+// Whether a clip's time is ever rebased: a loop of some length (written as
+// a negation of "not a loop or no length", so that a NaN length rebases as
+// it always has).
+bool loopRebases(bool loop, float duration) { return !(!loop || duration <= 0.0f); }
+
+// Whether a rebasing clip's time has run kLoopsBeforeRebase loops, and then
+// the whole loops to take off it (seconds).
+bool rebaseDue(float time, float duration, float& whole) {
+    if (time < duration * kLoopsBeforeRebase) return false;
+    whole = std::floor(time / duration) * duration;
+    return true;
+}
+
 const std::string kNoName;
 
 // Calls a callback that may replace or drop itself while it runs: it is
@@ -136,16 +149,31 @@ void SkeletonAnimation::coastThrough(const float* frameDts, size_t frames) {
     // queued and no wait, adds the frame's dt x speed to its time, then
     // keeps it small. Tracks do not read one another, so track by track,
     // frame by frame in each, gives the same sums to the bit.
+    //
+    // The time is summed in a local, with keepLoopTimeSmall's test worked
+    // out once per track (nothing in the loop writes the clip, the loop flag
+    // or the queued entry): written through the entry, every frame's sum
+    // waited on a store and a reload of the clip's length (the compiler
+    // cannot tell the time from the frames' dts or the length). The same
+    // operations in the same order: the same bits.
     if (frames == 0) return;
     const float speed = std::max(_timeScale, 0.0f);
     for (int slot : _tracks) {
         if (slot < 0) continue;
         Entry& e = _entries[static_cast<size_t>(slot)];
+        const float duration = e.clip->duration;
+        const bool rebases = loopRebases(e.loop, duration);
+        float time = e.time;
         for (size_t k = 0; k < frames; ++k) {
             const float scaled = frameDts[k] * speed; // as advance works it out
-            e.time = e.time + scaled;                 // as advanceTrack adds it
-            keepLoopTimeSmall(e);
+            time = time + scaled;                     // as advanceTrack adds it
+            float whole;
+            if (rebases && rebaseDue(time, duration, whole)) { // as keepLoopTimeSmall does
+                time -= whole;
+                if (e.next >= 0) _entries[static_cast<size_t>(e.next)].start -= whole;
+            }
         }
+        e.time = time;
         e.fresh = false;
     }
     _poseOwed = true;
@@ -392,8 +420,8 @@ void SkeletonAnimation::keepLoopTimeSmall(Entry& e) {
     // precision; whole loops change nothing, so drop them now and then,
     // shifting the queued entry's start with them.
     float duration = e.clip->duration;
-    if (!e.loop || duration <= 0.0f || e.time < duration * kLoopsBeforeRebase) return;
-    float whole = std::floor(e.time / duration) * duration;
+    float whole;
+    if (!loopRebases(e.loop, duration) || !rebaseDue(e.time, duration, whole)) return;
     e.time -= whole;
     if (e.next >= 0) _entries[static_cast<size_t>(e.next)].start -= whole;
 }
