@@ -140,10 +140,12 @@ void Monster::updateFace(eng::Vec2 dir) {
     // Exactly -90 (straight down) keeps the facing.
 }
 
-void Monster::playRight() { playWalk("right", "right_walk"); }
-void Monster::playLeft() { playWalk("left", "left_walk"); }
+using namespace std::literals;
 
-void Monster::playWalk(const char* side, const char* clip) {
+void Monster::playRight() { playWalk("right"sv, "right_walk"); }
+void Monster::playLeft() { playWalk("left"sv, "left_walk"); }
+
+void Monster::playWalk(std::string_view side, const char* clip) {
     if (faceDir == side) return;
     if (anim) {
         anim->setToSetupPose();

@@ -6,6 +6,7 @@
 #include "engine/core/Vec2.h"
 
 #include <string>
+#include <string_view>
 
 namespace eng {
 class SkeletonAnimation;
@@ -97,7 +98,8 @@ protected:
 private:
     void playRight();
     void playLeft();
-    void playWalk(const char* side, const char* clip);
+    // `side` as a view: its length known here, not measured each frame.
+    void playWalk(std::string_view side, const char* clip);
     void resetAida();
     void randomMoveStep(float dt);
 
