@@ -115,6 +115,54 @@ TEST_F(MovingBodyTest, TheWallIndexAnswersProbesAsTheWorldDoes) {
     EXPECT_TRUE(Wall::lineCast(physics, {2.7f, 0.3f}, {2.85f, 0.3f}, PhysicsLayers::blocking)->object == &straight);
 }
 
+// Lines that pass a wall's corners closely, on either side of it, at many
+// angles, long and short: the index passes over a wall only where the world
+// would find no hit either, so both answer the same, corner by corner.
+TEST_F(MovingBodyTest, LinesGrazingAWallsCornersAnswerAsTheWorldDoes) {
+    wall({3, 0}, {0.4f, 6.0f});
+    eng::GameObject& turned = wall({-3, 2}, {0.5f, 3.0f}, PhysicsLayers::MonsterBlock);
+    turned.transform().setLocalRotation(30.0f);
+    frames(2);
+    const auto& physics = scene.system<eng::PhysicsWorld>();
+    const float turn = 30.0f * 3.14159265f / 180.0f;
+    auto turnedCorner = [&](float x, float y) {
+        return eng::Vec2{-3.0f + x * std::cos(turn) - y * std::sin(turn),
+                         2.0f + x * std::sin(turn) + y * std::cos(turn)};
+    };
+    const eng::Vec2 corners[] = {{2.8f, -3.0f},
+                                 {3.2f, -3.0f},
+                                 {3.2f, 3.0f},
+                                 {2.8f, 3.0f},
+                                 turnedCorner(-0.25f, -1.5f),
+                                 turnedCorner(0.25f, -1.5f),
+                                 turnedCorner(0.25f, 1.5f),
+                                 turnedCorner(-0.25f, 1.5f)};
+    const uint32_t mask = PhysicsLayers::blocking | PhysicsLayers::blocking2;
+    int blocked = 0, open = 0;
+    for (eng::Vec2 corner : corners)
+        for (int k = 0; k < 24; ++k) {
+            const float a = static_cast<float>(k) * 7.5f * 3.14159265f / 180.0f;
+            const eng::Vec2 u{std::cos(a), std::sin(a)}, n{-u.y, u.x};
+            for (float offset : {-0.08f, -0.011f, -0.002f, 0.0f, 0.002f, 0.011f, 0.08f})
+                for (float half : {0.3f, 8.0f}) {
+                    const eng::Vec2 through = corner + n * offset;
+                    const eng::Vec2 from = through - u * half, to = through + u * half;
+                    const auto world = physics.lineCast(from, to, mask);
+                    const auto index = Wall::lineCast(physics, from, to, mask);
+                    ASSERT_EQ(index.has_value(), world.has_value())
+                        << "corner " << corner.x << "," << corner.y << " angle " << k << " offset " << offset
+                        << " half " << half;
+                    (world ? blocked : open) += 1;
+                    if (!world) continue;
+                    EXPECT_EQ(index->object, world->object);
+                    EXPECT_EQ(index->point, world->point);
+                    EXPECT_EQ(index->fraction, world->fraction);
+                }
+        }
+    EXPECT_GT(blocked, 100); // both kinds of line are met many times
+    EXPECT_GT(open, 100);
+}
+
 // A fan of lines from one place (the pilot's look around the hero) is cast
 // against the walls gathered near it: every line, inside the square or
 // leaving it, from its centre or not, answers as the index does (blocked
