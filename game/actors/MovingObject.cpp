@@ -104,13 +104,14 @@ bool MovingObject::move(float xDir, float yDir, std::optional<eng::RaycastHit2D>
     }
     const bool isPlayer = gameObject().compareTag(Tags::Player);
     if (!hit && !isPlayer) probe(end, blockingLayer2);
+    const bool isMonster = gameObject().compareTag(Tags::Monster);
 
     auto step = [&] {
         if (!rb2D) return;
-        const float k = speedModifier();
+        const float k = speedModifier(isMonster);
         rb2D->movePosition(rb2D->position() + velocity * (_moveSpeedMu * eng::Time::fixedDeltaTime * (1.0f + k)));
     };
-    if (gameObject().compareTag(Tags::Monster)) {
+    if (isMonster) {
         if (repelling) return false;
         if (hit && hit->object == &gameObject()) {
             step();
@@ -122,11 +123,11 @@ bool MovingObject::move(float xDir, float yDir, std::optional<eng::RaycastHit2D>
     return true;
 }
 
-float MovingObject::speedModifier() const {
+float MovingObject::speedModifier(bool monster) const {
     Player* hero = Player::instance();
     if (!hero || !hero->playerInfo().isInitialised()) return 0.0f;
     const PropertyManager& stats = hero->playerInfo().propertyManager();
-    return gameObject().compareTag(Tags::Monster) ? stats.doomsMoveSpeed() : stats.moveSpeedPercentIncrease();
+    return monster ? stats.doomsMoveSpeed() : stats.moveSpeedPercentIncrease();
 }
 
 float MovingObject::repelFactor() const {

@@ -90,9 +90,10 @@ private:
     void unableRepel() { repelling = false; }
     void gamePause(const Payload&);
     void gameResume(const Payload&);
-    // Speed modifier: doomsMoveSpeed for monsters, moveSpeedPercentIncrease
-    // for anything else; 0 without a hero.
-    float speedModifier() const;
+    // Speed modifier: doomsMoveSpeed for a monster (the body's tag, looked at
+    // once by the step), moveSpeedPercentIncrease for anything else; 0
+    // without a hero.
+    float speedModifier(bool monster) const;
     void lookUpBody();
 
     float _moveSpeedMu = 5.0f;

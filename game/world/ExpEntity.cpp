@@ -49,11 +49,12 @@ void ExpEntity::pick() {
 }
 
 void ExpEntity::fixedUpdate(float dt) {
+    // Most gems lie still until the magnet or the hero's reach calls them:
+    // asked first, before the game's and the hero's look-ups.
+    if (!flight.startMove && !flight.moveToTarget) return;
     const GameManager* gm = GameManager::instance();
     Player* hero = Player::instance();
     if ((gm && gm->pause) || _collected || !rb2D || !hero) return;
-    // Most gems lie still until the magnet or the hero's reach calls them.
-    if (!flight.startMove && !flight.moveToTarget) return;
     if (!flight.step(*rb2D, transform().position(), hero->transform().position(), dt)) return;
     _collected = true;
     scene().destroy(&gameObject());
