@@ -17,19 +17,26 @@ T* enabled(T* c) {
     return c && c->enabled() ? c : nullptr;
 }
 
+// Looks the layout components of an element's object up again: its
+// components changed since the last look (or there was none). Out of line
+// so that partsOf, asked three times per element every frame, inlines to a
+// compare.
+[[gnu::noinline]] void lookUpParts(const GameObject& object, RectTransform::LayoutParts& parts) {
+    parts.known = true;
+    parts.version = object.componentsVersion();
+    parts.safeArea = object.getComponent<SafeArea>();
+    parts.scaleToFitWidth = object.getComponent<ScaleToFitWidth>();
+    parts.group = object.getComponent<LayoutGroup>();
+    parts.fitter = object.getComponent<ContentSizeFitter>();
+}
+
 // The layout components of an element's object, looked up again only when
 // its components changed (asked anew at each use: a component's own step
 // may add components to the object).
-const RectTransform::LayoutParts& partsOf(const GameObject& object, const RectTransform& rt) {
+inline const RectTransform::LayoutParts& partsOf(const GameObject& object, const RectTransform& rt) {
     RectTransform::LayoutParts& parts = rt.layoutParts();
-    if (!parts.known || parts.version != object.componentsVersion()) {
-        parts.known = true;
-        parts.version = object.componentsVersion();
-        parts.safeArea = object.getComponent<SafeArea>();
-        parts.scaleToFitWidth = object.getComponent<ScaleToFitWidth>();
-        parts.group = object.getComponent<LayoutGroup>();
-        parts.fitter = object.getComponent<ContentSizeFitter>();
-    }
+    if (!parts.known || parts.version != object.componentsVersion()) [[unlikely]]
+        lookUpParts(object, parts);
     return parts;
 }
 
