@@ -397,16 +397,24 @@ async function checkLayout(page, label) {
 
 const screenNames = (state) => (state.screens || []).map((x) => x.name);
 
-// Turns the page to `viewport` and waits until the game shows the prompt to
-// turn the phone (`prompt`) or stops showing it; returns the dump then.
-async function turnTo(page, viewport, prompt) {
-  await page.setViewportSize(viewport);
+// Waits until the game shows the screen `name` (`shown`) or stops showing
+// it, for up to ten seconds (a loaded or sanitized machine is slow to
+// answer); returns the last dump, which the caller judges.
+async function waitForScreen(page, name, shown) {
   const deadline = Date.now() + 10000;
   let state;
   do {
     await page.waitForTimeout(200);
     state = await dump(page);
-  } while (screenNames(state).includes('TurnUI') !== prompt && Date.now() < deadline);
+  } while (screenNames(state).includes(name) !== shown && Date.now() < deadline);
+  return state;
+}
+
+// Turns the page to `viewport` and waits until the game shows the prompt to
+// turn the phone (`prompt`) or stops showing it; returns the dump then.
+async function turnTo(page, viewport, prompt) {
+  await page.setViewportSize(viewport);
+  const state = await waitForScreen(page, 'TurnUI', prompt);
   await measureCanvas(page);
   return state;
 }
@@ -417,13 +425,15 @@ async function checkScreenOver(other, label, screen, opener, leaver) {
   const open = controlFor(await dump(other.page), [opener], []);
   if (!open) return fail(`${label}: no ${opener} control to open ${screen}`);
   await tapControl(other.cdp, other.page, open);
-  await other.page.waitForTimeout(600);
+  await waitForScreen(other.page, screen, true);
+  await other.page.waitForTimeout(600); // its slide in
   const state = await checkLayout(other.page, `${label} ${screen}`);
   if (!screenNames(state).includes(screen)) return fail(`${label}: tapping ${open.name} opened no ${screen}`);
   const leave = controlFor(state, [leaver], []);
   if (!leave) return fail(`${label}: ${screen} offers no ${leaver}`);
   await tapControl(other.cdp, other.page, leave);
-  await other.page.waitForTimeout(600);
+  await waitForScreen(other.page, screen, false);
+  await other.page.waitForTimeout(600); // its slide out
 }
 
 // A phone held sideways: opened so, the game's prompt alone covers it
